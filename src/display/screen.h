@@ -1,0 +1,47 @@
+// The two screen buffers, the glyph bits and the renderer.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "display/palette.h"
+
+namespace tessaly {
+
+struct Game;
+
+inline constexpr int kGlyphBitsWidth = 193;
+inline constexpr int kGlyphBitsHeight = 289;
+inline constexpr int kGlyphSheetWidth = 160;
+inline constexpr int kGlyphSheetHeight = 288;
+
+struct Screen {
+  Frame FrameAll{};
+  Frame FrameBlinkOff{};
+  std::array<std::uint8_t, kGlyphBitsWidth * kGlyphBitsHeight> GlyphBits{};
+  Palette palette = kPalette;
+};
+
+// Scans a 160 x 288 one-bit glyph sheet (one byte per pixel, nonzero = ink, row-major
+// from the top) into the glyph bits.
+void LoadGlyphs(Screen& screen, std::span<const std::uint8_t> sheet);
+// The glyph sheet that ships with the program.
+std::span<const std::uint8_t> BuiltInGlyphSheet();
+
+bool GlyphPixel(const Screen& screen, int x, int y);
+void PutPixelAll(Screen& screen, int x, int y, std::uint8_t colour);
+void PutPixelBlinkOff(Screen& screen, int x, int y, std::uint8_t colour);
+void DrawCell(Screen& screen, std::uint8_t character, int column, int row,
+              std::uint8_t foreground, std::uint8_t background, bool blink);
+// Row is 1-based (26 is the status line), column 0-based.
+void DrawText(Screen& screen, std::string_view text, int column, int row,
+              std::uint8_t foreground, std::uint8_t background);
+// Hands FrameBlinkOff (phase true) or FrameAll to the frontend.
+void PresentScreen(Game& game, bool phase);
+// Writes FrameAll as a 600 x 468 8-bit BMP; returns false when it could not be written.
+bool SaveScreenshot(const Screen& screen, const std::string& path);
+
+}  // namespace tessaly

@@ -1,0 +1,15 @@
+// The status line below the board and the board's message line.
+#pragma once
+
+#include <string_view>
+
+namespace tessaly {
+
+struct Game;
+
+void DrawStatusLine(Game& game);
+void ShowMessage(Game& game, std::string_view text, int ticks);
+// One step of the message line, run once per running tick.
+void StepMessageLine(Game& game);
+
+}  // namespace tessaly

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace tessaly {
+
+struct Game;
+
+void GameTick(Game& game);
+
+}  // namespace tessaly

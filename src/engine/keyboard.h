@@ -1,0 +1,29 @@
+// The polled key table and the key events a frontend delivers.
+#pragma once
+
+namespace tessaly {
+
+struct Game;
+
+// Windows virtual-key codes used by the game.
+enum KeyCode : int {
+  kKeyEnter = 13,
+  kKeyEscape = 27,
+  kKeyLeft = 37,
+  kKeyUp = 38,
+  kKeyRight = 39,
+  kKeyDown = 40,
+  kKeyNumpad0 = 96,
+  kKeyLeftShift = 160,
+  kKeyRightShift = 161,
+};
+
+void ClearKeys(Game& game);
+void PollKeys(Game& game);
+bool KeyIsDown(const Game& game, int code);
+// Frontend events, carrying virtual-key codes.
+void KeyDown(Game& game, int code);
+void KeyUp(Game& game, int code);
+void SetForeground(Game& game, bool foreground);
+
+}  // namespace tessaly

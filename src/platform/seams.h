@@ -1,0 +1,86 @@
+// The narrow interfaces through which the core reaches its frontend. The desktop shell,
+// the headless runner and the tests each implement them; the core never sees a window
+// system, an audio device or a file dialog directly.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "display/palette.h"
+
+namespace tessaly {
+
+// Receives the screen buffer chosen for the current blink phase.
+class ScreenSink {
+ public:
+  virtual ~ScreenSink() = default;
+  virtual void Present(const Frame& frame, const Palette& palette) = 0;
+  // The start-up picture gives way to the game screen.
+  virtual void HideTitlePicture() = 0;
+};
+
+// Modal message boxes and the open and save dialogs.
+class Dialogs {
+ public:
+  virtual ~Dialogs() = default;
+  virtual void MessageBox(std::string_view title, std::string_view text) = 0;
+  // `filter` is "Description|pattern"; the result is the chosen path, empty when cancelled.
+  virtual std::string OpenFile(std::string_view title, std::string_view filter) = 0;
+  virtual std::string SaveFile(std::string_view title, std::string_view filter) = 0;
+};
+
+enum class MenuItem { About, SaveGame, DebugMenu, Sound, PauseWhenInactive, RaisePriority };
+
+// Menu item states of the main window.
+class MenuBar {
+ public:
+  virtual ~MenuBar() = default;
+  virtual void SetEnabled(MenuItem item, bool enabled) = 0;
+  virtual void SetVisible(MenuItem item, bool visible) = 0;
+  virtual void SetChecked(MenuItem item, bool checked) = 0;
+};
+
+// The event pump and the pacing of the main loop.
+class EventPump {
+ public:
+  virtual ~EventPump() = default;
+  // Lets the frontend handle what is waiting (menu commands, keys, repaints).
+  virtual void ProcessPendingEvents() = 0;
+  virtual void Sleep(int milliseconds) = 0;
+  // Shows the cheat console; the frontend clears the game's suspension when it closes.
+  virtual void ShowCheatConsole() = 0;
+};
+
+// Where the program keeps its own files.
+class Folders {
+ public:
+  virtual ~Folders() = default;
+  virtual std::string ProgramFolder() = 0;
+};
+
+// A module-music library: start a loaded module at an order position, stop it by playing
+// a silent position, report an error code.
+class ModuleMusic {
+ public:
+  virtual ~ModuleMusic() = default;
+  // Version as low word major, high word minor.
+  virtual std::uint32_t Version() = 0;
+  virtual bool Init() = 0;
+  virtual bool LoadModule(const std::string& path) = 0;
+  virtual bool PlayPosition(int order) = 0;
+  virtual int ErrorCode() = 0;
+  virtual void Free() = 0;
+};
+
+// Everything the core needs from its frontend.
+struct Seams {
+  ScreenSink* screen = nullptr;
+  Dialogs* dialogs = nullptr;
+  MenuBar* menu = nullptr;
+  EventPump* events = nullptr;
+  Folders* folders = nullptr;
+  ModuleMusic* music = nullptr;
+};
+
+}  // namespace tessaly

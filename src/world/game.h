@@ -1,0 +1,67 @@
+// The one game object: every piece of state of a running game lives here, so any number
+// of independent games can exist side by side.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "display/screen.h"
+#include "platform/seams.h"
+#include "world/game_state.h"
+#include "world/random.h"
+#include "world/records.h"
+
+namespace tessaly {
+
+struct Game {
+  explicit Game(Seams seams) : seams(seams) {}
+  Game(const Game&) = delete;
+  Game& operator=(const Game&) = delete;
+
+  Seams seams;
+
+  // The open world file, held whole: boards not yet decoded are decoded from it.
+  std::vector<std::uint8_t> worldFile;
+  bool worldOpen = false;
+
+  WorldHeader header;
+  std::array<Board, kBoardCount> boards{};
+  std::array<std::array<Creature, kSlotCount>, kBoardCount> creatures{};
+  std::array<CreatureMap, kBoardCount> creatureAt{};
+  std::array<std::int32_t, kBoardCount + 1> BoardOffsets{};  // index 1..100, 0 = no board
+
+  GameState state;
+  Screen screen;
+  TileGrid DrawnElement;
+  TileGrid DrawnColor;
+  LoopState loop;
+  KeyboardState keyboard;
+  ScrollState scroll;
+  SoundState sound;
+  MusicState music;
+  Options options;
+  ScriptState script;
+  Random random;
+
+  Board& board(int b) {
+    assert(IsBoardNumber(b));
+    return boards[b - 1];
+  }
+  Creature& creature(int b, int s) {
+    assert(IsBoardNumber(b) && IsSlotNumber(s));
+    return creatures[b - 1][s - 1];
+  }
+  CreatureMap& CreatureAt(int b) {
+    assert(IsBoardNumber(b));
+    return creatureAt[b - 1];
+  }
+  Board& current() { return board(state.CurrentBoard); }
+  Creature& player() { return creature(state.CurrentBoard, 1); }
+};
+
+// Games are large; they live on the heap.
+std::unique_ptr<Game> MakeGame(Seams seams);
+
+}  // namespace tessaly

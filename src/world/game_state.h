@@ -1,0 +1,110 @@
+// The global state of the running game, the loop, the keyboard, the scroll window and
+// the sound, each kept as a member of the one game object.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace tessaly {
+
+enum GameMode : std::int16_t { kModeTitle = 0, kModeNoWorld = 1, kModePlaying = 2 };
+
+// One-time hints, shown once per run of the program.
+struct HintFlags {
+  bool ammo = false;
+  bool torch = false;
+  bool gem = false;
+  bool fakeWall = false;
+  bool darkRoom = false;
+  bool noAmmo = false;
+};
+
+struct GameState {
+  std::string WorldFileName;
+  std::int16_t Mode = kModeNoWorld;
+  std::int16_t CurrentBoard = 0;
+  std::int16_t PendingBoard = 0;
+  std::int16_t health = 0;
+  std::int16_t ammo = 0;
+  std::int16_t gems = 0;
+  std::int16_t score = 0;
+  std::int16_t torches = 0;
+  std::array<bool, 8> Keys{};  // index 0 the black key, 1..7 blue .. white
+  std::array<std::string, 10> WorldFlags;
+  bool GameOver = false;
+  bool ScrollOpen = false;
+  bool Running = true;
+  // The pause was made by the pause key, so standing away from the entry tile keeps it.
+  bool PausedByPlayer = false;
+  bool PlayerBlink = false;
+  bool GameActive = false;
+  HintFlags hints;
+};
+
+// Main loop and tick timing.
+struct LoopState {
+  bool TickPhase = true;
+  std::uint8_t Speed = 0;  // 1..9; 0 until something sets it
+  std::uint8_t BlinkCountdown = 0;
+  bool BlinkPhase = false;
+  // A world has been loaded, so passes run.
+  bool Entered = false;
+  // The program was asked to end (Quit, or Q / Escape outside play).
+  bool QuitRequested = false;
+  long ticks = 0;  // game ticks run, for diagnostics and the headless runner
+};
+
+// The key table, indexed by Windows virtual-key code.
+struct KeyboardState {
+  std::array<bool, 256> KeyState{};
+  // What the frontend reported since the last poll: held now, or pressed since.
+  std::array<bool, 256> held{};
+  std::array<bool, 256> pressedSincePoll{};
+  bool foreground = true;
+  std::uint8_t DebugRevealCount = 9;
+};
+
+struct ScrollChoice {
+  std::string text;
+  std::string label;
+};
+
+struct ScrollState {
+  std::string ScrollTitle;
+  std::uint8_t ScrollOwner = 0;
+  std::string ScrollStoredText;
+  std::int16_t ScrollCurrent = 0;
+  std::int16_t ScrollLineCount = 0;
+  std::uint8_t ScrollChoice = 0;
+  std::array<struct ScrollChoice, 101> ScrollText{};  // entries 1..100
+  std::array<std::int16_t, 101> ScrollLineNo{};
+};
+
+struct SoundState {
+  bool SoundAvailable = false;
+  std::int32_t EffectsLoaded = 0;
+  bool SoundThisTick = false;
+};
+
+struct MusicState {
+  std::string MusicString;
+  std::int32_t MusicWait = 0;
+  std::uint8_t MusicOctave = 2;
+  std::uint8_t MusicNote = 25;
+  std::int16_t MusicDuration = 1;
+};
+
+// The two check marks of the Options menu and the hidden items.
+struct Options {
+  bool Sound = true;
+  bool PauseWhenInactive = false;
+  bool RaisePriority = false;
+  bool DebugMenuVisible = false;
+};
+
+struct ScriptState {
+  bool AdvanceLine = true;
+};
+
+}  // namespace tessaly
