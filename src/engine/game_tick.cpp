@@ -1,8 +1,170 @@
-// Placeholder until the game tick lands.
 #include "engine/game_tick.h"
+
+#include "display/screen.h"
+#include "display/scroll_window.h"
+#include "display/status_line.h"
+#include "engine/command_keys.h"
+#include "engine/creature_loop.h"
+#include "engine/keyboard.h"
+#include "script/labels.h"
+#include "sound/sound_effects.h"
+#include "world/board_view.h"
+#include "world/catalogue.h"
+#include "world/game.h"
 
 namespace tessaly {
 
-void GameTick(Game&) {}
+namespace {
+
+bool InGrid(int x, int y) {
+  return x >= 0 && x < kGridWidth && y >= 0 && y < kGridHeight;
+}
+
+void StepBlink(Game& game) {
+  LoopState& loop = game.loop;
+  if (loop.BlinkCountdown > 0) {
+    --loop.BlinkCountdown;
+    return;
+  }
+  loop.BlinkPhase = !loop.BlinkPhase;
+  game.state.PlayerBlink = !game.state.PlayerBlink;
+  loop.BlinkCountdown = 2;
+}
+
+bool TickMayRun(const Game& game) {
+  const GameState& st = game.state;
+  return st.Mode >= 0 && st.Mode <= 2 && st.GameActive && IsBoardNumber(st.CurrentBoard);
+}
+
+// Closing the window jumps its owner to the label of the chosen line, then forgets the
+// choices.
+void CloseScrollWindow(Game& game) {
+  GameState& st = game.state;
+  ScrollState& scroll = game.scroll;
+  st.ScrollOpen = false;
+  for (int i = 1; i <= 100; ++i) {
+    ScrollChoice& entry = scroll.ScrollText[i];
+    if (!entry.text.empty() && scroll.ScrollLineNo[i] == scroll.ScrollCurrent &&
+        !entry.label.empty() && IsSlotNumber(scroll.ScrollOwner)) {
+      JumpToLabel(game, st.CurrentBoard, scroll.ScrollOwner, ":" + entry.label);
+      // The owner acts in this same tick.
+      game.creature(st.CurrentBoard, scroll.ScrollOwner).Cyclesleft = 0;
+    }
+    entry = ScrollChoice{};
+    scroll.ScrollLineNo[i] = 0;
+  }
+  RedrawBoard(game, st.CurrentBoard);
+}
+
+// Serves an open scroll window; returns false when the rest of the tick must not run.
+bool ServeScrollWindow(Game& game) {
+  ScrollState& scroll = game.scroll;
+  if (KeyIsDown(game, kKeyEnter) || KeyIsDown(game, kKeyEscape)) {
+    CloseScrollWindow(game);
+    return true;
+  }
+  if (KeyIsDown(game, kKeyDown)) {
+    if (scroll.ScrollLineCount > 0) {
+      ++scroll.ScrollCurrent;
+      ShowTextWindow(game, "", scroll.ScrollCurrent);
+    }
+  } else if (KeyIsDown(game, kKeyUp)) {
+    --scroll.ScrollCurrent;
+    ShowTextWindow(game, "", scroll.ScrollCurrent);
+  }
+  return false;
+}
+
+void RenewGameOverMessage(Game& game) {
+  const GameState& st = game.state;
+  if (st.GameOver && st.health == 0 && game.current().MessageTime <= 1 && st.Mode == kModePlaying)
+    ShowMessage(game, " Game Over - Press ESCAPE", 15);
+}
+
+void CountDownEnergizer(Game& game) {
+  std::int16_t& time = game.header.EnergizerTime;
+  if (time > 0) {
+    --time;
+    // The warning bypasses the sound gates: it plays even with the Sound option off.
+    if (time == 12 && !game.seams.music->PlayPosition(kSoundEnergizerEnds))
+      BassError(game, "PlaySFX");
+  }
+  if (time <= 0) {
+    Creature& player = game.player();
+    player.Color = 31;
+    if (InGrid(player.Xloc, player.Yloc)) game.current().ColorGrid(player.Xloc, player.Yloc) = 31;
+  }
+}
+
+// Moves the player's record of the destination board onto its arrival tile and shows it.
+void EnterBoard(Game& game, int nb) {
+  ClearPlayArea(game);
+  Board& board = game.board(nb);
+  Creature& p = game.creature(nb, 1);
+  CreatureMap& at = game.CreatureAt(nb);
+  if (InGrid(p.NewXloc, p.NewYloc)) {
+    board.ElementGrid(p.NewXloc, p.NewYloc) = p.UnderID;
+    board.ColorGrid(p.NewXloc, p.NewYloc) = p.UnderColor;
+  }
+  if (InGrid(p.Xloc, p.Yloc)) {
+    p.UnderID = board.ElementGrid(p.Xloc, p.Yloc);
+    p.UnderColor = board.ColorGrid(p.Xloc, p.Yloc);
+  }
+  at.Set(p.NewXloc, p.NewYloc, 0);
+  p.NewXloc = p.Xloc;
+  p.NewYloc = p.Yloc;
+  if (InGrid(p.Xloc, p.Yloc)) {
+    board.ElementGrid(p.Xloc, p.Yloc) = kPlayer;
+    board.ColorGrid(p.Xloc, p.Yloc) = 31;
+  }
+  at.Set(p.Xloc, p.Yloc, 1);
+  RedrawBoard(game, nb);
+}
+
+void ChangeBoard(Game& game) {
+  GameState& st = game.state;
+  const int nb = st.PendingBoard;
+  // A board number from outside the world's range leads nowhere.
+  if (nb != 0 && nb != st.CurrentBoard && IsBoardNumber(nb)) EnterBoard(game, nb);
+  st.PendingBoard = 0;
+}
+
+void Redraw(Game& game) {
+  RedrawBoard(game, game.state.CurrentBoard);
+  StepMessageLine(game);
+}
+
+void HintDarkRoom(Game& game) {
+  HintFlags& hints = game.state.hints;
+  if (!game.current().Dark || hints.darkRoom) return;
+  hints.darkRoom = true;
+  ShowMessage(game, "Room is dark - you need to light a torch!", 10);
+}
+
+}  // namespace
+
+void GameTick(Game& game) {
+  ++game.loop.ticks;
+  StepBlink(game);
+  if (!TickMayRun(game)) return;
+  GameState& st = game.state;
+  if (!st.Running) {
+    const Creature& player = game.player();
+    if (InGrid(player.Xloc, player.Yloc)) MarkTile(game, st.CurrentBoard, player.Xloc, player.Yloc);
+    RedrawBoard(game, st.CurrentBoard);
+  }
+  game.sound.SoundThisTick = false;
+  PollKeys(game);
+  if (st.ScrollOpen && !ServeScrollWindow(game)) return;
+  if (!HandleCommandKeys(game)) return;
+  RenewGameOverMessage(game);
+  RunCreatures(game);
+  RebuildCreatureMap(game);
+  if (st.Running) CountDownEnergizer(game);
+  ChangeBoard(game);
+  if (st.Running) Redraw(game);
+  PresentScreen(game, game.loop.BlinkPhase);
+  HintDarkRoom(game);
+}
 
 }  // namespace tessaly

@@ -1,17 +1,46 @@
-// Placeholder until the keyboard lands.
 #include "engine/keyboard.h"
 
 #include "world/game.h"
 
 namespace tessaly {
 
-void ClearKeys(Game& game) { game.keyboard.KeyState.fill(false); }
-void PollKeys(Game&) {}
-bool KeyIsDown(const Game& game, int code) {
-  return code >= 0 && code < 256 && game.keyboard.KeyState[code];
+namespace {
+
+bool IsKeyCode(int code) {
+  return code >= 1 && code <= 255;
 }
-void KeyDown(Game&, int) {}
-void KeyUp(Game&, int) {}
-void SetForeground(Game&, bool) {}
+
+}  // namespace
+
+void ClearKeys(Game& game) {
+  game.keyboard.KeyState.fill(false);
+}
+
+void PollKeys(Game& game) {
+  KeyboardState& keys = game.keyboard;
+  if (!keys.foreground) return;
+  for (int code = 1; code <= 255; ++code) {
+    keys.KeyState[code] = keys.held[code] || keys.pressedSincePoll[code];
+    keys.pressedSincePoll[code] = false;
+  }
+}
+
+bool KeyIsDown(const Game& game, int code) {
+  return IsKeyCode(code) && game.keyboard.KeyState[code];
+}
+
+void KeyDown(Game& game, int code) {
+  if (!IsKeyCode(code)) return;
+  game.keyboard.held[code] = true;
+  game.keyboard.pressedSincePoll[code] = true;
+}
+
+void KeyUp(Game& game, int code) {
+  if (IsKeyCode(code)) game.keyboard.held[code] = false;
+}
+
+void SetForeground(Game& game, bool foreground) {
+  game.keyboard.foreground = foreground;
+}
 
 }  // namespace tessaly

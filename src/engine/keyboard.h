@@ -19,6 +19,8 @@ enum KeyCode : int {
 };
 
 void ClearKeys(Game& game);
+// Refreshes the key table: a key counts when it is down now or was pressed since the last
+// poll. While another window is in front the table is left exactly as it was.
 void PollKeys(Game& game);
 bool KeyIsDown(const Game& game, int code);
 // Frontend events, carrying virtual-key codes.

@@ -1,13 +1,53 @@
-// Placeholder until the main loop lands.
 #include "engine/main_loop.h"
 
+#include "engine/game_tick.h"
+#include "engine/keyboard.h"
+#include "sound/music_player.h"
+#include "sound/sound_effects.h"
 #include "world/game.h"
 
 namespace tessaly {
 
-void EnterMainLoop(Game& game) { game.loop.Entered = true; }
-void RunPass(Game&) {}
-void MainLoop(Game&) {}
-void StartUp(Game&) {}
+namespace {
+
+// Sleeps at the chosen speed while a living player plays, else at the fastest rate.
+int PassSleep(const Game& game) {
+  const bool paced = game.state.health != 0 && game.state.GameActive;
+  return paced ? game.loop.Speed * 10 : 10;
+}
+
+}  // namespace
+
+void EnterMainLoop(Game& game) {
+  if (game.loop.Speed == 0) game.loop.Speed = 5;
+  game.loop.Entered = true;
+  ++game.loop.loads;
+}
+
+void RunPass(Game& game) {
+  LoopState& loop = game.loop;
+  const long loadsBefore = loop.loads;
+  game.seams.events->ProcessPendingEvents();
+  // A load from the menu starts play afresh: what this pass would have done is dropped.
+  if (!loop.Entered || loop.QuitRequested || loop.loads != loadsBefore) return;
+  game.seams.events->Sleep(PassSleep(game));
+  loop.TickPhase = !loop.TickPhase;
+  MusicStep(game);
+  if (loop.TickPhase) GameTick(game);
+}
+
+void MainLoop(Game& game) {
+  while (!game.loop.QuitRequested) RunPass(game);
+}
+
+void StartUp(Game& game) {
+  game.loop.TickPhase = true;
+  StartSound(game);
+  ClearKeys(game);
+  MusicReset(game);
+  game.state.Running = true;
+  game.state.Mode = kModeNoWorld;
+  game.keyboard.DebugRevealCount = 9;
+}
 
 }  // namespace tessaly

@@ -1,8 +1,76 @@
-// Placeholder until movement lands.
 #include "engine/movement.h"
+
+#include "elements/passability.h"
+#include "elements/touch.h"
+#include "world/board_view.h"
+#include "world/game.h"
 
 namespace tessaly {
 
-void MoveCreature(Game&, int) {}
+namespace {
+
+bool InGrid(int x, int y) {
+  return x >= 0 && x < kGridWidth && y >= 0 && y < kGridHeight;
+}
+
+// Moves the creature's element and colour from (x, y) to (nx, ny), keeping what lay
+// beneath it; `under` is the element noted before the touch rules ran.
+void CarryOut(Game& game, int b, int slot, std::uint8_t under) {
+  Creature& c = game.creature(b, slot);
+  Board& board = game.board(b);
+  const int x = c.Xloc, y = c.Yloc, nx = c.NewXloc, ny = c.NewYloc;
+  board.ElementGrid(x, y) = under;
+  c.UnderID = board.ElementGrid(nx, ny);
+  board.ElementGrid(nx, ny) = static_cast<std::uint8_t>(c.ID);
+  const std::uint8_t target = board.ColorGrid(nx, ny);
+  const std::uint8_t leftBehind = c.UnderColor;
+  // The mover's foreground on the background of the tile it enters, without the blink
+  // bit; on an empty tile its background is black.
+  int background = target / 16;
+  if (background > 7) background -= 8;
+  if (c.UnderID == 0) background = 0;
+  board.ColorGrid(nx, ny) = static_cast<std::uint8_t>(board.ColorGrid(x, y) % 16 + background * 16);
+  board.ColorGrid(x, y) = leftBehind;
+  c.UnderColor = target;
+  CreatureMap& at = game.CreatureAt(b);
+  if (at.Get(x, y) == slot) at.Set(x, y, 0);
+  at.Set(nx, ny, static_cast<std::uint8_t>(slot));
+  c.Xloc = static_cast<std::uint8_t>(nx);
+  c.Yloc = static_cast<std::uint8_t>(ny);
+  MarkTile(game, b, nx, ny);
+  MarkTile(game, b, x, y);
+}
+
+void MarkInGrid(Game& game, int x, int y) {
+  if (InGrid(x, y)) MarkTile(game, game.state.CurrentBoard, x, y);
+}
+
+}  // namespace
+
+void MoveCreature(Game& game, int slot) {
+  const int b = game.state.CurrentBoard;
+  Creature& c = game.creature(b, slot);
+  int x = c.Xloc, y = c.Yloc, nx = c.NewXloc, ny = c.NewYloc;
+  const std::uint8_t under = c.UnderID;
+  if ((x == 0 && y == 0) || (nx == x && ny == y)) return;
+  // A target off the grid cannot be entered or touched.
+  if (!InGrid(nx, ny) || !InGrid(x, y)) {
+    c.NewXloc = c.Xloc;
+    c.NewYloc = c.Yloc;
+    return;
+  }
+  if (CanMoveTo(game, nx, ny, c.ID, b, 0) != 0 && TouchTile(game, b, slot) == -1) {
+    c.NewXloc = static_cast<std::uint8_t>(x);
+    c.NewYloc = static_cast<std::uint8_t>(y);
+  }
+  x = c.Xloc, y = c.Yloc, nx = c.NewXloc, ny = c.NewYloc;
+  if (c.Dead) return;
+  if (game.state.CurrentBoard == b && (nx != x || ny != y) && InGrid(x, y) && InGrid(nx, ny)) {
+    CarryOut(game, b, slot, under);
+    return;
+  }
+  MarkInGrid(game, x, y);
+  MarkInGrid(game, nx, ny);
+}
 
 }  // namespace tessaly

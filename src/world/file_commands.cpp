@@ -1,13 +1,76 @@
-// Placeholder until the file commands land.
 #include "world/file_commands.h"
+
+#include <cassert>
+#include <filesystem>
+#include <fstream>
+
+#include "display/status_line.h"
+#include "sound/sound_effects.h"
+#include "world/board_view.h"
+#include "world/game.h"
+#include "world/world_reader.h"
+#include "world/world_writer.h"
 
 namespace tessaly {
 
-std::string ShowOpenDialog(Game&, std::string_view) { return {}; }
-std::string ShowSaveDialog(Game&, std::string_view) { return {}; }
-bool LoadWorldCommand(Game&) { return false; }
-bool RestoreGameCommand(Game&) { return false; }
-void SaveGameCommand(Game&) {}
-bool FileExists(const std::string&) { return false; }
+namespace {
+
+Dialogs& DialogsOf(Game& game) {
+  assert(game.seams.dialogs);
+  return *game.seams.dialogs;
+}
+
+}  // namespace
+
+std::string ShowOpenDialog(Game& game, std::string_view filter) {
+  game.state.GameActive = false;
+  std::string path = DialogsOf(game).OpenFile(kDialogTitle, filter);
+  game.state.GameActive = true;
+  return path;
+}
+
+std::string ShowSaveDialog(Game& game, std::string_view filter) {
+  game.state.GameActive = false;
+  std::string path = DialogsOf(game).SaveFile(kDialogTitle, filter);
+  game.state.GameActive = true;
+  return path;
+}
+
+bool LoadWorldCommand(Game& game) {
+  PlaySFX(game, kSoundSilence);
+  game.loop.Speed = 5;
+  const std::string path = ShowOpenDialog(game, kWorldFilter);
+  if (path.empty()) return false;
+  return LoadWorld(game, path);
+}
+
+bool RestoreGameCommand(Game& game) {
+  const std::string path = ShowOpenDialog(game, kSavedGameFilter);
+  if (path.empty() || !LoadWorld(game, path)) return false;
+  if (game.seams.menu) game.seams.menu->SetEnabled(MenuItem::About, false);
+  NewGame(game);
+  TakeOverSavedCounters(game);
+  DrawStatusLine(game);
+  return true;
+}
+
+void SaveGameCommand(Game& game) {
+  const std::string path = ShowSaveDialog(game, kSavedGameFilter);
+  if (path.empty()) return;
+  if (const auto failure = WriteSavedGame(game, path))
+    DialogsOf(game).MessageBox("File Error", *failure);
+}
+
+void FileMenuOpened(Game& game) {
+  if (game.seams.menu)
+    game.seams.menu->SetEnabled(MenuItem::SaveGame, game.state.Mode == kModePlaying);
+}
+
+bool FileExists(const std::string& path) {
+  std::error_code error;
+  if (std::filesystem::is_directory(path, error)) return false;
+  std::ifstream file(path, std::ios::binary);
+  return file.is_open();
+}
 
 }  // namespace tessaly

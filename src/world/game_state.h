@@ -53,6 +53,8 @@ struct LoopState {
   // The program was asked to end (Quit, or Q / Escape outside play).
   bool QuitRequested = false;
   long ticks = 0;  // game ticks run, for diagnostics and the headless runner
+  // Successful loads so far: a pass that sees a load during its events ends there.
+  long loads = 0;
 };
 
 // The key table, indexed by Windows virtual-key code.

@@ -1,0 +1,13 @@
+// The creature step of a game tick: every due creature of the current board acts, and dead
+// ones are taken off the board.
+#pragma once
+
+namespace tessaly {
+
+struct Game;
+
+void RunCreatures(Game& game);
+// Rebuilds the tile-to-creature map of the current board from the creature slots.
+void RebuildCreatureMap(Game& game);
+
+}  // namespace tessaly
