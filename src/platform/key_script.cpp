@@ -1,0 +1,104 @@
+#include "platform/key_script.h"
+
+#include <charconv>
+
+#include "engine/keyboard.h"
+
+namespace tessaly {
+
+namespace {
+
+constexpr long kMostTicksPerStep = 100'000'000;
+
+std::string_view Trim(std::string_view text) {
+  const auto first = text.find_first_not_of(" \t\r");
+  if (first == std::string_view::npos) return {};
+  const auto last = text.find_last_not_of(" \t\r");
+  return text.substr(first, last - first + 1);
+}
+
+// Splits off the first word; the rest is trimmed.
+std::pair<std::string_view, std::string_view> FirstWord(std::string_view line) {
+  const auto end = line.find_first_of(" \t");
+  if (end == std::string_view::npos) return {line, {}};
+  return {line.substr(0, end), Trim(line.substr(end))};
+}
+
+std::optional<std::string> ParseKeys(std::string_view names, std::vector<int>& keys) {
+  if (names == "-") return std::nullopt;
+  std::size_t start = 0;
+  for (;;) {
+    const auto plus = names.find('+', start);
+    const auto name =
+        names.substr(start, plus == std::string_view::npos ? names.npos : plus - start);
+    const auto code = KeyCodeOfName(name);
+    if (!code) return "unknown key \"" + std::string(name) + "\"";
+    keys.push_back(*code);
+    if (plus == std::string_view::npos) return std::nullopt;
+    start = plus + 1;
+  }
+}
+
+std::optional<std::string> ParseHold(std::string_view word, std::string_view rest, KeyStep& step) {
+  long count = 0;
+  const auto [end, problem] = std::from_chars(word.data(), word.data() + word.size(), count);
+  if (problem != std::errc() || end != word.data() + word.size())
+    return "expected a tick count, \"answer\" or \"cheat\", found \"" + std::string(word) + "\"";
+  if (count < 1 || count > kMostTicksPerStep) return "tick count out of range";
+  if (rest.empty()) return "missing keys after the tick count (use - for none)";
+  if (rest.find_first_of(" \t") != std::string_view::npos)
+    return "keys are joined with +, not blanks";
+  step.kind = KeyStep::Kind::Hold;
+  step.count = count;
+  return ParseKeys(rest, step.keys);
+}
+
+// Parses one line that is neither blank nor a comment.
+std::optional<std::string> ParseLine(std::string_view line, KeyStep& step) {
+  const auto [word, rest] = FirstWord(line);
+  if (word == "answer" || word == "cheat") {
+    if (word == "answer" && rest.empty()) return "answer needs a path";
+    step.kind = word == "answer" ? KeyStep::Kind::Answer : KeyStep::Kind::Cheat;
+    step.text = std::string(rest);
+    return std::nullopt;
+  }
+  return ParseHold(word, rest, step);
+}
+
+}  // namespace
+
+std::optional<int> KeyCodeOfName(std::string_view name) {
+  if (name.size() == 1 && name[0] >= 'a' && name[0] <= 'z') return name[0] - 'a' + 'A';
+  if (name == "left") return kKeyLeft;
+  if (name == "right") return kKeyRight;
+  if (name == "up") return kKeyUp;
+  if (name == "down") return kKeyDown;
+  if (name == "enter") return kKeyEnter;
+  if (name == "escape") return kKeyEscape;
+  if (name == "shift") return kKeyLeftShift;
+  if (name == "kp0") return kKeyNumpad0;
+  return std::nullopt;
+}
+
+KeyScript ParseKeyScript(std::string_view text) {
+  KeyScript script;
+  int number = 0;
+  while (!text.empty()) {
+    const auto end = text.find('\n');
+    std::string_view line = text.substr(0, end);
+    text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
+    ++number;
+    line = Trim(line.substr(0, line.find('#')));
+    if (line.empty()) continue;
+    KeyStep step;
+    step.line = number;
+    if (auto problem = ParseLine(line, step)) {
+      script.error = KeyScriptError{number, std::move(*problem)};
+      return script;
+    }
+    script.steps.push_back(std::move(step));
+  }
+  return script;
+}
+
+}  // namespace tessaly

@@ -1,0 +1,56 @@
+// tessaly-run: plays a world without a window, driven by a key script, and writes the
+// final state, a screenshot and a saved game.
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <sstream>
+
+#include "arguments.h"
+#include "platform/key_script.h"
+#include "session.h"
+
+namespace {
+
+constexpr int kBadArguments = 2;
+constexpr int kNotLoaded = 1;
+
+bool ReadKeyFile(const std::string& name, std::string& text) {
+  if (name == "-") {
+    text.assign(std::istreambuf_iterator<char>(std::cin), {});
+    return true;
+  }
+  std::ifstream file(name, std::ios::binary);
+  if (!file) return false;
+  text.assign(std::istreambuf_iterator<char>(file), {});
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  using namespace tessaly;
+  const auto parsed = run::ParseArguments(std::vector<std::string>(argv + 1, argv + argc));
+  if (parsed.error) {
+    std::cerr << "tessaly-run: " << *parsed.error << '\n' << run::kUsage;
+    return kBadArguments;
+  }
+  const run::Arguments& arguments = parsed.arguments;
+  KeyScript script;
+  if (!arguments.keysFile.empty()) {
+    std::string text;
+    if (!ReadKeyFile(arguments.keysFile, text)) {
+      std::cerr << "tessaly-run: cannot read the key script " << arguments.keysFile << '\n';
+      return kBadArguments;
+    }
+    script = ParseKeyScript(text);
+    if (script.error) {
+      std::cerr << "tessaly-run: " << arguments.keysFile << ": line " << script.error->line << ": "
+                << script.error->reason << '\n';
+      return kBadArguments;
+    }
+  }
+  run::Session session(arguments);
+  if (!session.Load()) return kNotLoaded;
+  session.Play(script);
+  return session.WriteOutputs() ? 0 : kNotLoaded;
+}

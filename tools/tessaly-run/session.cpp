@@ -1,0 +1,110 @@
+#include "session.h"
+
+#include <algorithm>
+#include <fstream>
+#include <iostream>
+
+#include "display/screen.h"
+#include "engine/keyboard.h"
+#include "engine/main_loop.h"
+#include "platform/state_json.h"
+#include "world/file_commands.h"
+#include "world/world_writer.h"
+
+namespace tessaly::run {
+
+Session::Session(const Arguments& arguments) : arguments_(arguments) {
+  platform_.echoMessageBoxes = true;
+  platform_.soundFails = arguments.noSound;
+  game_ = MakeGame(platform_.seams());
+  platform_.clock = &game_->loop.ticks;
+  game_->random.Seed(arguments.seed);
+}
+
+bool Session::Load() {
+  StartUp(*game_);
+  platform_.dialogAnswers.push_back(arguments_.world);
+  return arguments_.restore ? RestoreGameCommand(*game_) : LoadWorldCommand(*game_);
+}
+
+void Session::Play(const KeyScript& script) {
+  for (const KeyStep& step : script.steps) {
+    if (game_->loop.QuitRequested) return;
+    switch (step.kind) {
+      case KeyStep::Kind::Hold:
+        Hold(step);
+        break;
+      case KeyStep::Kind::Answer:
+        platform_.dialogAnswers.push_back(step.text);
+        break;
+      case KeyStep::Kind::Cheat:
+        TypeCheat(step);
+        break;
+    }
+  }
+  Hold(KeyStep{KeyStep::Kind::Hold, arguments_.ticks, {}, {}, 0});
+}
+
+// Keys of the step go down, keys of the previous step that it does not name come up.
+void Session::Hold(const KeyStep& step) {
+  for (int code : held_)
+    if (std::find(step.keys.begin(), step.keys.end(), code) == step.keys.end()) KeyUp(*game_, code);
+  for (int code : step.keys) KeyDown(*game_, code);
+  held_ = step.keys;
+  RunTicks(step.count);
+}
+
+// Two passes to a tick, as in the window, with no sleeping.
+void Session::RunTicks(long count) {
+  const long target = game_->loop.ticks + count;
+  while (game_->loop.ticks < target && game_->loop.Entered && !game_->loop.QuitRequested)
+    RunPass(*game_);
+}
+
+// The cheat console plugs in here: the typed command is carried out, then Enter closes
+// the console and the game goes on.
+void Session::TypeCheat(const KeyStep& step) {
+  std::cerr << "tessaly-run: line " << step.line << ": the cheat console is not built yet; \""
+            << step.text << "\" ignored\n";
+  if (platform_.cheatConsoleShown > consolesClosed_) {
+    ++consolesClosed_;
+    game_->state.GameActive = true;
+  }
+}
+
+bool Session::WriteOutputs() {
+  bool written = true;
+  if (!arguments_.saveFile.empty()) written = WriteSave() && written;
+  if (!arguments_.screenshotFile.empty()) written = WriteScreenshot() && written;
+  if (!arguments_.stateFile.empty()) written = WriteState() && written;
+  return written;
+}
+
+bool Session::WriteSave() {
+  const auto failure = WriteSavedGame(*game_, arguments_.saveFile);
+  if (failure) platform_.MessageBox("File Error", *failure);
+  return !failure;
+}
+
+bool Session::WriteScreenshot() {
+  if (SaveScreenshot(game_->screen, arguments_.screenshotFile)) return true;
+  std::cerr << "tessaly-run: could not write the screenshot " << arguments_.screenshotFile << '\n';
+  return false;
+}
+
+bool Session::WriteState() {
+  const std::string json =
+      StateJson(*game_, RunRecord{&platform_.messageBoxes, &platform_.positionsPlayed});
+  if (arguments_.stateFile == "-") {
+    std::cout << json << std::flush;
+    return static_cast<bool>(std::cout);
+  }
+  std::ofstream out(arguments_.stateFile, std::ios::binary);
+  out << json;
+  out.close();
+  if (out) return true;
+  std::cerr << "tessaly-run: could not write the state " << arguments_.stateFile << '\n';
+  return false;
+}
+
+}  // namespace tessaly::run

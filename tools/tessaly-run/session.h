@@ -1,0 +1,38 @@
+// One headless run: the game, its recording platform, and the steps of the key script.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "arguments.h"
+#include "platform/headless.h"
+#include "platform/key_script.h"
+#include "world/game.h"
+
+namespace tessaly::run {
+
+class Session {
+ public:
+  explicit Session(const Arguments& arguments);
+  // Starts up and loads the world as Load World (or Restore Game) does.
+  bool Load();
+  void Play(const KeyScript& script);
+  // Writes the requested outputs; false when one of them could not be written.
+  bool WriteOutputs();
+
+ private:
+  void Hold(const KeyStep& step);
+  void RunTicks(long count);
+  void TypeCheat(const KeyStep& step);
+  bool WriteSave();
+  bool WriteScreenshot();
+  bool WriteState();
+
+  Arguments arguments_;
+  HeadlessPlatform platform_;
+  std::unique_ptr<Game> game_;
+  std::vector<int> held_;
+  int consolesClosed_ = 0;
+};
+
+}  // namespace tessaly::run
