@@ -1,10 +1,97 @@
-// Placeholder: every touched tile refuses the step.
+// What happens when a creature steps onto an occupied tile: the dispatch by mover, and the
+// rules of sharks and of every mover without rules of its own.
 #include "elements/touch.h"
+
+#include <algorithm>
+
+#include "elements/passability.h"
+#include "elements/touch_rules.h"
+#include "engine/weapons.h"
+#include "sound/sound_effects.h"
+#include "world/catalogue.h"
+#include "world/game.h"
 
 namespace tessaly {
 
-int TouchTile(Game&, int, int) { return -1; }
-int SideRicochet(Game&, int, int, int) { return 0; }
-bool UseTransporter(Game&, int) { return false; }
+namespace {
+
+constexpr std::uint8_t kSoundBoulder = 92;
+
+int SharkTouches(Game& game, int board, Creature& shark) {
+  const int e = game.board(board).ElementGrid(shark.NewXloc, shark.NewYloc);
+  if (e == kWater) return kProceed;
+  if (e == kPlayer) {
+    HurtPlayer(game);
+    shark.Dead = true;
+  }
+  return kCancelled;
+}
+
+bool IsPushable(int e) {
+  switch (e) {
+    case kKey:
+    case kAmmo:
+    case kGem:
+    case kTorch:
+    case kEnergizer:
+    case kBomb:
+    case kPlayer:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// Monsters, stars, objects moving by script and every other mover.
+int CreatureTouches(Game& game, int board, int slot, Creature& mover) {
+  const int x = mover.NewXloc;
+  const int y = mover.NewYloc;
+  const int e = game.board(board).ElementGrid(x, y);
+  if (e == kEmpty || e == kFake) return kProceed;
+  if (e == kBoulder || e == kSliderNS || e == kSliderEW) {
+    PlaySFX(game, kSoundBoulder);
+    return kProceed;
+  }
+  if (!IsPushable(e)) return kCancelled;
+  if (mover.Harmful) {
+    HurtPlayer(game);
+    mover.Dead = true;
+    return kCancelled;
+  }
+  // Pushing reads the mover's slot, so it must see the target as limited here.
+  Creature& stored = game.creature(board, slot);
+  stored.NewXloc = mover.NewXloc;
+  stored.NewYloc = mover.NewYloc;
+  const int pushed = game.CreatureAt(board).Get(x, y);
+  return PushAhead(game, slot, pushed) ? kProceed : kCancelled;
+}
+
+void LimitToPlayArea(Creature& mover) {
+  mover.NewXloc = static_cast<std::uint8_t>(std::clamp<int>(mover.NewXloc, 1, kPlayWidth));
+  mover.NewYloc = static_cast<std::uint8_t>(std::clamp<int>(mover.NewYloc, 1, kPlayHeight));
+}
+
+}  // namespace
+
+int TouchTile(Game& game, int board, int slot) {
+  if (!IsBoardNumber(board) || !IsSlotNumber(slot)) return kCancelled;
+  Creature mover = game.creature(board, slot);
+  if (mover.NewXloc == mover.Xloc && mover.NewYloc == mover.Yloc) return kProceed;
+  int result = kCancelled;
+  if (mover.ID == kPlayer) {
+    result = PlayerTouches(game, board, mover);
+  } else {
+    LimitToPlayArea(mover);
+    if (mover.ID == kShark) {
+      result = SharkTouches(game, board, mover);
+    } else if (mover.ID == kBullet) {
+      result = BulletTouches(game, board, slot, mover);
+    } else {
+      result = CreatureTouches(game, board, slot, mover);
+    }
+  }
+  game.creature(board, slot) = mover;
+  return result;
+}
 
 }  // namespace tessaly
