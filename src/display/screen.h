@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "display/palette.h"
 
@@ -23,6 +24,9 @@ struct Screen {
   Frame FrameBlinkOff{};
   std::array<std::uint8_t, kGlyphBitsWidth * kGlyphBitsHeight> GlyphBits{};
   Palette palette = kPalette;
+  // GlyphBits of each character as one 10-bit ink mask per pixel row (bit dx = column
+  // dx), made by LoadGlyphs so that a cell is painted a row at a time.
+  std::array<std::array<std::uint16_t, kCellHeight>, 256> glyphRows{};
 };
 
 // Scans a 160 x 288 one-bit glyph sheet (one byte per pixel, nonzero = ink, row-major
@@ -34,14 +38,17 @@ std::span<const std::uint8_t> BuiltInGlyphSheet();
 bool GlyphPixel(const Screen& screen, int x, int y);
 void PutPixelAll(Screen& screen, int x, int y, std::uint8_t colour);
 void PutPixelBlinkOff(Screen& screen, int x, int y, std::uint8_t colour);
-void DrawCell(Screen& screen, std::uint8_t character, int column, int row,
-              std::uint8_t foreground, std::uint8_t background, bool blink);
+void DrawCell(Screen& screen, std::uint8_t character, int column, int row, std::uint8_t foreground,
+              std::uint8_t background, bool blink);
 // Row is 1-based (26 is the status line), column 0-based.
-void DrawText(Screen& screen, std::string_view text, int column, int row,
-              std::uint8_t foreground, std::uint8_t background);
+void DrawText(Screen& screen, std::string_view text, int column, int row, std::uint8_t foreground,
+              std::uint8_t background);
 // Hands FrameBlinkOff (phase true) or FrameAll to the frontend.
 void PresentScreen(Game& game, bool phase);
-// Writes FrameAll as a 600 x 468 8-bit BMP; returns false when it could not be written.
+// Writes FrameAll as a 600 x 468 8-bit BMP; returns false when it could not be written
+// (an empty path writes nothing).
 bool SaveScreenshot(const Screen& screen, const std::string& path);
+// FrameAll as a picture of palette indices, rows from the top.
+std::vector<std::uint8_t> TopDownPixels(const Screen& screen);
 
 }  // namespace tessaly

@@ -6,6 +6,8 @@ std::unique_ptr<Game> MakeGame(Seams seams) {
   auto game = std::make_unique<Game>(seams);
   game->DrawnElement.Fill(255);
   game->screen.palette = kPalette;
+  // Every game can draw from the start: the built-in sheet is always there.
+  LoadGlyphs(game->screen, BuiltInGlyphSheet());
   return game;
 }
 

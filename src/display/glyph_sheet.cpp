@@ -1,0 +1,64 @@
+// The glyph sheet: the built-in one and its scan into the glyph bits.
+#include <cassert>
+
+#include "display/screen.h"
+
+extern const unsigned char glyphs_bin[];
+extern const std::size_t glyphs_bin_size;
+
+namespace tessaly {
+
+namespace {
+
+constexpr int kSheetPixels = kGlyphSheetWidth * kGlyphSheetHeight;
+
+// The committed sheet is packed one bit per pixel, most significant bit first.
+std::array<std::uint8_t, kSheetPixels> UnpackBuiltIn() {
+  assert(glyphs_bin_size * 8 == kSheetPixels);
+  std::array<std::uint8_t, kSheetPixels> sheet{};
+  for (int i = 0; i < kSheetPixels && static_cast<std::size_t>(i / 8) < glyphs_bin_size; ++i)
+    sheet[i] = (glyphs_bin[i / 8] >> (7 - i % 8)) & 1;
+  return sheet;
+}
+
+// Points outside the picture read as ink, as a picture box reports them.
+bool SheetInk(std::span<const std::uint8_t> sheet, int x, int y) {
+  if (x >= kGlyphSheetWidth || y >= kGlyphSheetHeight) return true;
+  const std::size_t at = static_cast<std::size_t>(y) * kGlyphSheetWidth + x;
+  return at < sheet.size() && sheet[at] != 0;
+}
+
+void BuildGlyphRows(Screen& screen) {
+  for (int n = 0; n < 256; ++n) {
+    const int x0 = (n % 16) * kCellWidth, y0 = (n / 16) * kCellHeight;
+    for (int dy = 0; dy < kCellHeight; ++dy) {
+      std::uint16_t mask = 0;
+      for (int dx = 0; dx < kCellWidth; ++dx)
+        if (GlyphPixel(screen, x0 + dx, y0 + dy)) mask |= static_cast<std::uint16_t>(1u << dx);
+      screen.glyphRows[n][dy] = mask;
+    }
+  }
+}
+
+}  // namespace
+
+std::span<const std::uint8_t> BuiltInGlyphSheet() {
+  static const std::array<std::uint8_t, kSheetPixels> sheet = UnpackBuiltIn();
+  return sheet;
+}
+
+void LoadGlyphs(Screen& screen, std::span<const std::uint8_t> sheet) {
+  assert(sheet.size() == static_cast<std::size_t>(kSheetPixels));
+  screen.GlyphBits.fill(0);
+  for (int x = 0; x <= 191; ++x)
+    for (int y = 0; y <= 288; ++y)
+      if (SheetInk(sheet, x, y)) screen.GlyphBits[x + kGlyphBitsWidth * y] = 1;
+  BuildGlyphRows(screen);
+}
+
+bool GlyphPixel(const Screen& screen, int x, int y) {
+  if (x < 0 || x >= kGlyphBitsWidth || y < 0 || y >= kGlyphBitsHeight) return false;
+  return screen.GlyphBits[x + kGlyphBitsWidth * y] != 0;
+}
+
+}  // namespace tessaly
