@@ -1,30 +1,79 @@
-// Placeholder until the board drawing lands: keeps the board bookkeeping correct.
+// Showing a board and starting a game.
 #include "world/board_view.h"
 
+#include <algorithm>
+
+#include "display/screen.h"
+#include "display/status_line.h"
+#include "sound/sound_effects.h"
 #include "world/catalogue.h"
 #include "world/game.h"
+#include "world/tile_look.h"
 #include "world/world_reader.h"
 
 namespace tessaly {
 
+namespace {
+
+// The part of the play area that an open scroll window covers.
+bool UnderScrollWindow(int x, int y) {
+  return x >= 6 && x <= 54 && y >= 4 && y <= 22;
+}
+
+bool CellUnchanged(const Game& game, int b, int x, int y, std::uint8_t e, std::uint8_t c) {
+  return game.DrawnElement(x, y) < 255 && game.state.CurrentBoard == b &&
+         game.DrawnColor(x, y) == c && game.DrawnElement(x, y) == e;
+}
+
+void RedrawTile(Game& game, int b, int x, int y) {
+  const Board& board = game.board(b);
+  const std::uint8_t e = board.ElementGrid(x, y);
+  const std::uint8_t c = board.ColorGrid(x, y);
+  // A creature that died this tick still names its tile until the tick cleans it up.
+  const int slot = game.CreatureAt(b).Get(x, y);
+  if (slot != 0 && game.creature(b, slot).Dead) return;
+  if (CellUnchanged(game, b, x, y, e, c)) return;
+  if (game.state.ScrollOpen && UnderScrollWindow(x, y)) return;
+  game.DrawnElement(x, y) = e;
+  game.DrawnColor(x, y) = c;
+  const TileLook look = LookOfTile(game, b, x, y);
+  DrawCell(game.screen, look.glyph, x - 1, y - 1, look.foreground, look.background, look.blink);
+}
+
+}  // namespace
+
 void RedrawBoard(Game& game, int b) {
+  if (game.seams.screen) game.seams.screen->HideTitlePicture();
   if (!IsBoardNumber(b) || game.BoardOffsets[b] == 0) return;
   if (!game.board(b).Loaded) DecodeBoard(game, b);
+  for (int x = 1; x <= kPlayWidth; ++x)
+    for (int y = 1; y <= kPlayHeight; ++y) RedrawTile(game, b, x, y);
   game.state.CurrentBoard = static_cast<std::int16_t>(b);
+  DrawStatusLine(game);
+  PresentScreen(game, game.loop.BlinkPhase);
 }
 
 void MarkTile(Game& game, int b, int x, int y) {
-  if (!IsBoardNumber(b)) return;
+  if (!IsBoardNumber(b) || x < 0 || x >= kGridWidth || y < 0 || y >= kGridHeight) return;
   if (IsMarkable(game.board(b).ElementGrid(x, y))) game.DrawnElement(x, y) = 255;
 }
 
 int FirstFreeSlot(Game& game) {
+  if (!IsBoardNumber(game.state.CurrentBoard)) return 0;
   for (int s = 1; s <= kSlotCount; ++s)
     if (game.creature(game.state.CurrentBoard, s).Dead) return s;
   return 0;
 }
 
-void ClearPlayArea(Game& game) { game.DrawnElement.Fill(255); }
+void ClearPlayArea(Game& game) {
+  // Pixel rows 0 to 449 are the bytes after the bottom-up status rows.
+  constexpr std::size_t kStatusBytes = kCellHeight * kScreenWidth;
+  std::fill(game.screen.FrameAll.begin() + kStatusBytes, game.screen.FrameAll.end(), 0);
+  std::fill(game.screen.FrameBlinkOff.begin() + kStatusBytes, game.screen.FrameBlinkOff.end(), 0);
+  for (int x = 1; x <= kPlayWidth; ++x)
+    for (int y = 1; y <= kPlayHeight; ++y) game.DrawnElement(x, y) = 255;
+  PresentScreen(game, game.loop.BlinkPhase);
+}
 
 void NewGame(Game& game) {
   GameState& st = game.state;
@@ -34,6 +83,8 @@ void NewGame(Game& game) {
   st.Mode = kModePlaying;
   st.health = 100;
   RedrawBoard(game, game.header.StartBoard + 1);
+  game.music.MusicString.clear();
+  PlaySFX(game, kSoundSilence);
 }
 
 }  // namespace tessaly
