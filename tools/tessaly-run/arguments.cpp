@@ -68,6 +68,7 @@ ParsedArguments ParseArguments(const std::vector<std::string>& words) {
       return {a, "more than one WORLD given"};
     }
   }
+  a.screenshotPng = HasExtension(a.screenshotFile, ".png");
   parsed.error = Check(a);
   return parsed;
 }

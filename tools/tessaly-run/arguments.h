@@ -17,6 +17,7 @@ struct Arguments {
   bool noSound = false;
   std::string stateFile;  // "-" for standard output
   std::string screenshotFile;
+  bool screenshotPng = false;  // else a BMP
   std::string saveFile;
 };
 

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "display/png_writer.h"
 #include "display/screen.h"
 #include "engine/keyboard.h"
 #include "engine/main_loop.h"
@@ -86,8 +87,15 @@ bool Session::WriteSave() {
   return !failure;
 }
 
+// A .png holds the same pixels the Screenshot command writes as a BMP.
 bool Session::WriteScreenshot() {
-  if (SaveScreenshot(game_->screen, arguments_.screenshotFile)) return true;
+  const std::string& path = arguments_.screenshotFile;
+  const bool png = arguments_.screenshotPng;
+  const Screen& screen = game_->screen;
+  const bool written =
+      png ? WritePng(path, kScreenWidth, kScreenHeight, TopDownPixels(screen), screen.palette)
+          : SaveScreenshot(screen, path);
+  if (written) return true;
   std::cerr << "tessaly-run: could not write the screenshot " << arguments_.screenshotFile << '\n';
   return false;
 }

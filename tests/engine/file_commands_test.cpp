@@ -1,0 +1,128 @@
+#include "world/file_commands.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "support/board_setup.h"
+#include "support/test_paths.h"
+#include "support/world_fixture.h"
+
+namespace tessaly {
+namespace {
+
+using testing::TestGame;
+
+// Remembers whether the game was suspended while each dialog was open.
+class WatchingPlatform : public HeadlessPlatform {
+ public:
+  std::string OpenFile(std::string_view title, std::string_view filter) override {
+    titles.emplace_back(title);
+    activeDuringDialog.push_back(game->state.GameActive);
+    return HeadlessPlatform::OpenFile(title, filter);
+  }
+  std::string SaveFile(std::string_view title, std::string_view filter) override {
+    return OpenFile(title, filter);
+  }
+  Game* game = nullptr;
+  std::vector<std::string> titles;
+  std::vector<bool> activeDuringDialog;
+};
+
+TEST(Dialogs, SuspendTheGameWhileOpenWhateverTheOutcome) {
+  WatchingPlatform platform;
+  auto game = MakeGame(platform.seams());
+  platform.game = game.get();
+  game->state.GameActive = true;
+  platform.dialogAnswers = {"a.qor"};
+  EXPECT_EQ(ShowOpenDialog(*game, kWorldFilter), "a.qor");
+  EXPECT_EQ(ShowSaveDialog(*game, kSavedGameFilter), "");
+  EXPECT_EQ(platform.activeDuringDialog, (std::vector<bool>{false, false}));
+  EXPECT_EQ(platform.titles, (std::vector<std::string>{"Select a file(s)", "Select a file(s)"}));
+  EXPECT_EQ(platform.dialogFilters,
+            (std::vector<std::string>{"World Files (*.QOR)|*.qor", "Saved Games (*.SAV)|*.sav"}));
+  EXPECT_TRUE(game->state.GameActive);
+}
+
+TEST(LoadWorldCommand, CancelledStillSilencesAndSetsSpeedFive) {
+  TestGame t;
+  Game& game = *t.game;
+  game.loop.Speed = 9;
+  t.platform.positionsPlayed.clear();
+  EXPECT_FALSE(LoadWorldCommand(game));
+  EXPECT_EQ(game.loop.Speed, 5);
+  EXPECT_EQ(t.Sounds(), std::vector<int>{112});
+  EXPECT_EQ(game.state.Mode, kModeTitle);
+  EXPECT_TRUE(game.board(1).Loaded);
+}
+
+TEST(RestoreGameCommand, CancelledChangesNothing) {
+  TestGame t;
+  Game& game = *t.game;
+  game.loop.Speed = 9;
+  const Board before = game.board(1);
+  EXPECT_FALSE(RestoreGameCommand(game));
+  EXPECT_EQ(game.loop.Speed, 9);
+  EXPECT_EQ(game.state.Mode, kModeTitle);
+  EXPECT_TRUE(game.board(1) == before);
+  EXPECT_EQ(t.platform.dialogFilters, std::vector<std::string>{"Saved Games (*.SAV)|*.sav"});
+}
+
+TEST(RestoreGameCommand, AFileThatIsNotAWorldStartsNoGame) {
+  TestGame t;
+  Game& game = *t.game;
+  const auto path = testing::ScratchDir() / "bad.sav";
+  testing::FixtureWorld world;
+  world.AddBoard("Title");
+  world.header.magic = {0, 0};
+  world.WriteTo(path);
+  t.platform.dialogAnswers = {path.string()};
+  EXPECT_FALSE(RestoreGameCommand(game));
+  ASSERT_EQ(t.platform.messageBoxes.size(), 1u);
+  EXPECT_EQ(t.platform.messageBoxes[0].title, "File Error");
+  EXPECT_NE(game.state.Mode, kModePlaying);
+}
+
+TEST(SaveGameCommand, CancelledWritesNothing) {
+  TestGame t;
+  t.Play();
+  SaveGameCommand(*t.game);
+  EXPECT_TRUE(t.platform.messageBoxes.empty());
+  EXPECT_EQ(t.platform.dialogFilters, std::vector<std::string>{"Saved Games (*.SAV)|*.sav"});
+}
+
+TEST(SaveGameCommand, AFailedSaveIsShownAndPlayGoesOn) {
+  TestGame t;
+  t.Play();
+  const auto path = (testing::ScratchDir() / "missing-folder" / "game.sav").string();
+  t.platform.dialogAnswers = {path};
+  SaveGameCommand(*t.game);
+  ASSERT_EQ(t.platform.messageBoxes.size(), 1u);
+  EXPECT_EQ(t.platform.messageBoxes[0].title, "File Error");
+  EXPECT_NE(t.platform.messageBoxes[0].text.find("game.sav"), std::string::npos);
+  EXPECT_EQ(t.game->state.Mode, kModePlaying);
+  EXPECT_TRUE(t.game->state.GameActive);
+}
+
+TEST(FileMenuOpened, EnablesSaveGameOnlyDuringPlay) {
+  const std::pair<std::int16_t, bool> table[] = {
+      {kModeTitle, false}, {kModeNoWorld, false}, {kModePlaying, true}};
+  for (const auto& [mode, enabled] : table) {
+    TestGame t;
+    t.game->state.Mode = mode;
+    FileMenuOpened(*t.game);
+    EXPECT_EQ(t.platform.menuEnabled.at(MenuItem::SaveGame), enabled) << mode;
+  }
+}
+
+TEST(FileExists, TrueOnlyForAFileThatCanBeRead) {
+  const auto dir = testing::ScratchDir();
+  std::ofstream(dir / "here.cfg") << "Sound=True\r\n";
+  EXPECT_TRUE(FileExists((dir / "here.cfg").string()));
+  EXPECT_FALSE(FileExists((dir / "gone.cfg").string()));
+  EXPECT_FALSE(FileExists(dir.string()));
+  EXPECT_FALSE(FileExists(""));
+}
+
+}  // namespace
+}  // namespace tessaly
