@@ -1,0 +1,236 @@
+// tessaly-run end to end: the built program plays small fixture worlds.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+
+#include "support/json_reader.h"
+#include "support/test_paths.h"
+#include "support/world_fixture.h"
+#include "world/catalogue.h"
+
+namespace tessaly {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::Json;
+
+struct RunResult {
+  int status = -1;
+  std::string out;
+  std::string err;
+};
+
+std::string ReadFile(const fs::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(file), {}};
+}
+
+std::string Quote(const std::string& word) {
+  std::string quoted = "'";
+  for (char c : word) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return quoted + "'";
+}
+
+RunResult RunTool(const fs::path& dir, const std::vector<std::string>& args) {
+  std::string command = Quote((testing::BinaryDir() / "tessaly-run").string());
+  for (const auto& arg : args) command += " " + Quote(arg);
+  command += " </dev/null >" + Quote((dir / "out.txt").string()) + " 2>" +
+             Quote((dir / "err.txt").string());
+  const int raw = std::system(command.c_str());
+  RunResult result;
+  result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  result.out = ReadFile(dir / "out.txt");
+  result.err = ReadFile(dir / "err.txt");
+  return result;
+}
+
+// A title board and a start board where the player stands west of a gem and then ammo.
+fs::path WriteGemWorld(const fs::path& dir) {
+  testing::FixtureWorld world;
+  world.header.StartBoard = 1;
+  world.header.WorldName = "GEMS";
+  world.AddBoard("Title");
+  testing::FixtureBoard& play = world.AddBoard("Gem row");
+  play.SetTile(31, 12, kGem, 0x0A);
+  play.SetTile(32, 12, kAmmo, 0x03);
+  play.SetTile(30, 13, kSolid, 0x0E);
+  const fs::path path = dir / "gems.qor";
+  world.WriteTo(path);
+  return path;
+}
+
+fs::path WriteText(const fs::path& path, const std::string& text) {
+  std::ofstream(path, std::ios::binary) << text;
+  return path;
+}
+
+Json ParseState(const std::string& text) {
+  auto json = testing::ParseJson(text);
+  EXPECT_TRUE(json) << text.substr(0, 400);
+  return json ? *json : Json{};
+}
+
+const Json* Slot(const Json& state, int slot) {
+  for (const Json& c : state["creatures"].items)
+    if (c["slot"].Int() == slot) return &c;
+  return nullptr;
+}
+
+TEST(TessalyRun, StartsOnTheTitleBoardAsAfterLoadWorld) {
+  const auto dir = testing::ScratchDir();
+  const auto world = WriteGemWorld(dir);
+  const RunResult run = RunTool(dir, {world.string(), "--ticks", "3", "--state", "-"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  const Json state = ParseState(run.out);
+  EXPECT_EQ(state["Mode"].Int(), 0);
+  EXPECT_EQ(state["CurrentBoard"].Int(), 1);
+  EXPECT_EQ(state["Speed"].Int(), 5);
+  EXPECT_EQ(state["ticks"].Int(), 3);
+  EXPECT_TRUE(state["GameActive"].boolean);
+  EXPECT_EQ(state["board"]["BoardName"].text, "Title");
+}
+
+TEST(TessalyRun, PlaysFromTheTitleIntoAGameAndPicksUpWhatItWalksOnto) {
+  const auto dir = testing::ScratchDir();
+  const auto world = WriteGemWorld(dir);
+  const auto keys = WriteText(dir / "walk.keys",
+                              "# start the game, then walk east twice\n"
+                              "1 p\n"
+                              "1 right\n"
+                              "1 -\n"
+                              "1 right\n"
+                              "2 -\n");
+  const RunResult run = RunTool(
+      dir, {world.string(), "--keys", keys.string(), "--state", (dir / "s.json").string(),
+            "--screenshot", (dir / "end.png").string(), "--save", (dir / "end.sav").string()});
+  ASSERT_EQ(run.status, 0) << run.err;
+  const Json state = ParseState(ReadFile(dir / "s.json"));
+  EXPECT_EQ(state["Mode"].Int(), 2);
+  EXPECT_EQ(state["CurrentBoard"].Int(), 2);
+  EXPECT_TRUE(state["Running"].boolean);
+  EXPECT_EQ(state["ticks"].Int(), 6);
+  const Json* player = Slot(state, 1);
+  ASSERT_NE(player, nullptr);
+  EXPECT_EQ(player->operator[]("Xloc").Int(), 32);
+  EXPECT_EQ(player->operator[]("Yloc").Int(), 12);
+  EXPECT_EQ(state["gems"].Int(), 1);
+  EXPECT_EQ(state["ammo"].Int(), 5);
+  EXPECT_EQ(state["board"]["ElementGrid"][11].text.substr(58, 6), "000004");
+  bool heardGem = false;
+  for (const Json& sound : state["sounds"].items) heardGem |= sound[1].Int() == 'V';
+  EXPECT_TRUE(heardGem);
+  EXPECT_EQ(ReadFile(dir / "end.png").substr(1, 3), "PNG");
+  EXPECT_TRUE(fs::exists(dir / "end.sav"));
+
+  // The saved game goes on where it stopped.
+  const auto more = WriteText(dir / "more.keys", "1 left\n1 -\n");
+  const RunResult restored = RunTool(
+      dir, {(dir / "end.sav").string(), "--restore", "--keys", more.string(), "--state", "-"});
+  ASSERT_EQ(restored.status, 0) << restored.err;
+  const Json after = ParseState(restored.out);
+  EXPECT_EQ(after["Mode"].Int(), 2);
+  EXPECT_EQ(after["CurrentBoard"].Int(), 2);
+  EXPECT_EQ(after["gems"].Int(), 1);
+  EXPECT_EQ(after["ammo"].Int(), 5);
+  ASSERT_NE(Slot(after, 1), nullptr);
+  EXPECT_EQ(Slot(after, 1)->operator[]("Xloc").Int(), 31);
+}
+
+TEST(TessalyRun, TheSameSeedGivesTheSameRunByteForByte) {
+  const auto dir = testing::ScratchDir();
+  const auto world = WriteGemWorld(dir);
+  const auto keys = WriteText(dir / "k.keys", "1 p\n4 right\n1 shift+up\n3 -\n");
+  std::string first, firstShot;
+  for (int run = 0; run < 2; ++run) {
+    const auto shot = dir / ("shot" + std::to_string(run) + ".bmp");
+    const RunResult r = RunTool(dir, {world.string(), "--keys", keys.string(), "--seed", "42",
+                                      "--state", "-", "--screenshot", shot.string()});
+    ASSERT_EQ(r.status, 0) << r.err;
+    if (run == 0) {
+      first = r.out;
+      firstShot = ReadFile(shot);
+    } else {
+      EXPECT_EQ(r.out, first);
+      EXPECT_EQ(ReadFile(shot), firstShot);
+    }
+  }
+  EXPECT_EQ(firstShot.substr(0, 2), "BM");
+}
+
+TEST(TessalyRun, QOnTheTitleEndsTheRunAndTheOutputsAreStillWritten) {
+  const auto dir = testing::ScratchDir();
+  const auto world = WriteGemWorld(dir);
+  const auto keys = WriteText(dir / "q.keys", "2 -\n1 q\n50 -\n");
+  const RunResult run = RunTool(dir, {world.string(), "--keys", keys.string(), "--state", "-"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  const Json state = ParseState(run.out);
+  EXPECT_EQ(state["ticks"].Int(), 3);
+  EXPECT_EQ(state["Mode"].Int(), 0);
+}
+
+TEST(TessalyRun, NoSoundReportsTheMissingDeviceAndPlaysNothing) {
+  const auto dir = testing::ScratchDir();
+  const auto world = WriteGemWorld(dir);
+  const RunResult run = RunTool(dir, {world.string(), "--no-sound", "--state", "-"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  const Json state = ParseState(run.out);
+  EXPECT_TRUE(state["sounds"].items.empty());
+  ASSERT_EQ(state["messageBoxes"].items.size(), 1u);
+  EXPECT_EQ(state["messageBoxes"][0]["title"].text, "Bass error");
+  EXPECT_NE(run.err.find("Bass error: Init: "), std::string::npos) << run.err;
+}
+
+TEST(TessalyRun, AWorldThatCannotBeLoadedEndsWithStatus1AndTheFileError) {
+  const auto dir = testing::ScratchDir();
+  testing::WriteBytes(dir / "junk.qor", std::vector<std::uint8_t>(600, 7));
+  const RunResult run = RunTool(dir, {(dir / "junk.qor").string(), "--state", "-"});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.err.find("File Error: "), std::string::npos) << run.err;
+  EXPECT_TRUE(run.out.empty());
+}
+
+TEST(TessalyRun, BadArgumentsEndWithStatus2) {
+  const auto dir = testing::ScratchDir();
+  const auto world = WriteGemWorld(dir).string();
+  const std::vector<std::vector<std::string>> table = {
+      {},
+      {world, "--fast"},
+      {world, "--ticks"},
+      {world, "--ticks", "-1"},
+      {world, "--seed", "x"},
+      {world, "other.qor"},
+      {world, "--screenshot", "shot.gif"},
+      {world, "--keys", (dir / "missing.keys").string()},
+  };
+  for (const auto& args : table) {
+    const RunResult run = RunTool(dir, args);
+    EXPECT_EQ(run.status, 2) << (args.size() > 1 ? args[1] : "(none)");
+    EXPECT_FALSE(run.err.empty());
+  }
+}
+
+TEST(TessalyRun, ABadKeyScriptLineIsNamedWithItsNumber) {
+  const auto dir = testing::ScratchDir();
+  const auto world = WriteGemWorld(dir);
+  const auto keys = WriteText(dir / "bad.keys", "1 p\n\n# ok so far\n2 jump\n");
+  const RunResult run = RunTool(dir, {world.string(), "--keys", keys.string()});
+  EXPECT_EQ(run.status, 2);
+  EXPECT_NE(run.err.find("line 4"), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("jump"), std::string::npos) << run.err;
+}
+
+TEST(TessalyRun, CheatLinesAreAcceptedWithANote) {
+  const auto dir = testing::ScratchDir();
+  const auto world = WriteGemWorld(dir);
+  const auto keys = WriteText(dir / "c.keys", "1 p\n1 kp0\ncheat ammo\n2 -\n");
+  const RunResult run = RunTool(dir, {world.string(), "--keys", keys.string(), "--state", "-"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_NE(run.err.find("line 3"), std::string::npos) << run.err;
+  EXPECT_TRUE(ParseState(run.out)["GameActive"].boolean) << "Enter closed the console";
+}
+
+}  // namespace
+}  // namespace tessaly
