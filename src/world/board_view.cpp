@@ -40,6 +40,14 @@ void RedrawTile(Game& game, int b, int x, int y) {
   DrawCell(game.screen, look.glyph, x - 1, y - 1, look.foreground, look.background, look.blink);
 }
 
+// The title hides the player; when play starts on the board already shown, the cache
+// would keep it hidden, so its cell is drawn again.
+void ShowPlayerAgain(Game& game, int b) {
+  if (b != game.state.CurrentBoard || !IsBoardNumber(b)) return;
+  const Creature& player = game.creature(b, 1);
+  if (InPlayArea(player.Xloc, player.Yloc)) game.DrawnElement(player.Xloc, player.Yloc) = 255;
+}
+
 }  // namespace
 
 void RedrawBoard(Game& game, int b) {
@@ -82,6 +90,7 @@ void NewGame(Game& game) {
   st.Keys.fill(false);
   st.Mode = kModePlaying;
   st.health = 100;
+  ShowPlayerAgain(game, game.header.StartBoard + 1);
   RedrawBoard(game, game.header.StartBoard + 1);
   game.music.MusicString.clear();
   PlaySFX(game, kSoundSilence);
