@@ -21,6 +21,10 @@ struct GateCase {
   bool plays;
 };
 
+void PrintTo(const GateCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
 class PlaySfxGates : public ::testing::TestWithParam<GateCase> {};
 
 TEST_P(PlaySfxGates, DecidesWhetherTheSoundStarts) {
