@@ -1,10 +1,140 @@
-// Placeholder until the reader lands.
+// LoadWorld: validates a world file, finds its boards and starts play on its title board.
 #include "world/world_reader.h"
 
-namespace tessaly {
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <optional>
+#include <vector>
 
-bool LoadWorld(Game&, const std::string&) { return false; }
-void DecodeBoard(Game&, int) {}
-void TakeOverSavedCounters(Game&) {}
+#include "display/status_line.h"
+#include "engine/main_loop.h"
+#include "sound/sound_effects.h"
+#include "world/board_view.h"
+#include "world/byte_reader.h"
+#include "world/game.h"
+#include "world/world_header_io.h"
+
+namespace tessaly {
+namespace {
+
+constexpr const char* kFileErrorTitle = "File Error";
+constexpr const char* kNotAWorld = "The game world is not valid.  Please select a QOR world.";
+
+// The whole file, or the system's reason why it cannot be read.
+std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::string& path,
+                                                       std::string& reason) {
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  if (!file) {
+    reason = std::strerror(errno);
+    return std::nullopt;
+  }
+  std::vector<std::uint8_t> bytes;
+  std::uint8_t chunk[65536];
+  std::size_t got = 0;
+  while ((got = std::fread(chunk, 1, sizeof chunk, file)) > 0)
+    bytes.insert(bytes.end(), chunk, chunk + got);
+  const bool failed = std::ferror(file) != 0;
+  const int error = errno;
+  std::fclose(file);
+  if (failed) {
+    reason = std::strerror(error);
+    return std::nullopt;
+  }
+  return bytes;
+}
+
+bool HasMagicMark(const std::vector<std::uint8_t>& bytes) {
+  return bytes.size() >= 2 && bytes[0] == 255 && bytes[1] == 255;
+}
+
+// Records where each board starts; returns the board count (records found + 1, at most
+// 100). The end counts as hit only when a read comes up short.
+int ScanBoards(Game& game, ByteReader& in) {
+  int n = 0;
+  int size = 1;
+  while (!in.Short() && size >= 1) {
+    ++n;
+    if (n <= kBoardCount) game.BoardOffsets[n] = static_cast<std::int32_t>(in.Position());
+    size = in.I16();
+    if (size >= 1) in.Skip(static_cast<std::size_t>(size));
+  }
+  return std::min(n, kBoardCount);
+}
+
+void ForgetWorld(Game& game) {
+  game.state.ScrollOpen = false;
+  for (Board& board : game.boards) board = Board{};
+  for (auto& slots : game.creatures)
+    for (Creature& c : slots) c = Creature{};
+  for (CreatureMap& map : game.creatureAt) map.Clear();
+  game.BoardOffsets.fill(0);
+}
+
+std::string Trim(const std::string& text) {
+  const auto first = text.find_first_not_of(' ');
+  if (first == std::string::npos) return "";
+  return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+// Replaces the running world with the validated file's contents.
+void TakeOverFile(Game& game, const std::string& path, std::vector<std::uint8_t> bytes) {
+  ForgetWorld(game);
+  game.worldFile = std::move(bytes);
+  game.worldOpen = true;
+  game.state.WorldFileName = path;
+  game.state.health = 100;
+  game.state.GameOver = false;
+
+  ByteReader in(std::span<const std::uint8_t>(game.worldFile));
+  game.header = ReadWorldHeader(in);
+  game.header.BoardCount = static_cast<std::int16_t>(ScanBoards(game, in));
+  for (std::size_t k = 0; k < game.state.WorldFlags.size(); ++k)
+    game.state.WorldFlags[k] = Trim(game.header.FlagText[k].Meant());
+}
+
+void ShowTitleBoard(Game& game) {
+  ClearPlayArea(game);
+  game.state.Mode = kModeTitle;
+  for (int b = 1; b < game.header.BoardCount; ++b) DecodeBoard(game, b);
+  game.state.CurrentBoard = 1;
+  RedrawBoard(game, 1);
+  DrawStatusLine(game);
+  game.seams.menu->SetEnabled(MenuItem::About, false);
+  game.state.GameActive = true;
+  game.music.MusicString.clear();
+  PlaySFX(game, kSoundSilence);
+  EnterMainLoop(game);
+}
+
+}  // namespace
+
+bool LoadWorld(Game& game, const std::string& path) {
+  if (path.empty()) return false;
+  std::string reason;
+  auto bytes = ReadWholeFile(path, reason);
+  if (!bytes) {
+    game.seams.dialogs->MessageBox(kFileErrorTitle, "Cannot open \"" + path + "\": " + reason);
+    return false;
+  }
+  if (!HasMagicMark(*bytes)) {
+    game.seams.dialogs->MessageBox(kFileErrorTitle, kNotAWorld);
+    return false;
+  }
+  TakeOverFile(game, path, std::move(*bytes));
+  ShowTitleBoard(game);
+  return true;
+}
+
+void TakeOverSavedCounters(Game& game) {
+  const WorldHeader& h = game.header;
+  GameState& st = game.state;
+  st.health = h.health;
+  st.ammo = h.ammo;
+  st.gems = h.gems;
+  st.torches = h.torches;
+  st.score = h.score;
+  for (std::size_t k = 0; k < h.keys.size(); ++k) st.Keys[k + 1] = h.keys[k] != 0;
+}
 
 }  // namespace tessaly

@@ -1,10 +1,70 @@
-// Placeholder until the writer lands.
+// WriteSavedGame: the whole file goes to a temporary file beside the target, which
+// replaces the target only once every byte is written, so a failure loses nothing.
 #include "world/world_writer.h"
 
-namespace tessaly {
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <system_error>
 
-std::optional<std::string> WriteSavedGame(const Game&, const std::string& path) {
-  return "Saving is not available yet: " + path;
+#include "world/board_encoder.h"
+#include "world/game.h"
+
+namespace tessaly {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Failure(const std::string& path, const std::string& reason) {
+  return "Cannot save the game to \"" + path + "\": " + reason;
+}
+
+// A name beside the target that no file has yet.
+fs::path TemporaryPath(const fs::path& target) {
+  for (int attempt = 1;; ++attempt) {
+    fs::path candidate = target;
+    candidate += ".tmp" + std::to_string(attempt);
+    std::error_code ignored;
+    if (!fs::exists(candidate, ignored)) return candidate;
+  }
+}
+
+// Writes and flushes the bytes; returns the system's reason on failure.
+std::optional<std::string> WriteFile(const fs::path& path, const std::vector<std::uint8_t>& bytes) {
+  errno = 0;
+  std::ofstream file(path, std::ios::binary | std::ios::trunc);
+  if (!file) return errno ? std::strerror(errno) : "the file cannot be created";
+  file.write(reinterpret_cast<const char*>(bytes.data()),
+             static_cast<std::streamsize>(bytes.size()));
+  file.flush();
+  file.close();
+  if (!file) return errno ? std::strerror(errno) : "the file cannot be written";
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::string> WriteSavedGame(const Game& game, const std::string& path) {
+  std::string reason;
+  const auto bytes = EncodeSavedGame(game, reason);
+  if (!bytes) return Failure(path, reason);
+
+  const fs::path target(path);
+  const fs::path temporary = TemporaryPath(target);
+  if (auto failed = WriteFile(temporary, *bytes)) {
+    std::error_code ignored;
+    fs::remove(temporary, ignored);
+    return Failure(path, *failed);
+  }
+  std::error_code error;
+  fs::rename(temporary, target, error);
+  if (error) {
+    std::error_code ignored;
+    fs::remove(temporary, ignored);
+    return Failure(path, error.message());
+  }
+  return std::nullopt;
 }
 
 }  // namespace tessaly

@@ -1,0 +1,172 @@
+#include "world/board_encoder.h"
+
+#include <algorithm>
+#include <span>
+
+#include "world/byte_reader.h"
+#include "world/catalogue.h"
+#include "world/game.h"
+#include "world/world_header_io.h"
+
+namespace tessaly {
+namespace {
+
+constexpr int kFixedRecordPart = 139;  // name, board information, length byte
+constexpr int kCreatureRecordSize = 33;
+
+const Creature& SlotOf(const Game& game, int b, int s) {
+  return game.creatures[b - 1][s - 1];
+}
+
+std::vector<int> LiveSlots(const Game& game, int b) {
+  std::vector<int> slots;
+  for (int s = 1; s <= kSlotCount; ++s)
+    if (!SlotOf(game, b, s).Dead) slots.push_back(s);
+  return slots;
+}
+
+// The code length field agrees with the bytes written; only an unresolved shared-program
+// reference (no code, length <= 0) keeps its stored value.
+int StoredCodeLength(const Creature& c) {
+  if (c.Code.empty() && c.Length <= 0) return c.Length;
+  return static_cast<int>(c.Code.size());
+}
+
+void AppendCreature(ByteWriter& out, const Creature& c) {
+  out.U8(c.Xloc);
+  out.U8(c.Yloc);
+  Step step{c.Xstep, c.Ystep};
+  if (c.Walkdirection >= kNorth && c.Walkdirection <= kWest)
+    step = StepOfDirection(c.Walkdirection);
+  out.I16(step.dx);
+  out.I16(step.dy);
+  out.I16(c.Cycle);
+  out.U8(c.P1);
+  out.U8(c.P2);
+  out.U8(c.P3);
+  out.I16(c.Follower);
+  out.I16(c.Leader);
+  out.U8(c.UnderID);
+  out.U8(c.UnderColor);
+  out.I32(0);
+  out.I16(c.Currentinst);
+  out.I16(StoredCodeLength(c));
+  out.Fill(8, ' ');
+  out.Text(c.Code, c.Code.size());
+}
+
+void AppendBoardInformation(ByteWriter& out, const Board& board, const Creature& player,
+                            int creatures) {
+  out.U8(board.SpareByte1);
+  out.U8(board.Dark ? 1 : 0);
+  out.U8(static_cast<unsigned>(board.ExitNorth - 1));
+  out.U8(static_cast<unsigned>(board.ExitSouth - 1));
+  out.U8(static_cast<unsigned>(board.ExitWest - 1));
+  out.U8(static_cast<unsigned>(board.ExitEast - 1));
+  out.U8(board.SpareByte2);
+  out.U8(board.MessageLength);
+  out.Text(board.Message, 42);
+  out.Fill(16, ' ');
+  out.U8(player.Xloc);
+  out.U8(player.Yloc);
+  out.I16(board.SpareWord);
+  out.Fill(16, ' ');
+  out.I16(creatures - 1);
+}
+
+// A board not decoded now is copied as it lies in the open file, so numbers stay intact.
+void CopyFileRecord(ByteWriter& out, const Game& game, int b) {
+  const std::size_t offset = static_cast<std::size_t>(game.BoardOffsets[b]);
+  ByteReader in(std::span<const std::uint8_t>(game.worldFile), offset);
+  const int size = in.I16();
+  const std::size_t end = std::min(game.worldFile.size(), offset + 2 + std::max(size, 0));
+  out.Bytes(std::span<const std::uint8_t>(game.worldFile).subspan(offset, end - offset));
+}
+
+bool LiesInFile(const Game& game, int b) {
+  const std::int32_t offset = game.BoardOffsets[b];
+  return offset > 0 && static_cast<std::size_t>(offset) < game.worldFile.size();
+}
+
+WorldHeader SavedHeader(const Game& game) {
+  const GameState& st = game.state;
+  WorldHeader h = game.header;
+  h.MagicMark = {255, 255};
+  h.ammo = st.ammo;
+  h.gems = st.gems;
+  for (std::size_t k = 0; k < h.keys.size(); ++k) h.keys[k] = st.Keys[k + 1] ? 255 : 0;
+  h.health = st.health;
+  h.StartBoard = static_cast<std::int16_t>(st.CurrentBoard - 1);
+  h.torches = st.torches;
+  h.Unused25 = 0;
+  h.score = st.score;
+  for (std::size_t k = 0; k < h.FlagText.size(); ++k) h.FlagText[k].Assign(st.WorldFlags[k]);
+  h.Unused262 = 0;
+  h.SavedGameMark = 7;
+  h.Reserved.fill(0);
+  return h;
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> EncodeTileRuns(const Game& game, int b) {
+  const Board& board = game.boards[b - 1];
+  std::vector<std::uint8_t> runs;
+  int count = 0;
+  std::uint8_t element = 0;
+  std::uint8_t colour = 0;
+  for (int y = 1; y <= kPlayHeight; ++y) {
+    for (int x = 1; x <= kPlayWidth; ++x) {
+      const std::uint8_t e = board.ElementGrid(x, y);
+      const std::uint8_t c = board.ColorGrid(x, y);
+      if (count > 0 && e == element && c == colour && count < 255) {
+        ++count;
+        continue;
+      }
+      if (count > 0) runs.insert(runs.end(), {static_cast<std::uint8_t>(count), element, colour});
+      count = 1;
+      element = e;
+      colour = c;
+    }
+  }
+  runs.insert(runs.end(), {static_cast<std::uint8_t>(count), element, colour});
+  return runs;
+}
+
+std::optional<int> AppendBoardRecord(ByteWriter& out, const Game& game, int b) {
+  const Board& board = game.boards[b - 1];
+  const std::vector<int> slots = LiveSlots(game, b);
+  const std::vector<std::uint8_t> runs = EncodeTileRuns(game, b);
+  const int n = static_cast<int>(slots.size());
+  long size = kFixedRecordPart + kCreatureRecordSize * n + static_cast<long>(runs.size());
+  for (int s : slots) size += static_cast<long>(SlotOf(game, b, s).Code.size());
+  if (size > kLargestBoardRecord) return std::nullopt;
+
+  out.I16(static_cast<int>(size));
+  out.U8(board.BoardNameLength);
+  out.Text(board.BoardName, 33);
+  out.Fill(17, ' ');
+  out.Bytes(runs);
+  AppendBoardInformation(out, board, SlotOf(game, b, 1), n);
+  for (int s : slots) AppendCreature(out, SlotOf(game, b, s));
+  return static_cast<int>(size);
+}
+
+std::optional<std::vector<std::uint8_t>> EncodeSavedGame(const Game& game, std::string& reason) {
+  std::vector<std::uint8_t> bytes;
+  ByteWriter out(bytes);
+  WriteWorldHeader(out, SavedHeader(game));
+  for (int b = 1; b <= kBoardCount; ++b) {
+    if (game.boards[b - 1].Loaded) {
+      if (!AppendBoardRecord(out, game, b)) {
+        reason = "board " + std::to_string(b) + " holds more than a board record can carry";
+        return std::nullopt;
+      }
+    } else if (LiesInFile(game, b)) {
+      CopyFileRecord(out, game, b);
+    }
+  }
+  return bytes;
+}
+
+}  // namespace tessaly

@@ -1,0 +1,65 @@
+// Little-endian reading from a byte buffer that never reads past its end: bytes beyond
+// the end read as zero and mark the reader short, as a short file read does.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+
+namespace tessaly {
+
+class ByteReader {
+ public:
+  explicit ByteReader(std::span<const std::uint8_t> bytes, std::size_t position = 0)
+      : bytes_(bytes), position_(position) {}
+
+  std::uint8_t U8() {
+    if (position_ >= bytes_.size()) {
+      short_ = true;
+      return 0;
+    }
+    return bytes_[position_++];
+  }
+  std::int16_t I16() {
+    const unsigned low = U8();
+    const unsigned high = U8();
+    return static_cast<std::int16_t>(low | (high << 8));
+  }
+  std::int32_t I32() {
+    const std::uint32_t low = static_cast<std::uint16_t>(I16());
+    const std::uint32_t high = static_cast<std::uint16_t>(I16());
+    return static_cast<std::int32_t>(low | (high << 16));
+  }
+  // `count` bytes as characters; the part beyond the end is left out.
+  std::string Text(std::size_t count) {
+    const std::size_t available = Remaining();
+    const std::size_t n = count < available ? count : available;
+    std::string text(reinterpret_cast<const char*>(bytes_.data() + position_), n);
+    position_ += n;
+    if (n < count) short_ = true;
+    return text;
+  }
+  void Skip(std::size_t count) {
+    if (count > Remaining()) {
+      position_ = bytes_.size();
+      short_ = true;
+      return;
+    }
+    position_ += count;
+  }
+
+  // A read came up short: the end of the buffer was hit.
+  bool Short() const { return short_; }
+  std::size_t Position() const { return position_; }
+  std::size_t Remaining() const {
+    return position_ < bytes_.size() ? bytes_.size() - position_ : 0;
+  }
+
+ private:
+  std::span<const std::uint8_t> bytes_;
+  std::size_t position_;
+  bool short_ = false;
+};
+
+}  // namespace tessaly

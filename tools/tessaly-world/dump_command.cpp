@@ -1,0 +1,113 @@
+#include "dump_command.h"
+
+#include <cstdio>
+#include <iostream>
+#include <map>
+#include <set>
+#include <string>
+
+#include "describe.h"
+#include "opened_world.h"
+#include "world/catalogue.h"
+
+namespace tessaly {
+namespace {
+
+// One character per element id, so a map reads at a glance.
+constexpr std::string_view kMapCharacters = " ???@atgkDsPubEx/\\.~f#%+O|-=iwTLr:BRoSKGHlg;hm";
+
+char MapCharacter(int element, int colour) {
+  if (IsTextElement(element)) return colour >= 33 && colour < 127 ? static_cast<char>(colour) : '?';
+  if (element >= 0 && static_cast<std::size_t>(element) < kMapCharacters.size())
+    return kMapCharacters[static_cast<std::size_t>(element)];
+  return '?';
+}
+
+std::string Hex(int value) {
+  char text[8];
+  std::snprintf(text, sizeof text, "0x%02X", value & 0xFF);
+  return text;
+}
+
+void PrintMap(const Board& board) {
+  std::map<int, std::map<int, int>> used;  // element -> colour -> tiles
+  std::cout << "Tiles:\n  +" << std::string(kPlayWidth, '-') << "+\n";
+  for (int y = 1; y <= kPlayHeight; ++y) {
+    std::string row;
+    for (int x = 1; x <= kPlayWidth; ++x) {
+      const int e = board.ElementGrid(x, y);
+      const int c = board.ColorGrid(x, y);
+      row += MapCharacter(e, c);
+      ++used[e][c];
+    }
+    std::cout << "  |" << row << "|\n";
+  }
+  std::cout << "  +" << std::string(kPlayWidth, '-') << "+\nLegend:\n";
+  for (const auto& [element, colours] : used) {
+    std::cout << "  '" << MapCharacter(element, colours.begin()->first) << "' " << element << " "
+              << ElementLabel(element) << ":";
+    for (const auto& [colour, tiles] : colours) std::cout << " " << Hex(colour) << " x" << tiles;
+    std::cout << "\n";
+  }
+}
+
+void PrintInformation(const Board& board) {
+  std::cout << "Board information:\n"
+            << "  name " << Quoted(board.BoardName) << " (length byte "
+            << int{board.BoardNameLength} << ")\n"
+            << "  exits " << ExitsText(board) << "\n"
+            << "  dark " << (board.Dark ? "yes" : "no") << "\n"
+            << "  message " << Quoted(board.Message.substr(0, board.MessageLength)) << "\n"
+            << "  entry (" << int{board.EnterX} << ", " << int{board.EnterY} << ")\n"
+            << "  spare bytes " << int{board.SpareByte1} << ", " << int{board.SpareByte2}
+            << ", spare word " << board.SpareWord << "\n"
+            << "  creature records " << board.CreatureCount << "\n";
+}
+
+void PrintCode(const std::string& code) {
+  std::size_t start = 0;
+  while (start < code.size()) {
+    std::size_t end = code.find('\r', start);
+    if (end == std::string::npos) end = code.size();
+    std::cout << "      " << code.substr(start, end - start) << "\n";
+    start = end + 1;
+  }
+}
+
+void PrintCreature(int slot, const Creature& c) {
+  std::cout << "  slot " << slot << ": " << ElementLabel(c.ID) << " (" << c.ID << ") at ("
+            << int{c.Xloc} << ", " << int{c.Yloc} << "), step (" << c.Xstep << ", " << c.Ystep
+            << "), cycle " << c.Cycle << ", P1 " << int{c.P1} << ", P2 " << int{c.P2} << ", P3 "
+            << int{c.P3} << ", follower " << c.Follower << ", leader " << c.Leader << ", under "
+            << int{c.UnderID} << "/" << Hex(c.UnderColor) << ", instruction " << c.Currentinst
+            << ", walk " << int{c.Walkdirection} << (c.Harmful ? ", harmful" : "")
+            << ", code length " << c.Length << "\n";
+  PrintCode(c.Code);
+}
+
+}  // namespace
+
+int DumpCommand(int argc, char** argv) {
+  const int b = argc == 2 ? ParseBoardArgument(argv[1]) : 0;
+  if (b == 0) {
+    std::cerr << "usage: tessaly-world dump WORLD BOARD\n  BOARD is 1..100\n";
+    return 2;
+  }
+  const auto world = OpenWorld(argv[0]);
+  if (!world) return 1;
+  if (!world->Decode(b)) {
+    std::cerr << "tessaly-world: " << argv[0] << " has no board " << b << " (it holds "
+              << world->BoardsInFile() << ")\n";
+    return 1;
+  }
+  const Game& game = *world->game;
+  std::cout << "Board " << b << "\n";
+  PrintMap(game.boards[b - 1]);
+  PrintInformation(game.boards[b - 1]);
+  std::cout << "Creatures:\n";
+  for (int s = 1; s <= kSlotCount; ++s)
+    if (!game.creatures[b - 1][s - 1].Dead) PrintCreature(s, game.creatures[b - 1][s - 1]);
+  return 0;
+}
+
+}  // namespace tessaly

@@ -1,0 +1,29 @@
+// A world loaded through the game's own reader on a headless platform, for inspection.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/headless.h"
+#include "world/game.h"
+
+namespace tessaly {
+
+struct OpenedWorld {
+  HeadlessPlatform platform;
+  std::unique_ptr<Game> game;
+
+  // Boards whose record lies in the file (the board count is one more when the file
+  // ends right after its last board).
+  int BoardsInFile() const;
+  // Decodes board b when needed; false when the world has no such board.
+  bool Decode(int b);
+};
+
+// Loads the file; a refused file's message goes to standard error and nothing is returned.
+std::unique_ptr<OpenedWorld> OpenWorld(const std::string& path);
+
+// Board number 1..100 from an argument, or 0.
+int ParseBoardArgument(const std::string& text);
+
+}  // namespace tessaly
