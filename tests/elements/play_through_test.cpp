@@ -1,0 +1,140 @@
+// tessaly-run plays a small world: items, a key and its door, a passage to another board, a
+// transporter there and a boxed-in monster.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "support/json_reader.h"
+#include "support/test_paths.h"
+#include "support/world_fixture.h"
+#include "world/catalogue.h"
+
+namespace tessaly::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadFile(const fs::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(file), {}};
+}
+
+// Board 2: the player at (30, 12) faces a gem, ammo, a blue key, a blue door and a passage to
+// board 3. Board 3: two passages of that colour, a transporter facing east beside the later
+// one, a torch beyond it, and a lion walled in.
+fs::path WriteWorld(const fs::path& dir) {
+  FixtureWorld world;
+  world.header.StartBoard = 1;
+  world.AddBoard("Title");
+
+  FixtureBoard& hall = world.AddBoard("Hall");
+  hall.SetTile(31, 12, kGem, 0x0A);
+  hall.SetTile(32, 12, kAmmo, 0x03);
+  hall.SetTile(33, 12, kKey, 0x09);
+  hall.SetTile(34, 12, kDoor, 0x1F);
+  FixtureCreature toCaves;
+  toCaves.x = 36;
+  toCaves.y = 12;
+  toCaves.cycle = 0;
+  toCaves.p3 = 2;
+  hall.AddCreatureOn(kPassage, 0x1F, toCaves);
+
+  FixtureBoard& caves = world.AddBoard("Caves");
+  caves.SetTile(10, 5, kPassage, 0x1F);
+  FixtureCreature back;
+  back.x = 20;
+  back.y = 8;
+  back.cycle = 0;
+  back.p3 = 1;
+  caves.AddCreatureOn(kPassage, 0x1F, back);
+  FixtureCreature transporter;
+  transporter.x = 21;
+  transporter.y = 8;
+  transporter.stepX = 1;
+  transporter.cycle = 2;
+  caves.AddCreatureOn(kTransporter, 0x0F, transporter);
+  caves.SetTile(23, 8, kTorch, 0x06);
+  FixtureCreature lion;
+  lion.x = 40;
+  lion.y = 20;
+  lion.p1 = 8;
+  caves.AddCreatureOn(kLion, 0x0C, lion);
+  for (auto [x, y] : {std::pair{39, 20}, {41, 20}, {40, 19}, {40, 21}})
+    caves.SetTile(x, y, kSolid, 0x0E);
+
+  const fs::path path = dir / "play.qor";
+  world.WriteTo(path);
+  return path;
+}
+
+int TileOf(const Json& grid, int x, int y) {
+  return std::stoi(grid[static_cast<std::size_t>(y - 1)].text.substr((x - 1) * 2, 2), nullptr, 16);
+}
+
+TEST(PlayThrough, ItemsKeyDoorPassageAndTransporter) {
+  const fs::path dir = ScratchDir();
+  const fs::path world = WriteWorld(dir);
+  std::ofstream(dir / "walk.keys") << "1 p\n"
+                                      "# gem, ammo, key, door, floor, passage, transporter, torch\n"
+                                      "8 right\n"
+                                      "2 -\n";
+  const std::string command = "'" + (BinaryDir() / "tessaly-run").string() + "' '" +
+                              world.string() + "' --keys '" + (dir / "walk.keys").string() +
+                              "' --state '" + (dir / "state.json").string() + "' 2>'" +
+                              (dir / "err.txt").string() + "'";
+  const int raw = std::system(command.c_str());
+  ASSERT_TRUE(WIFEXITED(raw));
+  ASSERT_EQ(WEXITSTATUS(raw), 0) << ReadFile(dir / "err.txt");
+  const auto parsed = ParseJson(ReadFile(dir / "state.json"));
+  ASSERT_TRUE(parsed);
+  const Json& state = *parsed;
+
+  EXPECT_EQ(state["Mode"].Int(), 2);
+  EXPECT_EQ(state["CurrentBoard"].Int(), 3);
+  EXPECT_TRUE(state["Running"].boolean);
+  EXPECT_EQ(state["health"].Int(), 101);
+  EXPECT_EQ(state["gems"].Int(), 1);
+  EXPECT_EQ(state["score"].Int(), 10);
+  EXPECT_EQ(state["ammo"].Int(), 5);
+  EXPECT_EQ(state["torches"].Int(), 1);
+  for (const Json& key : state["Keys"].items) EXPECT_FALSE(key.boolean) << "the door used it";
+
+  const Json& board = state["board"];
+  EXPECT_EQ(board["BoardName"].text, "Caves");
+  EXPECT_EQ(board["Message"].text, "Torch - used for lighting in the underground.");
+  const Json& tiles = board["ElementGrid"];
+  EXPECT_EQ(TileOf(tiles, 23, 8), kPlayer);
+  EXPECT_EQ(TileOf(tiles, 20, 8), kPassage) << "the arrival passage is back under nobody";
+  EXPECT_EQ(TileOf(tiles, 22, 8), kEmpty);
+  EXPECT_EQ(TileOf(tiles, 21, 8), kTransporter);
+  EXPECT_EQ(TileOf(tiles, 40, 20), kLion);
+
+  std::vector<long> effects;
+  for (const Json& sound : state["sounds"].items) {
+    const long code = sound[1].Int();
+    if (code >= 82 && code <= 111) effects.push_back(code);
+  }
+  EXPECT_EQ(effects, (std::vector<long>{'V', 'W', 'R', 'U', '[', 'o', 'X'}));
+
+  bool lionFound = false;
+  for (const Json& c : state["creatures"].items) {
+    if (c["ID"].Int() == kPlayer) {
+      EXPECT_EQ(c["Xloc"].Int(), 23);
+      EXPECT_EQ(c["Yloc"].Int(), 8);
+    }
+    if (c["ID"].Int() == kLion) {
+      lionFound = true;
+      EXPECT_EQ(c["Xloc"].Int(), 40);
+      EXPECT_EQ(c["Yloc"].Int(), 20);
+    }
+  }
+  EXPECT_TRUE(lionFound);
+}
+
+}  // namespace
+}  // namespace tessaly::testing
