@@ -11,10 +11,10 @@
 namespace tessaly::testing {
 namespace {
 
-class Directions : public ::testing::Test {
+class DirectionExpressions : public ::testing::Test {
  protected:
   // The player is at (30, 12); the creature in slot 2 stands at (x, y).
-  Directions() : game(*t.game) { PutCreature(game, 1, 2, kObject, 20, 5); }
+  DirectionExpressions() : game(*t.game) { PutCreature(game, 1, 2, kObject, 20, 5); }
   int Parse(std::string_view text) { return ParseDirection(game, 2, text); }
   void Place(int x, int y) {
     game.creature(1, 2).Xloc = static_cast<std::uint8_t>(x);
@@ -25,7 +25,7 @@ class Directions : public ::testing::Test {
   Game& game;
 };
 
-TEST_F(Directions, FixedExpressions) {
+TEST_F(DirectionExpressions, FixedExpressions) {
   const struct {
     const char* text;
     int code;
@@ -43,14 +43,14 @@ TEST_F(Directions, FixedExpressions) {
   }
 }
 
-TEST_F(Directions, FlowFollowsTheWalkDirection) {
+TEST_F(DirectionExpressions, FlowFollowsTheWalkDirection) {
   EXPECT_EQ(Parse("flow"), kIdle);
   game.creature(1, 2).Walkdirection = kWest;
   EXPECT_EQ(Parse("flow"), kWest);
   EXPECT_EQ(Parse("opp flow"), kEast);
 }
 
-TEST_F(Directions, SeekClosesInOrFleesTheEnergizedPlayer) {
+TEST_F(DirectionExpressions, SeekClosesInOrFleesTheEnergizedPlayer) {
   Place(30, 5);  // in the player's column, above it
   for (int i = 0; i < 20; ++i) EXPECT_EQ(Parse("seek"), kSouth);
   Place(30, 20);
@@ -60,7 +60,7 @@ TEST_F(Directions, SeekClosesInOrFleesTheEnergizedPlayer) {
   EXPECT_EQ(Parse("seek opp"), kNorth) << "the flight is applied before later words";
 }
 
-TEST_F(Directions, SeekOnThePlayersRowMovesOnlyOnHorizontalDraws) {
+TEST_F(DirectionExpressions, SeekOnThePlayersRowMovesOnlyOnHorizontalDraws) {
   Place(20, 12);
   std::set<int> seen;
   for (int i = 0; i < 100; ++i) seen.insert(Parse("seek"));
@@ -70,7 +70,7 @@ TEST_F(Directions, SeekOnThePlayersRowMovesOnlyOnHorizontalDraws) {
   EXPECT_EQ(seen, (std::set<int>{kWest, kEast})) << "a vertical draw keeps the earlier word";
 }
 
-TEST_F(Directions, RandomWordsChooseBetweenTheirTwo) {
+TEST_F(DirectionExpressions, RandomWordsChooseBetweenTheirTwo) {
   const struct {
     const char* text;
     std::set<int> codes;
@@ -85,7 +85,7 @@ TEST_F(Directions, RandomWordsChooseBetweenTheirTwo) {
   }
 }
 
-TEST_F(Directions, EveryRandomWordDrawsOnce) {
+TEST_F(DirectionExpressions, EveryRandomWordDrawsOnce) {
   // Two games with the same seed stay in step only when each word draws exactly once.
   TestGame other;
   PutCreature(*other.game, 1, 2, kObject, 20, 5);
