@@ -43,7 +43,7 @@ Creature AnimateTransporter(Game& game, Creature c) {
 
 Creature FlyStar(Game& game, Creature c) {
   CycleColour(game, c);
-  // The star looks for the player, as the design has it, but flies straight on.
+  // A star looks for the player, using up a draw, but flies straight on.
   ParseDirection(game, c.Number, "seek");
   StepToward(c, c.Walkdirection);
   return c;
