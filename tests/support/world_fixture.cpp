@@ -24,7 +24,8 @@ class ByteSink {
   void Text(const std::string& text, std::size_t width) {
     for (std::size_t i = 0; i < width; ++i) U8(i < text.size() ? text[i] : ' ');
   }
-  void Zeros(std::size_t count) { out_.insert(out_.end(), count, 0); }
+  void Zeros(std::size_t count) { Fill(count, 0); }
+  void Fill(std::size_t count, std::uint8_t value) { out_.insert(out_.end(), count, value); }
   void Append(const std::vector<std::uint8_t>& bytes) {
     out_.insert(out_.end(), bytes.begin(), bytes.end());
   }
@@ -38,7 +39,7 @@ int TileIndex(int x, int y) {
   return (y - 1) * 60 + (x - 1);
 }
 
-void AppendCreature(ByteSink& out, const FixtureCreature& c) {
+void AppendCreature(ByteSink& out, const FixtureCreature& c, std::uint8_t reservedFill) {
   out.U8(c.x);
   out.U8(c.y);
   out.I16(c.stepX);
@@ -54,7 +55,7 @@ void AppendCreature(ByteSink& out, const FixtureCreature& c) {
   out.I32(0);
   out.I16(c.currentInst);
   out.I16(c.length.value_or(static_cast<int>(c.code.size())));
-  out.Zeros(8);
+  out.Fill(8, reservedFill);
   for (char ch : c.code) out.U8(static_cast<unsigned char>(ch));
 }
 
@@ -138,9 +139,9 @@ std::vector<std::uint8_t> FixtureBoard::Bytes() const {
   out.U8(enterX);
   out.U8(enterY);
   out.I16(spareWord);
-  out.Zeros(16);
+  out.Fill(16, reservedFill);
   out.I16(statusCount.value_or(static_cast<int>(creatures.size()) - 1));
-  for (const FixtureCreature& c : creatures) AppendCreature(out, c);
+  for (const FixtureCreature& c : creatures) AppendCreature(out, c, reservedFill);
 
   std::vector<std::uint8_t> record;
   ByteSink head(record);

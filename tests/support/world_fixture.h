@@ -12,8 +12,54 @@
 
 namespace tessaly::testing {
 
-// One status element record and its program text.
+// One status element record and its program text. Built by chaining, for example
+// FixtureCreature::At(10, 5).WithCycle(3).WithCode("#end") (designated initializers that
+// leave fields out trip -Wmissing-field-initializers on this compiler).
 struct FixtureCreature {
+  static FixtureCreature At(int x, int y) {
+    FixtureCreature c;
+    c.x = x;
+    c.y = y;
+    return c;
+  }
+  FixtureCreature& WithStep(int dx, int dy) {
+    stepX = dx;
+    stepY = dy;
+    return *this;
+  }
+  FixtureCreature& WithCycle(int value) {
+    cycle = value;
+    return *this;
+  }
+  FixtureCreature& WithParameters(int first, int second = 0, int third = 0) {
+    p1 = first;
+    p2 = second;
+    p3 = third;
+    return *this;
+  }
+  FixtureCreature& WithLinks(int followerSlot, int leaderSlot) {
+    follower = followerSlot;
+    leader = leaderSlot;
+    return *this;
+  }
+  FixtureCreature& WithUnder(int id, int colour) {
+    underId = id;
+    underColour = colour;
+    return *this;
+  }
+  FixtureCreature& WithInstruction(int value) {
+    currentInst = value;
+    return *this;
+  }
+  FixtureCreature& WithCode(std::string text) {
+    code = std::move(text);
+    return *this;
+  }
+  FixtureCreature& WithLength(int value) {
+    length = value;
+    return *this;
+  }
+
   int x = 0;
   int y = 0;
   int stepX = 0;
@@ -70,6 +116,8 @@ struct FixtureBoard {
   // Replace the encoded tile runs with these bytes (count, element, colour triples or not).
   std::optional<std::vector<std::uint8_t>> rawRuns;
   std::optional<int> size;  // the size field; defaults to the true size
+  // Fills the reserved bytes of the board information and of each status element.
+  std::uint8_t reservedFill = 0;
 
   // The whole record, size field included.
   std::vector<std::uint8_t> Bytes() const;
