@@ -6,7 +6,10 @@
 
 namespace tessaly::testing {
 
-LoadedWorld::LoadedWorld() : folder(ScratchDir()), game(MakeGame(platform.seams())) {
+LoadedWorld::LoadedWorld() : LoadedWorld(ScratchDir()) {}
+
+LoadedWorld::LoadedWorld(std::filesystem::path inFolder)
+    : folder(std::move(inFolder)), game(MakeGame(platform.seams())) {
   StartUp(*game);
 }
 

@@ -13,7 +13,8 @@
 namespace tessaly::testing {
 
 struct LoadedWorld {
-  LoadedWorld();
+  LoadedWorld();  // in a fresh scratch folder
+  explicit LoadedWorld(std::filesystem::path inFolder);
   // Writes the bytes to a file in the scratch folder and loads it.
   bool Load(const std::vector<std::uint8_t>& bytes, const std::string& name = "world.qor");
   bool Load(const FixtureWorld& world, const std::string& name = "world.qor") {
