@@ -16,7 +16,7 @@ cmake --build "$out" -j"$(nproc)" --target tessaly-world tessaly-run make-demo-w
   --state "$out/demo-state.json" --screenshot "$out/demo-end.png" --save "$out/demo.sav"
 echo
 echo "Played the demo world from scripts/demo-walk.keys:"
-echo "  start of play:  $out/demo-start.png"
+echo "  start board:    $out/demo-start.png"
 echo "  end of play:    $out/demo-end.png"
 echo "  game state:     $out/demo-state.json"
 echo "  saved game:     $out/demo.sav (continue it: $out/tessaly-run $out/demo.sav --restore ...)"
