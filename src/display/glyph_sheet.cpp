@@ -1,4 +1,5 @@
 // The glyph sheet: the built-in one and its scan into the glyph bits.
+#include <bit>
 #include <cassert>
 
 #include "display/screen.h"
@@ -28,15 +29,18 @@ bool SheetInk(std::span<const std::uint8_t> sheet, int x, int y) {
   return at < sheet.size() && sheet[at] != 0;
 }
 
+std::uint64_t ByteMask(const Screen& screen, int x, int y, int count) {
+  std::array<std::uint8_t, 8> bytes{};
+  for (int i = 0; i < count; ++i) bytes[i] = GlyphPixel(screen, x + i, y) ? 0xFF : 0x00;
+  return std::bit_cast<std::uint64_t>(bytes);
+}
+
 void BuildGlyphRows(Screen& screen) {
   for (int n = 0; n < 256; ++n) {
     const int x0 = (n % 16) * kCellWidth, y0 = (n / 16) * kCellHeight;
-    for (int dy = 0; dy < kCellHeight; ++dy) {
-      std::uint16_t mask = 0;
-      for (int dx = 0; dx < kCellWidth; ++dx)
-        if (GlyphPixel(screen, x0 + dx, y0 + dy)) mask |= static_cast<std::uint16_t>(1u << dx);
-      screen.glyphRows[n][dy] = mask;
-    }
+    for (int dy = 0; dy < kCellHeight; ++dy)
+      screen.glyphRows[n][dy] = {ByteMask(screen, x0, y0 + dy, 8),
+                                 ByteMask(screen, x0 + 8, y0 + dy, kCellWidth - 8)};
   }
 }
 

@@ -2,7 +2,6 @@
 #include "display/screen.h"
 
 #include <array>
-#include <bit>
 #include <cassert>
 #include <cstring>
 #include <fstream>
@@ -16,19 +15,6 @@ namespace {
 
 constexpr std::uint64_t kEveryByte = 0x0101010101010101ull;
 
-// Each 8-bit ink mask spread to eight bytes of 0xFF (ink) or 0x00, in memory order.
-constexpr std::array<std::uint64_t, 256> MakeExpandTable() {
-  std::array<std::uint64_t, 256> table{};
-  for (int mask = 0; mask < 256; ++mask) {
-    std::array<std::uint8_t, 8> bytes{};
-    for (int i = 0; i < 8; ++i) bytes[i] = (mask >> i) & 1 ? 0xFF : 0x00;
-    table[mask] = std::bit_cast<std::uint64_t>(bytes);
-  }
-  return table;
-}
-
-constexpr std::array<std::uint64_t, 256> kExpand = MakeExpandTable();
-
 bool IsBlankGlyph(std::uint8_t n) {
   return n == 0 || n == 32 || n == 255;
 }
@@ -37,13 +23,20 @@ std::size_t PixelIndex(int x, int y) {
   return static_cast<std::size_t>(kScreenHeight - 1 - y) * kScreenWidth + x;
 }
 
-// Paints one 10-pixel row of a cell: ink pixels in the foreground, the rest background.
-void PaintRow(std::uint8_t* row, std::uint16_t ink, std::uint8_t fore, std::uint8_t back) {
-  const std::uint64_t m = kExpand[ink & 0xFF];
-  const std::uint64_t bytes = (fore * kEveryByte & m) | (back * kEveryByte & ~m);
-  std::memcpy(row, &bytes, 8);
-  row[8] = ink & 0x100 ? fore : back;
-  row[9] = ink & 0x200 ? fore : back;
+// Ten pixels of one cell row: the eight bytes of `first` and the first two bytes (in
+// memory order) of `last`.
+struct RowPixels {
+  std::uint64_t first, last;
+};
+
+// `fore` and `back` hold the colour in every byte.
+RowPixels PixelsOfRow(const Screen::GlyphRow& ink, std::uint64_t fore, std::uint64_t back) {
+  return {(fore & ink.first) | (back & ~ink.first), (fore & ink.last) | (back & ~ink.last)};
+}
+
+void StoreRow(std::uint8_t* row, const RowPixels& pixels) {
+  std::memcpy(row, &pixels.first, 8);
+  std::memcpy(row + 8, &pixels.last, 2);
 }
 
 void PutPixel(Frame& frame, int x, int y, std::uint8_t colour) {
@@ -69,13 +62,16 @@ void DrawCell(Screen& screen, std::uint8_t character, int column, int row, std::
   if (column < 0 || column >= kScreenColumns || row < 0 || row >= kScreenRows) return;
   const bool blinking = blink && background >= 8;
   const std::uint8_t back = blinking ? background - 8 : background;
-  const bool blank = IsBlankGlyph(character);
-  const auto& ink = screen.glyphRows[character];
+  static constexpr std::array<Screen::GlyphRow, kCellHeight> kNoInk{};
+  const auto& ink = IsBlankGlyph(character) ? kNoInk : screen.glyphRows[character];
+  const std::uint64_t fore8 = foreground * kEveryByte, back8 = back * kEveryByte;
+  // The cell's top row; rows further down lie at lower addresses.
+  const std::size_t top = PixelIndex(column * kCellWidth, row * kCellHeight);
   for (int dy = 0; dy < kCellHeight; ++dy) {
-    const std::size_t at = PixelIndex(column * kCellWidth, row * kCellHeight + dy);
-    const std::uint16_t rowInk = blank ? 0 : ink[dy];
-    PaintRow(&screen.FrameAll[at], rowInk, foreground, back);
-    PaintRow(&screen.FrameBlinkOff[at], blinking ? 0 : rowInk, foreground, back);
+    const std::size_t at = top - static_cast<std::size_t>(dy) * kScreenWidth;
+    const RowPixels pixels = PixelsOfRow(ink[dy], fore8, back8);
+    StoreRow(&screen.FrameAll[at], pixels);
+    StoreRow(&screen.FrameBlinkOff[at], blinking ? RowPixels{back8, back8} : pixels);
   }
 }
 

@@ -24,9 +24,14 @@ struct Screen {
   Frame FrameBlinkOff{};
   std::array<std::uint8_t, kGlyphBitsWidth * kGlyphBitsHeight> GlyphBits{};
   Palette palette = kPalette;
-  // GlyphBits of each character as one 10-bit ink mask per pixel row (bit dx = column
-  // dx), made by LoadGlyphs so that a cell is painted a row at a time.
-  std::array<std::array<std::uint16_t, kCellHeight>, 256> glyphRows{};
+  // GlyphBits of each character, made by LoadGlyphs so that a cell is painted a row at a
+  // time: per pixel row, byte masks (0xFF = ink) in memory order, the first eight pixels
+  // and then the last two.
+  struct GlyphRow {
+    std::uint64_t first = 0;
+    std::uint64_t last = 0;
+  };
+  std::array<std::array<GlyphRow, kCellHeight>, 256> glyphRows{};
 };
 
 // Scans a 160 x 288 one-bit glyph sheet (one byte per pixel, nonzero = ink, row-major

@@ -18,12 +18,19 @@ constexpr int kStatusCellRow = 25;    // the same row for DrawCell
 constexpr int kMessageBoardRow = 25;  // the board row that doubles as the message line
 constexpr std::uint8_t kDeathSound = 'm';
 
+// Pixel rows 450 to 467 are the first bytes of the bottom-up buffers.
 void FillStatusBackground(Screen& screen) {
-  for (int y = kStatusCellRow * kCellHeight; y < kScreenHeight; ++y)
-    for (int x = 0; x < kScreenWidth; ++x) {
-      PutPixelAll(screen, x, y, 1);
-      PutPixelBlinkOff(screen, x, y, 1);
-    }
+  constexpr std::size_t kStatusBytes = kCellHeight * kScreenWidth;
+  std::fill_n(screen.FrameAll.begin(), kStatusBytes, 1);
+  std::fill_n(screen.FrameBlinkOff.begin(), kStatusBytes, 1);
+}
+
+// A blank and then the text (appending sidesteps a false alarm of GCC 12's -Wrestrict).
+std::string Padded(std::string_view text, bool blankAfter) {
+  std::string padded(1, ' ');
+  padded.append(text);
+  if (blankAfter) padded.push_back(' ');
+  return padded;
 }
 
 void DrawTitleStatus(Game& game) {
@@ -51,7 +58,7 @@ void DetectDeath(Game& game) {
 void DrawCounter(Screen& s, std::uint8_t icon, int iconColumn, std::uint8_t iconColour, int value,
                  int valueColumn) {
   DrawCell(s, icon, iconColumn, kStatusCellRow, iconColour, 1, false);
-  DrawText(s, " " + std::to_string(value), valueColumn, kStatusRow, 14, 1);
+  DrawText(s, Padded(std::to_string(value), false), valueColumn, kStatusRow, 14, 1);
 }
 
 void DrawPlayStatus(Game& game) {
@@ -106,7 +113,7 @@ void StepMessageLine(Game& game) {
   if (!IsBoardNumber(game.state.CurrentBoard)) return;
   Board& board = game.current();
   if (board.MessageTime == 0) return;
-  const std::string shown = " " + TrimRight(board.Message) + " ";
+  const std::string shown = Padded(TrimRight(board.Message), true);
   // A message too long to centre starts at the left edge; DrawText cuts it at the right.
   const int column = std::max(0, 30 - (board.MessageLength + 1) / 2);
   DrawText(game.screen, shown, column, kMessageBoardRow, board.MessageColor, 0);

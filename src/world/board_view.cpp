@@ -54,8 +54,9 @@ void RedrawBoard(Game& game, int b) {
   if (game.seams.screen) game.seams.screen->HideTitlePicture();
   if (!IsBoardNumber(b) || game.BoardOffsets[b] == 0) return;
   if (!game.board(b).Loaded) DecodeBoard(game, b);
-  for (int x = 1; x <= kPlayWidth; ++x)
-    for (int y = 1; y <= kPlayHeight; ++y) RedrawTile(game, b, x, y);
+  // Cells are disjoint, so the order is free; row by row keeps the buffers' lines cached.
+  for (int y = 1; y <= kPlayHeight; ++y)
+    for (int x = 1; x <= kPlayWidth; ++x) RedrawTile(game, b, x, y);
   game.state.CurrentBoard = static_cast<std::int16_t>(b);
   DrawStatusLine(game);
   PresentScreen(game, game.loop.BlinkPhase);

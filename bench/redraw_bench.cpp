@@ -1,0 +1,62 @@
+// Board redraw against the cost of clearing both screen buffers.
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+
+#include "world/board_view.h"
+#include "world/catalogue.h"
+#include "world/game.h"
+
+namespace tessaly {
+namespace {
+
+// A game with board 1 current and every tile holding a visible element; no frontend, so
+// the figures are the drawing alone.
+std::unique_ptr<Game> BusyBoard() {
+  auto game = MakeGame(Seams{});
+  Board& board = game->board(1);
+  board.Loaded = true;
+  game->BoardOffsets[1] = 512;
+  const std::uint8_t elements[] = {kSolid, kNormal, kWater, kForest, kGem, kLine, 53, kBoulder};
+  for (int y = 1; y <= kPlayHeight; ++y)
+    for (int x = 1; x <= kPlayWidth; ++x) {
+      board.ElementGrid(x, y) = elements[(x + y) % 8];
+      board.ColorGrid(x, y) = static_cast<std::uint8_t>(x * 7 + y * 3);
+    }
+  game->state.Mode = kModeTitle;
+  RedrawBoard(*game, 1);
+  return game;
+}
+
+void BM_ClearBothBuffers(benchmark::State& state) {
+  auto game = BusyBoard();
+  for (auto _ : state) {
+    std::memset(game->screen.FrameAll.data(), 0, kFrameBytes);
+    std::memset(game->screen.FrameBlinkOff.data(), 0, kFrameBytes);
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_ClearBothBuffers);
+
+void BM_FullRedraw(benchmark::State& state) {
+  auto game = BusyBoard();
+  for (auto _ : state) {
+    game->DrawnElement.Fill(255);  // every one of the 1,500 cells changed
+    RedrawBoard(*game, 1);
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_FullRedraw);
+
+void BM_RedrawTwentyChangedCells(benchmark::State& state) {
+  auto game = BusyBoard();
+  for (auto _ : state) {
+    for (int i = 0; i < 20; ++i) game->DrawnElement(1 + i * 3, 1 + i) = 255;
+    RedrawBoard(*game, 1);
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_RedrawTwentyChangedCells);
+
+}  // namespace
+}  // namespace tessaly
