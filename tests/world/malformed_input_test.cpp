@@ -1,0 +1,54 @@
+// Damaged files load or are refused cleanly; the test build runs under the sanitizers.
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "generated_worlds.h"
+#include "loaded_world.h"
+#include "world/world_reader.h"
+#include "world/world_writer.h"
+
+namespace tessaly::testing {
+namespace {
+
+// Loads, decodes every board, saves and loads the save again.
+void Exercise(LoadedWorld& lw, const std::vector<std::uint8_t>& bytes) {
+  lw.platform.messageBoxes.clear();
+  const bool loaded = lw.Load(bytes);
+  EXPECT_EQ(loaded, lw.platform.messageBoxes.empty());
+  if (!loaded) return;
+  for (int b = 1; b <= kBoardCount; ++b) DecodeBoard(*lw.game, b);
+  const auto saved = lw.folder / "again.sav";
+  if (!WriteSavedGame(*lw.game, saved.string())) {
+    EXPECT_TRUE(LoadWorld(*lw.game, saved.string()));
+  }
+}
+
+TEST(MalformedInput, TruncatedAtAnyOffset) {
+  const std::vector<std::uint8_t> whole = GeneratedWorld(7).Bytes();
+  LoadedWorld lw;
+  for (std::size_t cut = 0; cut < whole.size(); cut += cut < 620 ? 3 : 53) {
+    SCOPED_TRACE(cut);
+    Exercise(lw, std::vector<std::uint8_t>(whole.begin(), whole.begin() + cut));
+  }
+}
+
+TEST(MalformedInput, RandomByteFlips) {
+  const std::vector<std::uint8_t> whole = GeneratedWorld(11).Bytes();
+  std::mt19937 engine(2024);
+  LoadedWorld lw;
+  for (int round = 0; round < 120; ++round) {
+    std::vector<std::uint8_t> bytes = whole;
+    const int flips = std::uniform_int_distribution<int>(1, 12)(engine);
+    for (int i = 0; i < flips; ++i) {
+      const std::size_t at =
+          std::uniform_int_distribution<std::size_t>(2, bytes.size() - 1)(engine);
+      bytes[at] = static_cast<std::uint8_t>(std::uniform_int_distribution<int>(0, 255)(engine));
+    }
+    SCOPED_TRACE(round);
+    Exercise(lw, bytes);
+  }
+}
+
+}  // namespace
+}  // namespace tessaly::testing

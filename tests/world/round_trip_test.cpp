@@ -1,0 +1,52 @@
+#include <gtest/gtest.h>
+
+#include "generated_worlds.h"
+#include "loaded_world.h"
+#include "world/board_encoder.h"
+#include "world/world_reader.h"
+#include "world/world_writer.h"
+
+namespace tessaly::testing {
+namespace {
+
+// Every board whose record lies in the file (board `count` past the end is left alone:
+// entering it in play would add an empty board to the save).
+void DecodeAll(Game& game) {
+  for (int b = 1; b <= kBoardCount; ++b) {
+    const auto offset = static_cast<std::size_t>(game.BoardOffsets[b]);
+    if (offset > 0 && offset < game.worldFile.size() && !game.board(b).Loaded) DecodeBoard(game, b);
+  }
+}
+
+TEST(RoundTrip, LoadSaveLoadGivesTheSameRecords) {
+  for (std::uint32_t seed = 1; seed <= 40; ++seed) {
+    SCOPED_TRACE(seed);
+    LoadedWorld first;
+    ASSERT_TRUE(first.Load(GeneratedWorld(seed)));
+    DecodeAll(*first.game);
+    const auto saved = first.folder / "saved.sav";
+    ASSERT_EQ(WriteSavedGame(*first.game, saved.string()), std::nullopt);
+
+    LoadedWorld second(first.folder);
+    ASSERT_TRUE(LoadWorld(*second.game, saved.string()));
+    DecodeAll(*second.game);
+    const Game& a = *first.game;
+    const Game& b = *second.game;
+    EXPECT_EQ(a.header.BoardCount, b.header.BoardCount);
+    EXPECT_EQ(a.header.WorldName, b.header.WorldName);
+    EXPECT_EQ(a.state.WorldFlags, b.state.WorldFlags);
+    for (int n = 1; n <= kBoardCount; ++n) {
+      ASSERT_EQ(a.boards[n - 1], b.boards[n - 1]) << "board " << n;
+      for (int slot = 1; slot <= kSlotCount; ++slot)
+        ASSERT_EQ(a.creatures[n - 1][slot - 1], b.creatures[n - 1][slot - 1])
+            << "board " << n << " slot " << slot;
+      ASSERT_EQ(a.creatureAt[n - 1], b.creatureAt[n - 1]) << "tile map of board " << n;
+    }
+    // Saving the reloaded game again gives the same file.
+    std::string reason;
+    EXPECT_EQ(EncodeSavedGame(a, reason), EncodeSavedGame(b, reason));
+  }
+}
+
+}  // namespace
+}  // namespace tessaly::testing
