@@ -36,7 +36,7 @@ void RedrawTile(Game& game, int b, int x, int y) {
   if (game.state.ScrollOpen && UnderScrollWindow(x, y)) return;
   game.DrawnElement(x, y) = e;
   game.DrawnColor(x, y) = c;
-  const TileLook look = LookOfTile(game, b, x, y);
+  const TileLook look = LookOfTile(game, b, x, y, e, c, slot);
   DrawCell(game.screen, look.glyph, x - 1, y - 1, look.foreground, look.background, look.blink);
 }
 

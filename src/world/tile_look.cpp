@@ -45,11 +45,8 @@ std::uint8_t LineGlyph(int neighbours) {
   return kGlyphs[neighbours & 15];
 }
 
-TileLook LookOfTile(Game& game, int b, int x, int y) {
-  const Board& board = game.board(b);
-  const std::uint8_t colour = board.ColorGrid(x, y);
-  const std::uint8_t element = board.ElementGrid(x, y);
-  const int slot = game.CreatureAt(b).Get(x, y);
+TileLook LookOfTile(Game& game, int b, int x, int y, std::uint8_t element, std::uint8_t colour,
+                    int slot) {
   switch (element) {
     case kEmpty:
       return {32, 0, 0, true};
@@ -67,7 +64,7 @@ TileLook LookOfTile(Game& game, int b, int x, int y) {
       return ColouredBy(TransporterGlyphs[c->Pointer][DirectionOfStep(c->Xstep, c->Ystep)], colour);
     }
     case kLine:
-      return ColouredBy(LineGlyph(LineNeighbours(board, x, y)), colour);
+      return ColouredBy(LineGlyph(LineNeighbours(game.board(b), x, y)), colour);
     case kObject:
       if (slot == 0) break;
       return ColouredBy(game.creature(b, slot).P1, colour);

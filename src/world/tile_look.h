@@ -14,8 +14,9 @@ struct TileLook {
   bool blink = true;
 };
 
-// The look of tile (x, y) of board b, x 1..60, y 1..25.
-TileLook LookOfTile(Game& game, int b, int x, int y);
+// The look of tile (x, y) of board b, x 1..60, y 1..25, which holds element e and
+// colour c and on which creature `slot` stands (0 for none).
+TileLook LookOfTile(Game& game, int b, int x, int y, std::uint8_t e, std::uint8_t c, int slot);
 // The line glyph for the neighbours that are lines: west 1, east 2, north 4, south 8.
 std::uint8_t LineGlyph(int neighbours);
 
