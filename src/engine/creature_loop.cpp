@@ -11,10 +11,6 @@ namespace tessaly {
 
 namespace {
 
-bool InGrid(int x, int y) {
-  return x >= 0 && x < kGridWidth && y >= 0 && y < kGridHeight;
-}
-
 // The slot's record on the current board, looked up afresh: a turn may change the board.
 Creature& Slot(Game& game, int slot) {
   return game.creature(game.state.CurrentBoard, slot);

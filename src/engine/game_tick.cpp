@@ -16,10 +16,6 @@ namespace tessaly {
 
 namespace {
 
-bool InGrid(int x, int y) {
-  return x >= 0 && x < kGridWidth && y >= 0 && y < kGridHeight;
-}
-
 void StepBlink(Game& game) {
   LoopState& loop = game.loop;
   if (loop.BlinkCountdown > 0) {

@@ -9,10 +9,6 @@ namespace tessaly {
 
 namespace {
 
-bool InGrid(int x, int y) {
-  return x >= 0 && x < kGridWidth && y >= 0 && y < kGridHeight;
-}
-
 // Moves the creature's element and colour from (x, y) to (nx, ny), keeping what lay
 // beneath it; `under` is the element noted before the touch rules ran.
 void CarryOut(Game& game, int b, int slot, std::uint8_t under) {

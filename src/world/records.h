@@ -15,8 +15,16 @@ inline constexpr int kPlayHeight = 25;   // play area y 1..25
 inline constexpr int kGridWidth = 62;    // grids carry a ring: x 0..61
 inline constexpr int kGridHeight = 27;   // y 0..26
 
-inline bool IsBoardNumber(int b) { return b >= 1 && b <= kBoardCount; }
-inline bool IsSlotNumber(int s) { return s >= 1 && s <= kSlotCount; }
+inline bool IsBoardNumber(int b) {
+  return b >= 1 && b <= kBoardCount;
+}
+inline bool IsSlotNumber(int s) {
+  return s >= 1 && s <= kSlotCount;
+}
+// Inside the 62 x 27 grid, ring included.
+inline bool InGrid(int x, int y) {
+  return x >= 0 && x < kGridWidth && y >= 0 && y < kGridHeight;
+}
 inline bool InPlayArea(int x, int y) {
   return x >= 1 && x <= kPlayWidth && y >= 1 && y <= kPlayHeight;
 }
