@@ -2,10 +2,17 @@
 // edges so that walls join across cells.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <set>
 
 #include "display/screen.h"
+#include "platform/headless.h"
+#include "support/test_paths.h"
+#include "world/game.h"
 
 namespace tessaly {
 namespace {
@@ -120,6 +127,42 @@ TEST(GlyphBits, PointsOutsideTheSheetReadAsInk) {
   EXPECT_TRUE(GlyphPixel(*screen, 191, 10));
   EXPECT_TRUE(GlyphPixel(*screen, 0, 288));
   EXPECT_FALSE(GlyphPixel(*screen, 192, 0));  // the scan stops at column 191
+}
+
+}  // namespace
+}  // namespace tessaly
+
+namespace tessaly {
+namespace {
+
+TEST(GlyphBits, EveryNewGameCanDrawWithTheBuiltInSheet) {
+  HeadlessPlatform platform;
+  auto game = MakeGame(platform.seams());
+  const std::span<const std::uint8_t> sheet = BuiltInGlyphSheet();
+  ASSERT_EQ(sheet.size(), static_cast<std::size_t>(kGlyphSheetWidth * kGlyphSheetHeight));
+  int ink = 0;
+  for (int y = 0; y < kGlyphSheetHeight; ++y)
+    for (int x = 0; x < kGlyphSheetWidth; ++x) {
+      ASSERT_EQ(GlyphPixel(game->screen, x, y), sheet[y * kGlyphSheetWidth + x] != 0);
+      ink += GlyphPixel(game->screen, x, y);
+    }
+  EXPECT_GT(ink, 5000);
+}
+
+// The committed sheet is what the generator makes from the installed font.
+TEST(GlyphBits, GeneratorReproducesTheCommittedSheet) {
+  const std::filesystem::path font = "/usr/share/unifont/unifont.hex";
+  if (!std::filesystem::exists(font)) GTEST_SKIP() << "the unifont package is not installed";
+  const auto out = testing::ScratchDir() / "glyphs.bin";
+  const auto tool = testing::BinaryDir() / "make-glyph-sheet";
+  const std::string command =
+      "'" + tool.string() + "' " + font.string() + " '" + out.string() + "'";
+  ASSERT_EQ(std::system(command.c_str()), 0);
+  auto read = [](const std::filesystem::path& p) {
+    std::ifstream file(p, std::ios::binary);
+    return std::vector<char>(std::istreambuf_iterator<char>(file), {});
+  };
+  EXPECT_TRUE(read(out) == read(testing::SourceDir() / "assets/embed/glyphs.bin"));
 }
 
 }  // namespace
