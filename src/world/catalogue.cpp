@@ -9,10 +9,10 @@ namespace {
 
 constexpr std::array<std::uint8_t, 256> MakeGlyphTable() {
   std::array<std::uint8_t, 256> g{};
-  const std::uint8_t glyphs[46] = {0,   0,   0,   0,   2,   132, 157, 4,   12,  10,  232, 240,
-                                   46,  11,  127, 47,  124, 92,  248, 176, 176, 219, 178, 177,
-                                   254, 18,  29,  178, 32,  206, 254, 254, 42,  205, 153, 5,
-                                   32,  42,  94,  27,  16,  234, 227, 186, 233, 79};
+  const std::uint8_t glyphs[46] = {0,   0,  0,   0,   2,   132, 157, 4,   12,  10,  232, 240,
+                                   46,  11, 127, 47,  124, 92,  248, 176, 176, 219, 178, 177,
+                                   254, 18, 29,  178, 32,  206, 254, 254, 42,  205, 153, 5,
+                                   32,  42, 94,  27,  16,  234, 227, 186, 233, 79};
   for (int id = 0; id < 46; ++id) g[id] = glyphs[id];
   return g;
 }
@@ -52,9 +52,29 @@ bool IsHarmfulOnDecode(int id) {
 
 bool IsMarkable(int id) {
   switch (id) {
-    case 4: case 10: case 11: case 12: case 13: case 15: case 16: case 17: case 18:
-    case 29: case 30: case 31: case 34: case 35: case 36: case 37: case 38: case 39:
-    case 40: case 41: case 42: case 44: case 45:
+    case 4:
+    case 10:
+    case 11:
+    case 12:
+    case 13:
+    case 15:
+    case 16:
+    case 17:
+    case 18:
+    case 29:
+    case 30:
+    case 31:
+    case 34:
+    case 35:
+    case 36:
+    case 37:
+    case 38:
+    case 39:
+    case 40:
+    case 41:
+    case 42:
+    case 44:
+    case 45:
       return true;
     default:
       return false;
@@ -104,11 +124,16 @@ std::uint8_t DirectionOfStep(int dx, int dy) {
 
 Step StepOfDirection(int code) {
   switch (code) {
-    case kNorth: return {0, -1};
-    case kSouth: return {0, 1};
-    case kEast: return {1, 0};
-    case kWest: return {-1, 0};
-    default: return {0, 0};
+    case kNorth:
+      return {0, -1};
+    case kSouth:
+      return {0, 1};
+    case kEast:
+      return {1, 0};
+    case kWest:
+      return {-1, 0};
+    default:
+      return {0, 0};
   }
 }
 

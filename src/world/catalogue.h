@@ -55,7 +55,9 @@ enum Element : std::uint8_t {
   kWhiteText = 53,
 };
 
-inline bool IsTextElement(int id) { return id >= kBlueText && id <= kWhiteText; }
+inline bool IsTextElement(int id) {
+  return id >= kBlueText && id <= kWhiteText;
+}
 
 // Default glyph of each element id (0 for ids without an entry).
 extern const std::array<std::uint8_t, 256> GlyphOf;

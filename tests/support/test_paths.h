@@ -6,8 +6,12 @@
 
 namespace tessaly::testing {
 
-inline std::filesystem::path SourceDir() { return TESSALY_SOURCE_DIR; }
-inline std::filesystem::path BinaryDir() { return TESSALY_BINARY_DIR; }
+inline std::filesystem::path SourceDir() {
+  return TESSALY_SOURCE_DIR;
+}
+inline std::filesystem::path BinaryDir() {
+  return TESSALY_BINARY_DIR;
+}
 // A fresh, empty folder for the calling test.
 std::filesystem::path ScratchDir();
 

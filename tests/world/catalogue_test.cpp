@@ -10,9 +10,9 @@ TEST(ElementLookup, NamesAndSubstrings) {
     const char* word;
     int id;
   } cases[] = {
-      {"empty", 0},   {"player", 4},  {"bullet", 18},  {"water", 19},
-      {"segment", 45}, {"tiger", 42}, {"wall", 29},    {"slider", 25},
-      {"e", 0},       {"", 0},        {"spinninggun", 39}, {"transporter", 30},
+      {"empty", 0},    {"player", 4}, {"bullet", 18},      {"water", 19},
+      {"segment", 45}, {"tiger", 42}, {"wall", 29},        {"slider", 25},
+      {"e", 0},        {"", 0},       {"spinninggun", 39}, {"transporter", 30},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.word);
