@@ -1,0 +1,22 @@
+# Fails when an engine core source (anything under src/ but the desktop shell) includes a
+# system header that is not part of the C++ standard library: the core must build anywhere.
+file(GLOB_RECURSE sources ${SOURCE_DIR}/src/*.h ${SOURCE_DIR}/src/*.cpp)
+set(bad "")
+foreach(file ${sources})
+  if(file MATCHES "/src/shell/")
+    continue()
+  endif()
+  file(STRINGS ${file} includes REGEX "^#include <")
+  foreach(line ${includes})
+    string(REGEX REPLACE "^#include <([^>]*)>.*" "\\1" header "${line}")
+    # Standard headers are lower-case names without a folder or an extension.
+    if(NOT header MATCHES "^[a-z_]+$")
+      list(APPEND bad "${file}: <${header}>")
+    endif()
+  endforeach()
+endforeach()
+if(bad)
+  list(JOIN bad "\n" text)
+  message(FATAL_ERROR "The engine core includes headers from outside the standard library:\n${text}")
+endif()
+message(STATUS "The engine core includes the standard library only")
