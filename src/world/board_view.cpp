@@ -40,9 +40,9 @@ void RedrawTile(Game& game, int b, int x, int y) {
   DrawCell(game.screen, look.glyph, x - 1, y - 1, look.foreground, look.background, look.blink);
 }
 
-// The title hides the player; when play starts on the board already shown, the cache
-// would keep it hidden, so its cell is drawn again.
-void ShowPlayerAgain(Game& game, int b) {
+// The title hides the player. When play starts on the board already shown, or the title
+// returns on it, element and colour match the cache, so the player's cell is drawn again.
+void RedrawPlayerCell(Game& game, int b) {
   if (b != game.state.CurrentBoard || !IsBoardNumber(b)) return;
   const Creature& player = game.creature(b, 1);
   if (InPlayArea(player.Xloc, player.Yloc)) game.DrawnElement(player.Xloc, player.Yloc) = 255;
@@ -54,6 +54,7 @@ void RedrawBoard(Game& game, int b) {
   if (game.seams.screen) game.seams.screen->HideTitlePicture();
   if (!IsBoardNumber(b) || game.BoardOffsets[b] == 0) return;
   if (!game.board(b).Loaded) DecodeBoard(game, b);
+  if (game.state.Mode != kModePlaying) RedrawPlayerCell(game, b);
   // Cells are disjoint, so the order is free; row by row keeps the buffers' lines cached.
   for (int y = 1; y <= kPlayHeight; ++y)
     for (int x = 1; x <= kPlayWidth; ++x) RedrawTile(game, b, x, y);
@@ -91,7 +92,7 @@ void NewGame(Game& game) {
   st.Keys.fill(false);
   st.Mode = kModePlaying;
   st.health = 100;
-  ShowPlayerAgain(game, game.header.StartBoard + 1);
+  RedrawPlayerCell(game, game.header.StartBoard + 1);
   RedrawBoard(game, game.header.StartBoard + 1);
   game.music.MusicString.clear();
   PlaySFX(game, kSoundSilence);

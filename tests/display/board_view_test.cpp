@@ -113,6 +113,17 @@ TEST_F(BoardViewTest, PlayerIsHiddenOnTheTitleAndShownAfterNewGame) {
   EXPECT_TRUE(Shows(30, 12, 2, 15, 1));  // colour 31: white on blue
 }
 
+TEST_F(BoardViewTest, PlayerIsHiddenAgainWhenTheTitleReturnsOnTheBoardShown) {
+  // Play ends on board 1 with the player where the title board has it: element and
+  // colour are as cached, yet the title must not show the player.
+  t.Play();
+  RedrawBoard(game(), 1);
+  ASSERT_TRUE(Shows(30, 12, 2, 15, 1));
+  game().state.Mode = kModeTitle;
+  RedrawBoard(game(), 1);
+  EXPECT_TRUE(CellIs(game().screen.FrameAll, 29, 11, 0));
+}
+
 TEST_F(BoardViewTest, PausedPlayerAlternatesWithWhatLiesBeneath) {
   t.Play();
   t.player().UnderID = kForest;
@@ -196,15 +207,21 @@ TEST_F(BoardViewTest, BoardsWithoutAnOffsetOnlyHideTheTitlePicture) {
 }
 
 TEST_F(BoardViewTest, RedrawDrawsTheStatusLineAndPresentsThePhase) {
+  PutTile(game(), 1, 5, 5, kGem, 0x9E);  // a blinking tile, so that the buffers differ
   game().loop.BlinkPhase = true;
   RedrawBoard(game(), 1);
   EXPECT_TRUE(CellIs(game().screen.FrameAll, 0, 25, 1));
+  ASSERT_NE(game().screen.FrameAll, game().screen.FrameBlinkOff);
   EXPECT_EQ(t.platform.lastFrame, game().screen.FrameBlinkOff);
+  game().loop.BlinkPhase = false;
+  RedrawBoard(game(), 1);
+  EXPECT_EQ(t.platform.lastFrame, game().screen.FrameAll);
 }
 
 TEST_F(BoardViewTest, NewGameEntersTheStartBoardWithFreshCounters) {
   LoadBlankBoard(game(), 4);
   PutCreature(game(), 4, 1, kPlayer, 3, 3);
+  PutTile(game(), 4, 3, 3, kPlayer, 0x1F);
   game().header.StartBoard = 3;
   game().state.hints.gem = true;
   GameState& st = game().state;
@@ -224,7 +241,7 @@ TEST_F(BoardViewTest, NewGameEntersTheStartBoardWithFreshCounters) {
   EXPECT_EQ(st.WorldFlags[0], "KEPT");
   EXPECT_TRUE(st.hints.gem);
   EXPECT_TRUE(game().music.MusicString.empty());
-  EXPECT_TRUE(Shows(3, 3, 2, 0, 0));
+  EXPECT_TRUE(Shows(3, 3, 2, 15, 1));
   EXPECT_EQ(t.Sounds(), std::vector<int>{'p'});
 }
 
