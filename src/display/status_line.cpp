@@ -115,7 +115,9 @@ void StepMessageLine(Game& game) {
   if (board.MessageTime == 0) return;
   const std::string shown = Padded(TrimRight(board.Message), true);
   // A message too long to centre starts at the left edge; DrawText cuts it at the right.
-  const int column = std::max(0, 30 - (board.MessageLength + 1) / 2);
+  // The length byte wraps for 256 characters and more, so the text itself is asked too.
+  const bool tooLong = board.Message.size() > kPlayWidth;
+  const int column = tooLong ? 0 : std::max(0, 30 - (board.MessageLength + 1) / 2);
   DrawText(game.screen, shown, column, kMessageBoardRow, board.MessageColor, 0);
   board.MessageColor = board.MessageColor - 1 == 8 ? 15 : board.MessageColor - 1;
   if (--board.MessageTime == 0) WipeMessageRow(game);

@@ -98,5 +98,14 @@ TEST_F(MessageLineTest, LongMessagesStartAtTheLeftEdgeAndAreCut) {
   EXPECT_TRUE(CellIs(t.game->screen.FrameAll, 0, 25, 0));  // nothing spilled below
 }
 
+TEST_F(MessageLineTest, AMessageWhoseLengthByteWrapsStillStartsAtTheLeftEdge) {
+  // 300 characters keep a length byte of 44, which alone would centre the text.
+  const std::string text = "x" + std::string(299, 'y');
+  ShowMessage(*t.game, text, 3);
+  ASSERT_EQ(board().MessageLength, 44);
+  StepMessageLine(*t.game);
+  EXPECT_TRUE(Shows(0, " " + text.substr(0, 59), 10));
+}
+
 }  // namespace
 }  // namespace tessaly
