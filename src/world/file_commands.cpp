@@ -20,6 +20,12 @@ Dialogs& DialogsOf(Game& game) {
   return *game.seams.dialogs;
 }
 
+// A pause made with the pause key belongs to the game that a load has just replaced.
+bool ForgetPlayersPause(Game& game, bool loaded) {
+  if (loaded) game.state.PausedByPlayer = false;
+  return loaded;
+}
+
 }  // namespace
 
 std::string ShowOpenDialog(Game& game, std::string_view filter) {
@@ -41,12 +47,12 @@ bool LoadWorldCommand(Game& game) {
   game.loop.Speed = 5;
   const std::string path = ShowOpenDialog(game, kWorldFilter);
   if (path.empty()) return false;
-  return LoadWorld(game, path);
+  return ForgetPlayersPause(game, LoadWorld(game, path));
 }
 
 bool RestoreGameCommand(Game& game) {
   const std::string path = ShowOpenDialog(game, kSavedGameFilter);
-  if (path.empty() || !LoadWorld(game, path)) return false;
+  if (path.empty() || !ForgetPlayersPause(game, LoadWorld(game, path))) return false;
   if (game.seams.menu) game.seams.menu->SetEnabled(MenuItem::About, false);
   NewGame(game);
   TakeOverSavedCounters(game);

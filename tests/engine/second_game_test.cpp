@@ -1,0 +1,98 @@
+// A game quit back to the title, or replaced by another load, leaves nothing behind that
+// makes the next game play differently from the first.
+#include <gtest/gtest.h>
+
+#include "engine/game_tick.h"
+#include "engine/keyboard.h"
+#include "support/board_setup.h"
+#include "support/test_paths.h"
+#include "support/world_fixture.h"
+#include "world/catalogue.h"
+#include "world/file_commands.h"
+
+namespace tessaly {
+namespace {
+
+using testing::TestGame;
+
+// Title board 1 with a conveyor; play starts on board 2 at its east edge, whose exit leads
+// to board 3, where the stored player stands far from the west edge.
+std::string WriteEdgeWorld() {
+  testing::FixtureWorld world;
+  world.header.StartBoard = 1;
+  testing::FixtureBoard& title = world.AddBoard("Title");
+  title.AddCreatureOn(kClockwise, 0x0E, testing::FixtureCreature::At(5, 5).WithCycle(5));
+  title.enterX = 2;  // the title's player does not stand on its entry tile
+  title.enterY = 2;
+  testing::FixtureBoard& start = world.AddBoard("Start");
+  start.PlacePlayer(60, 12);
+  start.enterX = 30;   // so the entry pause ends on the first turn
+  start.exitEast = 2;  // zero-based: board 3
+  world.AddBoard("East").PlacePlayer(40, 20);
+  const auto path = testing::ScratchDir() / "edge.qor";
+  world.WriteTo(path);
+  return path.string();
+}
+
+void TickWith(Game& game, int key) {
+  KeyDown(game, key);
+  GameTick(game);
+  KeyUp(game, key);
+}
+
+// Loads the world as Load World does, with the dialog answered.
+void Load(TestGame& t, const std::string& path) {
+  t.platform.dialogAnswers = {path};
+  ASSERT_TRUE(LoadWorldCommand(*t.game));
+}
+
+TEST(SecondGame, AnExitLeadsToTheEdgeOfABoardNotShownSinceTheTitle) {
+  TestGame t;
+  Game& game = *t.game;
+  Load(t, WriteEdgeWorld());
+  for (int run = 1; run <= 2; ++run) {
+    TickWith(game, 'P');
+    ASSERT_EQ(game.state.CurrentBoard, 2) << run;
+    TickWith(game, kKeyRight);
+    ASSERT_EQ(game.state.CurrentBoard, 3) << run;
+    EXPECT_EQ(game.player().Xloc, 1) << "game " << run;
+    EXPECT_EQ(game.player().Yloc, 12) << "game " << run;
+    EXPECT_EQ(game.board(3).ElementGrid(1, 12), kPlayer) << "game " << run;
+    TickWith(game, kKeyEscape);
+    ASSERT_EQ(game.state.Mode, kModeTitle);
+    EXPECT_EQ(game.board(3).ElementGrid(1, 12), kEmpty) << "board 3 is as the file holds it";
+    EXPECT_EQ(game.creature(3, 1).Xloc, 40);
+  }
+}
+
+// The title's conveyor counts down on every tick in which the title's creatures act.
+bool TitleCreaturesAct(Game& game) {
+  const int slot = game.CreatureAt(1).Get(5, 5);
+  if (slot == 0) return false;
+  const int before = game.creature(1, slot).Cyclesleft;
+  for (int i = 0; i < 2; ++i) GameTick(game);
+  return game.creature(1, slot).Cyclesleft != before || game.creature(1, slot).Xloc != 5;
+}
+
+TEST(SecondGame, APauseKeyPauseEndsWithItsGame) {
+  for (const bool byLoad : {false, true}) {
+    TestGame t;
+    Game& game = *t.game;
+    const std::string world = WriteEdgeWorld();
+    Load(t, world);
+    TickWith(game, 'P');
+    TickWith(game, 'P');  // the player's own pause
+    ASSERT_TRUE(game.state.PausedByPlayer);
+    if (byLoad) {
+      Load(t, world);
+    } else {
+      TickWith(game, kKeyEscape);
+    }
+    ASSERT_EQ(game.state.Mode, kModeTitle);
+    EXPECT_FALSE(game.state.PausedByPlayer) << (byLoad ? "load" : "quit");
+    EXPECT_TRUE(TitleCreaturesAct(game)) << (byLoad ? "load" : "quit");
+  }
+}
+
+}  // namespace
+}  // namespace tessaly
