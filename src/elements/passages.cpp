@@ -1,5 +1,6 @@
 // Passages: the player is sent to the matching passage of another board.
 #include "display/status_line.h"
+#include "elements/destination.h"
 #include "elements/touch_rules.h"
 #include "sound/sound_effects.h"
 #include "world/catalogue.h"
@@ -8,10 +9,6 @@
 namespace tessaly {
 
 namespace {
-
-bool BoardExists(const Game& game, int b) {
-  return IsBoardNumber(b) && game.BoardOffsets[b] != 0;
-}
 
 // Where the player arrives: the last passage of the same colour in row order.
 void PlaceArrival(Game& game, int destination, std::uint8_t colour) {
@@ -36,7 +33,7 @@ int PassageTouched(Game& game, int board, int passageSlot) {
   PlaySFX(game, '[');
   const Creature& passage = game.creature(board, passageSlot);
   const int destination = passage.P3 + 1;
-  if (!BoardExists(game, destination)) return kCancelled;
+  if (!ReadyDestination(game, destination)) return kCancelled;
   game.state.PendingBoard = static_cast<std::int16_t>(destination);
   PlaceArrival(game, destination, game.board(board).ColorGrid(passage.Xloc, passage.Yloc));
   game.state.Running = false;

@@ -1,6 +1,7 @@
 // The player's turn: the arrow keys step or, with Shift held, shoot; walking off the play
 // area takes an exit to the neighbouring board.
 #include "elements/behavior_parts.h"
+#include "elements/destination.h"
 #include "engine/keyboard.h"
 #include "engine/weapons.h"
 #include "world/catalogue.h"
@@ -41,9 +42,8 @@ void ReadKeys(Game& game, Creature& player) {
 }
 
 // An exit leads to a board of this world other than the one being played.
-bool IsExit(const Game& game, int exit) {
-  return exit > 1 && IsBoardNumber(exit) && game.BoardOffsets[exit] != 0 &&
-         exit != game.state.CurrentBoard;
+bool IsExit(Game& game, int exit) {
+  return exit > 1 && exit != game.state.CurrentBoard && ReadyDestination(game, exit);
 }
 
 // Takes the exit when there is one; the player of that board arrives at (x, y).

@@ -1,0 +1,15 @@
+// The board an edge or a passage leads to.
+#include "elements/destination.h"
+
+#include "world/game.h"
+#include "world/world_reader.h"
+
+namespace tessaly {
+
+bool ReadyDestination(Game& game, int b) {
+  if (!IsBoardNumber(b) || game.BoardOffsets[b] == 0) return false;
+  if (!game.board(b).Loaded) DecodeBoard(game, b);
+  return true;
+}
+
+}  // namespace tessaly
