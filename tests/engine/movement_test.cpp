@@ -96,5 +96,42 @@ TEST(MoveCreature, ARemovedCreatureOrNoStepDoesNothing) {
   EXPECT_EQ(still.Xloc, 20);
 }
 
+TEST(MoveCreature, AMoverKilledByTheTouchRulesStaysWhereItWas) {
+  TestGame t;
+  t.Play();
+  Game& game = *t.game;
+  Creature& bullet = PutCreature(game, 1, 2, kBullet, 10, 10);
+  bullet.Walkdirection = kEast;
+  game.board(1).ColorGrid(10, 10) = 0x0F;
+  PutTile(game, 1, 11, 10, kBreakable, 0x0E);
+  bullet.NewXloc = 11;
+  MoveCreature(game, 2);
+  EXPECT_TRUE(bullet.Dead);
+  EXPECT_EQ(bullet.Xloc, 10);
+  EXPECT_EQ(game.board(1).ElementGrid(10, 10), kBullet) << "the tick removes it later";
+  EXPECT_EQ(game.board(1).ElementGrid(11, 10), kEmpty) << "the wall broke";
+}
+
+TEST(MoveCreature, APusherLeavesItsOwnUnderElementNotThatOfWhatItPushed) {
+  TestGame t;
+  t.Play();
+  Game& game = *t.game;
+  Creature& mover = PutCreature(game, 1, 2, kObject, 10, 10);
+  mover.UnderID = kForest;
+  mover.UnderColor = 0x20;
+  Creature& bomb = PutCreature(game, 1, 3, kBomb, 11, 10);
+  bomb.UnderID = kFake;
+  bomb.UnderColor = 0x07;
+  mover.NewXloc = 11;
+  MoveCreature(game, 2);
+  const Board& board = game.board(1);
+  ASSERT_EQ(bomb.Xloc, 12) << "the bomb was pushed";
+  EXPECT_EQ(board.ElementGrid(12, 10), kBomb);
+  EXPECT_EQ(board.ElementGrid(11, 10), kObject);
+  EXPECT_EQ(board.ElementGrid(10, 10), kForest);
+  EXPECT_EQ(board.ColorGrid(10, 10), 0x20);
+  EXPECT_EQ(mover.UnderID, kFake) << "what the bomb left behind";
+}
+
 }  // namespace
 }  // namespace tessaly
