@@ -1,12 +1,14 @@
 #include "world/board_encoder.h"
 
 #include <algorithm>
+#include <memory>
 #include <span>
 
 #include "world/byte_reader.h"
 #include "world/catalogue.h"
 #include "world/game.h"
 #include "world/world_header_io.h"
+#include "world/world_reader.h"
 
 namespace tessaly {
 namespace {
@@ -83,9 +85,44 @@ void CopyFileRecord(ByteWriter& out, const Game& game, int b) {
   out.Bytes(std::span<const std::uint8_t>(game.worldFile).subspan(offset, end - offset));
 }
 
+// The decoder reads a record without its size field, the scan by it. Where the two part,
+// copying the record loses what the decoder would read: a size below 1 ends the scan with
+// the board's content after it, and a record cut by the end of the file would swallow a
+// board written after it.
+bool SizeFieldFailsTheCopy(const Game& game, int b) {
+  const std::size_t offset = static_cast<std::size_t>(game.BoardOffsets[b]);
+  ByteReader in(std::span<const std::uint8_t>(game.worldFile), offset);
+  const int size = in.I16();
+  if (size < 1) return true;
+  if (offset + 2 + static_cast<std::size_t>(size) <= game.worldFile.size()) return false;
+  for (int later = b + 1; later <= kBoardCount; ++later)
+    if (game.boards[later - 1].Loaded) return true;
+  return false;
+}
+
+// Such a record is written as it decodes, decoded aside so the running game is untouched.
+std::optional<int> AppendDecodedRecord(ByteWriter& out, const Game& game, int b) {
+  const std::unique_ptr<Game> aside = MakeGame(game.seams);
+  aside->worldFile = game.worldFile;
+  aside->header = game.header;
+  aside->BoardOffsets = game.BoardOffsets;
+  DecodeBoard(*aside, b);
+  return AppendBoardRecord(out, *aside, b);
+}
+
 bool LiesInFile(const Game& game, int b) {
   const std::int32_t offset = game.BoardOffsets[b];
   return offset > 0 && static_cast<std::size_t>(offset) < game.worldFile.size();
+}
+
+// Board b as play left it, as it lies in the file, or nothing when it lies beyond the file;
+// false when it is too large for its size field.
+bool AppendBoard(ByteWriter& out, const Game& game, int b) {
+  if (game.boards[b - 1].Loaded) return AppendBoardRecord(out, game, b).has_value();
+  if (!LiesInFile(game, b)) return true;
+  if (SizeFieldFailsTheCopy(game, b)) return AppendDecodedRecord(out, game, b).has_value();
+  CopyFileRecord(out, game, b);
+  return true;
 }
 
 WorldHeader SavedHeader(const Game& game) {
@@ -157,13 +194,9 @@ std::optional<std::vector<std::uint8_t>> EncodeSavedGame(const Game& game, std::
   ByteWriter out(bytes);
   WriteWorldHeader(out, SavedHeader(game));
   for (int b = 1; b <= kBoardCount; ++b) {
-    if (game.boards[b - 1].Loaded) {
-      if (!AppendBoardRecord(out, game, b)) {
-        reason = "board " + std::to_string(b) + " holds more than a board record can carry";
-        return std::nullopt;
-      }
-    } else if (LiesInFile(game, b)) {
-      CopyFileRecord(out, game, b);
+    if (!AppendBoard(out, game, b)) {
+      reason = "board " + std::to_string(b) + " holds more than a board record can carry";
+      return std::nullopt;
     }
   }
   return bytes;

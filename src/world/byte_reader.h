@@ -35,7 +35,8 @@ class ByteReader {
   std::string Text(std::size_t count) {
     const std::size_t available = Remaining();
     const std::size_t n = count < available ? count : available;
-    std::string text(reinterpret_cast<const char*>(bytes_.data() + position_), n);
+    std::string text;
+    if (n > 0) text.assign(reinterpret_cast<const char*>(bytes_.data() + position_), n);
     position_ += n;
     if (n < count) short_ = true;
     return text;
@@ -48,6 +49,9 @@ class ByteReader {
     }
     position_ += count;
   }
+  // Moves on as a file seek does: going past the end is no short read yet, the next
+  // read is.
+  void Seek(std::size_t count) { position_ += count; }
 
   // A read came up short: the end of the buffer was hit.
   bool Short() const { return short_; }

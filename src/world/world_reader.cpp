@@ -57,7 +57,7 @@ int ScanBoards(Game& game, ByteReader& in) {
     ++n;
     if (n <= kBoardCount) game.BoardOffsets[n] = static_cast<std::int32_t>(in.Position());
     size = in.I16();
-    if (size >= 1) in.Skip(static_cast<std::size_t>(size));
+    if (size >= 1) in.Seek(static_cast<std::size_t>(size));
   }
   return std::min(n, kBoardCount);
 }

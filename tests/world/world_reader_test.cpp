@@ -62,6 +62,32 @@ TEST(BoardScan, SizeBelowOneEndsTheScanAfterCountingThatBoard) {
   }
 }
 
+// Skipping past the end is not a short read: the scan runs one more pass, as it does
+// for a file that ends right after its last board.
+TEST(BoardScan, ARecordCutShortIsFollowedByOneBoardMore) {
+  const FixtureWorld w = WorldOfBoards(2);
+  const std::vector<std::uint8_t> whole = w.Bytes();
+  const std::int32_t second = RecordOffsets(w)[1];
+  const std::int32_t pastTheEnd = second + static_cast<std::int32_t>(w.boards[1].Bytes().size());
+  struct Case {
+    std::size_t cut;
+    int count;
+    std::int32_t third;  // offset of board 3
+  };
+  for (const Case c : {Case{static_cast<std::size_t>(second) + 1, 2, 0},
+                       Case{static_cast<std::size_t>(second) + 2, 3, pastTheEnd},
+                       Case{static_cast<std::size_t>(second) + 100, 3, pastTheEnd},
+                       Case{whole.size() - 1, 3, pastTheEnd}}) {
+    SCOPED_TRACE(c.cut);
+    LoadedWorld lw;
+    ASSERT_TRUE(lw.Load(std::vector<std::uint8_t>(whole.begin(), whole.begin() + c.cut)));
+    EXPECT_EQ(lw.game->header.BoardCount, c.count);
+    EXPECT_EQ(lw.game->BoardOffsets[2], second);
+    EXPECT_EQ(lw.game->BoardOffsets[3], c.third);
+    EXPECT_EQ(lw.board(2).Loaded, c.count == 3);  // boards 1 .. count - 1 at load
+  }
+}
+
 TEST(LoadWorld, SetsUpTheTitleBoard) {
   LoadedWorld lw;
   lw.game->state.ammo = 7;  // counters of the previous game survive a load
@@ -346,7 +372,7 @@ TEST(DecodeBoard, BoardsCutShortByTheEndOfTheFile) {
     SCOPED_TRACE(c.cut);
     LoadedWorld lw;
     ASSERT_TRUE(lw.Load(std::vector<std::uint8_t>(whole.begin(), whole.begin() + c.cut)));
-    ASSERT_EQ(lw.game->header.BoardCount, 2);
+    ASSERT_EQ(lw.game->header.BoardCount, 3);
     DecodeBoard(*lw.game, 2);
     const Board& b = lw.board(2);
     EXPECT_TRUE(b.Loaded);

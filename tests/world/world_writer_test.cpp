@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include "loaded_world.h"
+#include "support/test_paths.h"
 #include "world/board_encoder.h"
 #include "world/catalogue.h"
 #include "world/world_reader.h"
@@ -259,6 +260,44 @@ TEST_F(SaveFixture, BoardsNotDecodedAreCopiedFromTheWorldFile) {
   EXPECT_EQ(back.board(2).BoardName, "Start");
   EXPECT_EQ(back.board(3).ElementGrid(1, 1), kBomb);
   EXPECT_EQ(back.board(4).ElementGrid(1, 1), kGem);
+}
+
+// A record whose bytes the decoder reads past its size field (a size below 1 ends the
+// scan; a record cut by the end of the file with the board after it entered) cannot be
+// copied as it lies without losing it or the board after it: it is written as it decodes.
+TEST_F(SaveFixture, RecordsTheSizeFieldDoesNotCoverAreWrittenAsTheyDecode) {
+  FixtureWorld sizeZero = SmallWorld();
+  sizeZero.boards[1].size = 0;
+  const std::vector<std::uint8_t> small = SmallWorld().Bytes();
+  const std::vector<std::uint8_t> cut(small.begin(), small.end() - 3);  // inside the lion
+  struct Case {
+    const char* name;
+    std::vector<std::uint8_t> bytes;
+    int entered;  // a board entered in play before saving, or 0
+  };
+  for (const Case& c : {Case{"size field 0", sizeZero.Bytes(), 0},
+                        Case{"cut short, the next board entered", cut, 3}}) {
+    SCOPED_TRACE(c.name);
+    LoadedWorld original(ScratchDir());
+    ASSERT_TRUE(original.Load(c.bytes));
+    if (c.entered) DecodeBoard(*original.game, c.entered);
+    original.board(2) = Board{};  // thrown away on return to the title board
+    const auto saved = original.folder / "game.sav";
+    ASSERT_EQ(WriteSavedGame(*original.game, saved.string()), std::nullopt);
+
+    LoadedWorld back(original.folder);
+    ASSERT_TRUE(LoadWorld(*back.game, saved.string()));
+    for (int b = 2; b <= std::max(2, c.entered); ++b) {
+      if (!original.board(b).Loaded) DecodeBoard(*original.game, b);
+      if (!back.board(b).Loaded) DecodeBoard(*back.game, b);
+      EXPECT_TRUE(back.board(b).Loaded) << "board " << b;
+      EXPECT_EQ(back.board(b).ElementGrid, original.board(b).ElementGrid) << "board " << b;
+      EXPECT_EQ(back.board(b).ColorGrid, original.board(b).ColorGrid) << "board " << b;
+      EXPECT_TRUE(back.game->creatures[b - 1] == original.game->creatures[b - 1]) << "board " << b;
+    }
+    EXPECT_EQ(back.board(2).ElementGrid(10, 10), kObject);
+    EXPECT_EQ(back.creature(2, 2).Code, "@bob\r#end");
+  }
 }
 
 TEST_F(SaveFixture, FailureLeavesTheTargetAsItWas) {
