@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "elements/touch_fixture.h"
+#include "world/board_view.h"
 
 namespace tessaly::testing {
 namespace {
@@ -96,7 +97,8 @@ TEST_F(PlayerTouch, HintsAreShownOncePerRunAcrossNewGames) {
   EXPECT_EQ(game.board(1).MessageTime, 20);
   EXPECT_TRUE(game.state.hints.gem);
 
-  game.state.gems = 0;  // as a new game would
+  NewGame(game);
+  ASSERT_EQ(game.state.gems, 0);
   PutTile(game, 1, kEast, kRow, kGem, 0);
   PlayerTouches(kEast, kRow);
   EXPECT_EQ(Message(), "");
