@@ -83,6 +83,33 @@ TEST(RestoreGameCommand, AFileThatIsNotAWorldStartsNoGame) {
   EXPECT_NE(game.state.Mode, kModePlaying);
 }
 
+TEST(RestoreGameCommand, PlayStartsAtOnceWithTheSavedCounters) {
+  TestGame t;
+  Game& game = *t.game;
+  testing::FixtureWorld saved;
+  saved.header.StartBoard = 1;  // the board that was being played
+  saved.header.ammo = 7;
+  saved.header.gems = 3;
+  saved.header.health = 42;
+  saved.header.keys[2] = 1;  // cyan
+  saved.header.SavedGameMark = 7;
+  saved.AddBoard("Title");
+  saved.AddBoard("Second").PlacePlayer(12, 8);
+  const auto path = testing::ScratchDir() / "game.sav";
+  saved.WriteTo(path);
+  t.platform.dialogAnswers = {path.string()};
+  ASSERT_TRUE(RestoreGameCommand(game));
+  EXPECT_EQ(game.state.Mode, kModePlaying);
+  EXPECT_EQ(game.state.CurrentBoard, 2);
+  EXPECT_EQ(game.player().Xloc, 12);
+  EXPECT_EQ(game.state.ammo, 7);
+  EXPECT_EQ(game.state.gems, 3);
+  EXPECT_EQ(game.state.health, 42);
+  EXPECT_TRUE(game.state.Keys[3]);
+  EXPECT_FALSE(t.platform.menuEnabled.at(MenuItem::About));
+  EXPECT_TRUE(game.state.GameActive);
+}
+
 TEST(SaveGameCommand, CancelledWritesNothing) {
   TestGame t;
   t.Play();
