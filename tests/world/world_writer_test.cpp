@@ -274,9 +274,11 @@ TEST_F(SaveFixture, RecordsTheSizeFieldDoesNotCoverAreWrittenAsTheyDecode) {
     const char* name;
     std::vector<std::uint8_t> bytes;
     int entered;  // a board entered in play before saving, or 0
+    bool copied;  // board 2 is copied as it lies
   };
-  for (const Case& c : {Case{"size field 0", sizeZero.Bytes(), 0},
-                        Case{"cut short, the next board entered", cut, 3}}) {
+  for (const Case& c : {Case{"size field 0", sizeZero.Bytes(), 0, false},
+                        Case{"cut short, the next board entered", cut, 3, false},
+                        Case{"cut short, nothing after it", cut, 0, true}}) {
     SCOPED_TRACE(c.name);
     LoadedWorld original(ScratchDir());
     ASSERT_TRUE(original.Load(c.bytes));
@@ -284,6 +286,12 @@ TEST_F(SaveFixture, RecordsTheSizeFieldDoesNotCoverAreWrittenAsTheyDecode) {
     original.board(2) = Board{};  // thrown away on return to the title board
     const auto saved = original.folder / "game.sav";
     ASSERT_EQ(WriteSavedGame(*original.game, saved.string()), std::nullopt);
+
+    const auto savedBytes = ReadFile(saved);
+    const auto second = static_cast<std::ptrdiff_t>(original.game->BoardOffsets[2]);
+    EXPECT_EQ(std::vector<std::uint8_t>(savedBytes.begin() + second, savedBytes.end()) ==
+                  std::vector<std::uint8_t>(c.bytes.begin() + second, c.bytes.end()),
+              c.copied);
 
     LoadedWorld back(original.folder);
     ASSERT_TRUE(LoadWorld(*back.game, saved.string()));
