@@ -6,7 +6,6 @@
 #include "world/board_view.h"
 #include "world/file_commands.h"
 #include "world/game.h"
-#include "world/world_reader.h"
 
 namespace tessaly {
 
@@ -55,14 +54,6 @@ void StepSpeed(Game& game) {
   if (speed >= 10) speed = 1;
 }
 
-// Every board goes back to what the world file holds. They are decoded now, as a load
-// does, not when next shown: an edge or a passage places the arriving player on its
-// board before the board is shown, and a decode at that point would undo the placing.
-void RestoreBoardsFromFile(Game& game) {
-  for (Board& board : game.boards) board = Board{};
-  for (int b = 1; b < game.header.BoardCount; ++b) DecodeBoard(game, b);
-}
-
 void ReturnToTitle(Game& game) {
   GameState& st = game.state;
   st.health = 100;
@@ -70,7 +61,8 @@ void ReturnToTitle(Game& game) {
   st.GameOver = false;
   // A pause made with the pause key belonged to the game just left.
   st.PausedByPlayer = false;
-  RestoreBoardsFromFile(game);
+  // Every board is decoded afresh from the world file when it is next shown or entered.
+  for (Board& board : game.boards) board = Board{};
   RedrawBoard(game, 1);
   game.music.MusicString.clear();
   PlaySFX(game, kSoundSilence);

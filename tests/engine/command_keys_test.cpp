@@ -144,6 +144,7 @@ TEST(CommandKeys, EscapeDuringPlayReturnsToTheTitle) {
   EXPECT_EQ(game.state.health, 100);
   EXPECT_FALSE(game.state.GameOver);
   EXPECT_EQ(game.state.ammo, 7) << "the inventory stays until the next game";
+  EXPECT_FALSE(game.board(2).Loaded) << "boards are decoded afresh when next shown";
   EXPECT_NE(game.board(2).ElementGrid(5, 5), kGem) << "boards go back to the world file";
   EXPECT_TRUE(game.music.MusicString.empty());
   ASSERT_FALSE(t.Sounds().empty());

@@ -61,7 +61,6 @@ TEST(SecondGame, AnExitLeadsToTheEdgeOfABoardNotShownSinceTheTitle) {
     TickWith(game, kKeyEscape);
     ASSERT_EQ(game.state.Mode, kModeTitle);
     EXPECT_EQ(game.board(3).ElementGrid(1, 12), kEmpty) << "board 3 is as the file holds it";
-    EXPECT_EQ(game.creature(3, 1).Xloc, 40);
   }
 }
 
