@@ -190,6 +190,13 @@ void Shoot(Game& game, int x, int y, int direction, int shooter) {
   const Step step = StepOfDirection(direction);
   const int tx = x + step.dx, ty = y + step.dy;
   if (tx < 0 || tx >= kGridWidth || ty < 0 || ty >= kGridHeight) return;
+  // Bullets break breakable walls; one fired point-blank breaks the wall at once, as its
+  // first step would.
+  if (game.current().ElementGrid(tx, ty) == kBreakable) {
+    game.current().ElementGrid(tx, ty) = kEmpty;
+    PlaySFX(game, ']');
+    return;
+  }
   if (CanMoveTo(game, tx, ty, kBullet, st.CurrentBoard, 0) != 0) return;
   std::uint8_t white = 15;
   PlaceElement(game, kBullet, tx, ty, direction, white, shooter);

@@ -37,6 +37,23 @@ TEST(Shoot, PlayerAgainstAWallSpendsAmmoAndSoundButPlacesNothing) {
   EXPECT_EQ(game.board(1).ElementGrid(31, 12), kSolid);
 }
 
+TEST(Shoot, PointBlankAtABreakableWallBreaksIt) {
+  for (const int shooter : {0, 1}) {
+    TestGame t;
+    t.Play();
+    Game& game = *t.game;
+    game.state.ammo = 3;
+    PutTile(game, 1, 30, 11, kBreakable, 0x0E);
+    t.platform.positionsPlayed.clear();
+    Shoot(game, 30, 12, kNorth, shooter);
+    EXPECT_EQ(game.board(1).ElementGrid(30, 11), kEmpty) << shooter;
+    EXPECT_EQ(LiveCreatures(game), 1) << "no bullet is left behind";
+    // The player's own shot already took this tick's one ordinary effect.
+    const std::vector<int> sounds = shooter == 0 ? std::vector<int>{'Y'} : std::vector<int>{']'};
+    EXPECT_EQ(t.Sounds(), sounds) << shooter;
+  }
+}
+
 struct ShotCase {
   int direction;
   int x, y;
