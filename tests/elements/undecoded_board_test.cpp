@@ -13,6 +13,8 @@
 namespace tessaly::testing {
 namespace {
 
+using testing::TickWith;
+
 // 100 boards; play starts on board 2 with a passage east of the player and a west exit, both
 // to board 100, whose stored player stands at (40, 20) and whose passage lies at (10, 5).
 std::string WriteFullWorld(int playerX) {
@@ -33,24 +35,18 @@ std::string WriteFullWorld(int playerX) {
   return path.string();
 }
 
-void TickWith(Game& game, int key) {
-  KeyDown(game, key);
-  GameTick(game);
-  KeyUp(game, key);
-}
-
 void Start(TestGame& t, const std::string& path) {
   t.platform.dialogAnswers = {path};
   ASSERT_TRUE(LoadWorldCommand(*t.game));
   ASSERT_FALSE(t.game->board(100).Loaded) << "the fixture no longer has an undecoded board";
-  TickWith(*t.game, 'P');
+  TickWith(*t.game, {'P'});
   ASSERT_EQ(t.game->state.CurrentBoard, 2);
 }
 
 TEST(UndecodedBoard, APassageLeadsToItsMatchingPassage) {
   TestGame t;
   Start(t, WriteFullWorld(30));
-  TickWith(*t.game, kKeyRight);
+  TickWith(*t.game, {kKeyRight});
   ASSERT_EQ(t.game->state.CurrentBoard, 100);
   EXPECT_EQ(t.game->player().Xloc, 10);
   EXPECT_EQ(t.game->player().Yloc, 5);
@@ -61,7 +57,7 @@ TEST(UndecodedBoard, APassageLeadsToItsMatchingPassage) {
 TEST(UndecodedBoard, AnExitLeadsToTheFarEdge) {
   TestGame t;
   Start(t, WriteFullWorld(1));
-  TickWith(*t.game, kKeyLeft);
+  TickWith(*t.game, {kKeyLeft});
   ASSERT_EQ(t.game->state.CurrentBoard, 100);
   EXPECT_EQ(t.game->player().Xloc, 60);
   EXPECT_EQ(t.game->player().Yloc, 12);

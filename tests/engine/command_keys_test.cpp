@@ -12,13 +12,7 @@ namespace {
 
 using testing::PutCreature;
 using testing::TestGame;
-
-// One tick with exactly these keys down.
-void TickWith(Game& game, std::initializer_list<int> keys) {
-  for (int code : keys) KeyDown(game, code);
-  GameTick(game);
-  for (int code : keys) KeyUp(game, code);
-}
+using testing::TickWith;
 
 // A creature with no behaviour whose turns show in `Currentinst` (it takes `Pointer`).
 Creature& Witness(Game& game, int slot = 2) {

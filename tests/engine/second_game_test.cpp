@@ -13,6 +13,8 @@
 namespace tessaly {
 namespace {
 
+using testing::TickWith;
+
 using testing::TestGame;
 
 // Title board 1 with a conveyor; play starts on board 2 at its east edge, whose exit leads
@@ -34,12 +36,6 @@ std::string WriteEdgeWorld() {
   return path.string();
 }
 
-void TickWith(Game& game, int key) {
-  KeyDown(game, key);
-  GameTick(game);
-  KeyUp(game, key);
-}
-
 // Loads the world as Load World does, with the dialog answered.
 void Load(TestGame& t, const std::string& path) {
   t.platform.dialogAnswers = {path};
@@ -51,14 +47,14 @@ TEST(SecondGame, AnExitLeadsToTheEdgeOfABoardNotShownSinceTheTitle) {
   Game& game = *t.game;
   Load(t, WriteEdgeWorld());
   for (int run = 1; run <= 2; ++run) {
-    TickWith(game, 'P');
+    TickWith(game, {'P'});
     ASSERT_EQ(game.state.CurrentBoard, 2) << run;
-    TickWith(game, kKeyRight);
+    TickWith(game, {kKeyRight});
     ASSERT_EQ(game.state.CurrentBoard, 3) << run;
     EXPECT_EQ(game.player().Xloc, 1) << "game " << run;
     EXPECT_EQ(game.player().Yloc, 12) << "game " << run;
     EXPECT_EQ(game.board(3).ElementGrid(1, 12), kPlayer) << "game " << run;
-    TickWith(game, kKeyEscape);
+    TickWith(game, {kKeyEscape});
     ASSERT_EQ(game.state.Mode, kModeTitle);
     EXPECT_EQ(game.board(3).ElementGrid(1, 12), kEmpty) << "board 3 is as the file holds it";
   }
@@ -79,13 +75,13 @@ TEST(SecondGame, APauseKeyPauseEndsWithItsGame) {
     Game& game = *t.game;
     const std::string world = WriteEdgeWorld();
     Load(t, world);
-    TickWith(game, 'P');
-    TickWith(game, 'P');  // the player's own pause
+    TickWith(game, {'P'});
+    TickWith(game, {'P'});  // the player's own pause
     ASSERT_TRUE(game.state.PausedByPlayer);
     if (byLoad) {
       Load(t, world);
     } else {
-      TickWith(game, kKeyEscape);
+      TickWith(game, {kKeyEscape});
     }
     ASSERT_EQ(game.state.Mode, kModeTitle);
     EXPECT_FALSE(game.state.PausedByPlayer) << (byLoad ? "load" : "quit");

@@ -1,9 +1,17 @@
 #include "support/board_setup.h"
 
+#include "engine/game_tick.h"
+#include "engine/keyboard.h"
 #include "engine/main_loop.h"
 #include "world/catalogue.h"
 
 namespace tessaly::testing {
+
+void TickWith(Game& game, std::initializer_list<int> keys) {
+  for (int code : keys) KeyDown(game, code);
+  GameTick(game);
+  for (int code : keys) KeyUp(game, code);
+}
 
 Board& LoadBlankBoard(Game& game, int b) {
   Board& board = game.board(b);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 
 #include "platform/headless.h"
@@ -15,6 +16,9 @@ Board& LoadBlankBoard(Game& game, int b);
 Creature& PutCreature(Game& game, int b, int slot, int id, int x, int y, int cycle = 1);
 // Fills tile (x, y) of board b.
 void PutTile(Game& game, int b, int x, int y, int element, std::uint8_t colour);
+
+// One game tick with exactly these keys down.
+void TickWith(Game& game, std::initializer_list<int> keys);
 
 // A game on a headless platform, started up, with board 1 loaded and current, the player
 // in slot 1 at (30, 12) and the loop entered; `Play` switches to a running game.
