@@ -1,15 +1,13 @@
 // tessaly-run plays a small world: items, a key and its door, a passage to another board, a
 // transporter there and a boxed-in monster.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdlib>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "support/json_reader.h"
+#include "support/run_program.h"
 #include "support/test_paths.h"
 #include "support/world_fixture.h"
 #include "world/catalogue.h"
@@ -18,11 +16,6 @@ namespace tessaly::testing {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string ReadFile(const fs::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(file), {}};
-}
 
 // Board 2: the player at (30, 12) faces a gem, ammo, a blue key, a blue door and a passage to
 // board 3. Board 3: two passages of that colour, a transporter facing east beside the later
@@ -83,13 +76,11 @@ TEST(PlayThrough, ItemsKeyDoorPassageAndTransporter) {
                                       "# gem, ammo, key, door, floor, passage, transporter, torch\n"
                                       "8 right\n"
                                       "2 -\n";
-  const std::string command = "'" + (BinaryDir() / "tessaly-run").string() + "' '" +
-                              world.string() + "' --keys '" + (dir / "walk.keys").string() +
-                              "' --state '" + (dir / "state.json").string() + "' 2>'" +
-                              (dir / "err.txt").string() + "'";
-  const int raw = std::system(command.c_str());
-  ASSERT_TRUE(WIFEXITED(raw));
-  ASSERT_EQ(WEXITSTATUS(raw), 0) << ReadFile(dir / "err.txt");
+  const ProgramRun run = RunProgram("tessaly-run",
+                                    {world.string(), "--keys", (dir / "walk.keys").string(),
+                                     "--state", (dir / "state.json").string()},
+                                    dir);
+  ASSERT_EQ(run.status, 0) << run.err;
   const auto parsed = ParseJson(ReadFile(dir / "state.json"));
   ASSERT_TRUE(parsed);
   const Json& state = *parsed;

@@ -1,12 +1,10 @@
 // tessaly-run end to end: the built program plays small fixture worlds.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdlib>
 #include <fstream>
-#include <iterator>
 
 #include "support/json_reader.h"
+#include "support/run_program.h"
 #include "support/test_paths.h"
 #include "support/world_fixture.h"
 #include "world/catalogue.h"
@@ -17,34 +15,11 @@ namespace {
 namespace fs = std::filesystem;
 using testing::Json;
 
-struct RunResult {
-  int status = -1;
-  std::string out;
-  std::string err;
-};
-
-std::string ReadFile(const fs::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(file), {}};
-}
-
-std::string Quote(const std::string& word) {
-  std::string quoted = "'";
-  for (char c : word) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return quoted + "'";
-}
+using testing::ReadFile;
+using RunResult = testing::ProgramRun;
 
 RunResult RunTool(const fs::path& dir, const std::vector<std::string>& args) {
-  std::string command = Quote((testing::BinaryDir() / "tessaly-run").string());
-  for (const auto& arg : args) command += " " + Quote(arg);
-  command += " </dev/null >" + Quote((dir / "out.txt").string()) + " 2>" +
-             Quote((dir / "err.txt").string());
-  const int raw = std::system(command.c_str());
-  RunResult result;
-  result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  result.out = ReadFile(dir / "out.txt");
-  result.err = ReadFile(dir / "err.txt");
-  return result;
+  return testing::RunProgram("tessaly-run", args, dir);
 }
 
 // A title board and a start board where the player stands west of a gem and then ammo.

@@ -1,11 +1,10 @@
 // The tessaly-world program, run as a user runs it.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <array>
-#include <cstdio>
 #include <string>
+#include <vector>
 
+#include "support/run_program.h"
 #include "support/test_paths.h"
 #include "support/world_fixture.h"
 #include "world/catalogue.h"
@@ -13,34 +12,10 @@
 namespace tessaly::testing {
 namespace {
 
-struct ToolRun {
-  int status = -1;
-  std::string out;
-  std::string err;
-};
+using ToolRun = ProgramRun;
 
-std::string Slurp(const std::filesystem::path& path) {
-  std::FILE* f = std::fopen(path.c_str(), "rb");
-  std::string text;
-  if (!f) return text;
-  std::array<char, 4096> chunk;
-  std::size_t got = 0;
-  while ((got = std::fread(chunk.data(), 1, chunk.size(), f)) > 0) text.append(chunk.data(), got);
-  std::fclose(f);
-  return text;
-}
-
-ToolRun RunTool(const std::filesystem::path& folder, const std::string& arguments) {
-  const auto out = folder / "stdout.txt";
-  const auto err = folder / "stderr.txt";
-  const std::string command = "'" + (BinaryDir() / "tessaly-world").string() + "' " + arguments +
-                              " >'" + out.string() + "' 2>'" + err.string() + "'";
-  const int raw = std::system(command.c_str());
-  ToolRun run;
-  run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  run.out = Slurp(out);
-  run.err = Slurp(err);
-  return run;
+ToolRun RunTool(const std::filesystem::path& folder, const std::vector<std::string>& arguments) {
+  return RunProgram("tessaly-world", arguments, folder);
 }
 
 FixtureWorld ToolWorld() {
@@ -62,12 +37,12 @@ FixtureWorld ToolWorld() {
 
 struct WorldTool : ::testing::Test {
   std::filesystem::path folder = ScratchDir();
-  std::string world = "'" + (folder / "tools.qor").string() + "'";
+  std::string world = (folder / "tools.qor").string();
   void SetUp() override { ToolWorld().WriteTo(folder / "tools.qor"); }
 };
 
 TEST_F(WorldTool, InfoPrintsTheHeaderAndOneLinePerBoard) {
-  const ToolRun run = RunTool(folder, "info " + world);
+  const ToolRun run = RunTool(folder, {"info", world});
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_NE(run.out.find("World name: \"TOOLS\""), std::string::npos) << run.out;
   EXPECT_NE(run.out.find("Start board: 2"), std::string::npos);
@@ -82,7 +57,7 @@ TEST_F(WorldTool, InfoPrintsTheHeaderAndOneLinePerBoard) {
 }
 
 TEST_F(WorldTool, DumpPrintsMapLegendInformationAndPrograms) {
-  const ToolRun run = RunTool(folder, "dump " + world + " 2");
+  const ToolRun run = RunTool(folder, {"dump", world, "2"});
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_NE(run.out.find("  |#Ao"), std::string::npos) << run.out;
   EXPECT_NE(run.out.find("'#' 21 solid: 0x0E x1"), std::string::npos);
@@ -93,11 +68,18 @@ TEST_F(WorldTool, DumpPrintsMapLegendInformationAndPrograms) {
 }
 
 TEST_F(WorldTool, UsageErrorsExitWithTwo) {
-  for (const std::string& arguments :
-       {std::string(""), std::string("info"), "frobnicate " + world, "dump " + world,
-        "dump " + world + " 0", "dump " + world + " 101", "dump " + world + " two",
-        "info " + world + " extra"}) {
-    SCOPED_TRACE(arguments);
+  const std::vector<std::vector<std::string>> usages = {
+      {},
+      {"info"},
+      {"frobnicate", world},
+      {"dump", world},
+      {"dump", world, "0"},
+      {"dump", world, "101"},
+      {"dump", world, "two"},
+      {"info", world, "extra"},
+  };
+  for (const auto& arguments : usages) {
+    SCOPED_TRACE(::testing::PrintToString(arguments));
     const ToolRun run = RunTool(folder, arguments);
     EXPECT_EQ(run.status, 2);
     EXPECT_NE(run.err.find("usage"), std::string::npos) << run.err;
@@ -108,17 +90,17 @@ TEST_F(WorldTool, UsageErrorsExitWithTwo) {
 TEST_F(WorldTool, BadFilesExitWithOneAndSayWhy) {
   WriteBytes(folder / "bad.qor", {1, 2, 3, 4});
   struct Case {
-    std::string arguments;
+    std::vector<std::string> arguments;
     std::string message;
   };
   const Case cases[] = {
-      {"info '" + (folder / "bad.qor").string() + "'", "The game world is not valid."},
-      {"dump '" + (folder / "bad.qor").string() + "' 1", "The game world is not valid."},
-      {"info '" + (folder / "missing.qor").string() + "'", "No such file or directory"},
-      {"dump " + world + " 3", "has no board 3"},
+      {{"info", (folder / "bad.qor").string()}, "The game world is not valid."},
+      {{"dump", (folder / "bad.qor").string(), "1"}, "The game world is not valid."},
+      {{"info", (folder / "missing.qor").string()}, "No such file or directory"},
+      {{"dump", world, "3"}, "has no board 3"},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.arguments);
+    SCOPED_TRACE(::testing::PrintToString(c.arguments));
     const ToolRun run = RunTool(folder, c.arguments);
     EXPECT_EQ(run.status, 1);
     EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
