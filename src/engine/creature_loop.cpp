@@ -82,6 +82,9 @@ void RebuildCreatureMap(Game& game) {
   // Dead slots stand at (0, 0) and so write into that border tile.
   for (int slot = 1; slot <= kSlotCount; ++slot) {
     const Creature& c = game.creature(b, slot);
+    // While paused, a creature killed this tick still stands on its tile until its slot
+    // acts again; it must not hide the living creature that took the tile.
+    if (c.Dead && (c.Xloc != 0 || c.Yloc != 0)) continue;
     at.Set(c.Xloc, c.Yloc, static_cast<std::uint8_t>(slot));
   }
 }

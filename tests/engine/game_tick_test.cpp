@@ -136,6 +136,20 @@ TEST(TileMap, IsRebuiltFromTheSlotsAndDeadSlotsFillTheOrigin) {
   EXPECT_EQ(game.CreatureAt(1).Get(0, 0), 255);
 }
 
+TEST(TileMap, ACreatureKilledWhilePausedDoesNotHideTheOneOnItsTile) {
+  TestGame t;
+  t.Play();
+  Game& game = *t.game;
+  game.state.Running = false;
+  // The player has just walked onto a harmful creature and killed it; the paused loop
+  // stops before the dead creature's slot comes up to be removed.
+  Creature& dead = PutCreature(game, 1, 7, kBullet, 30, 12);
+  dead.Dead = true;
+  GameTick(game);
+  EXPECT_EQ(game.CreatureAt(1).Get(30, 12), 1);
+  EXPECT_EQ(dead.Xloc, 30) << "removed only when its slot acts again";
+}
+
 TEST(Energizer, WarningPlaysOnceFrom13To12EvenWithSoundOff) {
   TestGame t;
   t.Play();

@@ -133,5 +133,25 @@ TEST(MoveCreature, APusherLeavesItsOwnUnderElementNotThatOfWhatItPushed) {
   EXPECT_EQ(mover.UnderID, kFake) << "what the bomb left behind";
 }
 
+TEST(MoveCreature, LeavingATileThePlayerArrivedOnHandsItWhatLayBeneath) {
+  TestGame t;
+  t.Play();
+  Game& game = *t.game;
+  // A board change put the player on top of a bullet standing on its arrival tile.
+  Creature& bullet = PutCreature(game, 1, 5, kBullet, 30, 12);
+  bullet.UnderID = kFake;
+  bullet.UnderColor = 0x0A;
+  PutTile(game, 1, 30, 12, kPlayer, 0x1F);
+  game.player().UnderID = kBullet;
+  bullet.NewXloc = 31;
+  MoveCreature(game, 5);
+  const Board& board = game.board(1);
+  EXPECT_EQ(board.ElementGrid(30, 12), kPlayer) << "the player keeps its tile";
+  EXPECT_EQ(board.ColorGrid(30, 12), 0x1F);
+  EXPECT_EQ(board.ElementGrid(31, 12), kBullet);
+  EXPECT_EQ(game.player().UnderID, kFake);
+  EXPECT_EQ(game.player().UnderColor, 0x0A);
+}
+
 }  // namespace
 }  // namespace tessaly

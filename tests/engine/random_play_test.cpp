@@ -1,0 +1,136 @@
+// Long runs of random play on a busy world: whatever the keys and the random draws, the
+// board stays consistent and nothing reads or writes outside the records.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/game_tick.h"
+#include "engine/keyboard.h"
+#include "support/board_setup.h"
+#include "support/test_paths.h"
+#include "support/world_fixture.h"
+#include "world/catalogue.h"
+#include "world/file_commands.h"
+
+namespace tessaly {
+namespace {
+
+using testing::FixtureBoard;
+using testing::FixtureCreature;
+using testing::TestGame;
+
+// Monsters, guns, bullets, items, doors and walls of every kind on a lit and a dark board,
+// joined by exits and passages.
+void FillBusyBoard(FixtureBoard& board, int otherBoard) {
+  for (int x = 1; x <= 60; ++x) board.SetTile(x, 24, kNormal, 0x0E);
+  for (int y = 3; y <= 9; ++y) board.SetTile(20, y, kBreakable, 0x0A);
+  for (int x = 40; x <= 50; ++x) board.SetTile(x, 5, kWater, 0x19);
+  const int items[] = {kGem,       kAmmo,     kTorch,    kEnergizer, kKey,
+                       kDoor,      kBoulder,  kSliderNS, kSliderEW,  kFake,
+                       kInvisible, kRicochet, kForest,   kSolid,     43};
+  int x = 5;
+  for (const int item : items) {
+    board.SetTile(x, 20, item, item == kDoor ? 0x1F : 0x09);
+    board.SetTile(x + 1, 18, item, 0x0C);
+    x += 3;
+  }
+  board.AddCreatureOn(kSpinningGun, 0x0F, FixtureCreature::At(25, 8).WithParameters(5, 5));
+  board.AddCreatureOn(kTiger, 0x0B, FixtureCreature::At(35, 15).WithCycle(2).WithParameters(5, 3));
+  board.AddCreatureOn(kLion, 0x0C, FixtureCreature::At(45, 15).WithCycle(2).WithParameters(8));
+  board.AddCreatureOn(kRuffian, 0x0D, FixtureCreature::At(50, 10).WithParameters(5, 5));
+  board.AddCreatureOn(kBear, 0x06, FixtureCreature::At(10, 10).WithCycle(3).WithParameters(5));
+  board.AddCreatureOn(kShark, 0x07, FixtureCreature::At(45, 5).WithCycle(3).WithParameters(5));
+  board.AddCreatureOn(kBullet, 0x0F, FixtureCreature::At(30, 3).WithStep(1, 0).WithParameters(1));
+  board.AddCreatureOn(kDuplicator, 0x0F, FixtureCreature::At(55, 20).WithCycle(3));
+  board.AddCreatureOn(kScroll, 0x0F, FixtureCreature::At(58, 3).WithCode("Hello\rthere"));
+  board.AddCreatureOn(kObject, 0x0F,
+                      FixtureCreature::At(12, 3).WithCycle(3).WithParameters(2).WithCode(
+                          "@guard\r#end\r:touch\rHi\r:thud\r#end"));
+  board.AddCreatureOn(kTransporter, 0x0F, FixtureCreature::At(30, 16).WithStep(1, 0));
+  board.AddCreatureOn(kTransporter, 0x0F, FixtureCreature::At(36, 16).WithStep(-1, 0));
+  board.AddCreatureOn(kPassage, 0x1F,
+                      FixtureCreature::At(3, 3).WithCycle(0).WithParameters(0, 0, otherBoard - 1));
+}
+
+std::string WriteBusyWorld() {
+  testing::FixtureWorld world;
+  world.header.StartBoard = 1;
+  FillBusyBoard(world.AddBoard("Title"), 2);
+  FixtureBoard& lit = world.AddBoard("Lit");
+  FillBusyBoard(lit, 3);
+  lit.exitEast = 2;
+  lit.exitNorth = 2;
+  FixtureBoard& dark = world.AddBoard("Dark");
+  FillBusyBoard(dark, 2);
+  dark.dark = true;
+  dark.exitWest = 1;
+  dark.exitSouth = 1;
+  const auto path = testing::ScratchDir() / "busy.qor";
+  world.WriteTo(path);
+  return path.string();
+}
+
+// Mostly steps and shots, now and then the pause, start and quit keys.
+int RandomKey(Game& game) {
+  static constexpr int kKeys[] = {kKeyLeft, kKeyRight, kKeyUp, kKeyDown,  kKeyLeft,   kKeyRight,
+                                  kKeyUp,   kKeyDown,  'P',    kKeyEnter, kKeyEscape, 0};
+  const int pick = game.random.Below(100);
+  if (pick < 80) return kKeys[pick % 4];
+  if (pick < 95) return kKeyLeftShift;  // paired with an arrow below
+  return kKeys[8 + pick % 4];
+}
+
+// The player stands on its own tile, every live creature of the board is inside the grid
+// and the tile map names it where it stands.
+void ExpectConsistent(Game& game, long tick) {
+  const int b = game.state.CurrentBoard;
+  ASSERT_TRUE(IsBoardNumber(b)) << tick;
+  if (game.state.Mode != kModePlaying || game.state.ScrollOpen) return;
+  const Creature& player = game.player();
+  ASSERT_TRUE(InPlayArea(player.Xloc, player.Yloc)) << tick;
+  EXPECT_EQ(game.board(b).ElementGrid(player.Xloc, player.Yloc), kPlayer) << "tick " << tick;
+  for (int s = 1; s <= kSlotCount; ++s) {
+    const Creature& c = game.creature(b, s);
+    if (c.Dead) continue;
+    ASSERT_TRUE(InPlayArea(c.Xloc, c.Yloc)) << "slot " << s << " tick " << tick;
+    // Arriving through an exit or a passage puts the player on top of whatever stands on
+    // the arrival tile; the tile map then names the player there.
+    const bool underThePlayer =
+        s != 1 && c.Xloc == player.Xloc && c.Yloc == player.Yloc && player.UnderID == c.ID;
+    if (underThePlayer) continue;
+    EXPECT_EQ(game.CreatureAt(b).Get(c.Xloc, c.Yloc), s) << "slot " << s << " tick " << tick;
+  }
+}
+
+TEST(RandomPlay, KeepsTheBoardConsistent) {
+  const std::string path = WriteBusyWorld();
+  for (const int seed : {1, 2, 3, 4, 5, 6, 7, 8}) {
+    SCOPED_TRACE(seed);
+    TestGame t;
+    Game& game = *t.game;
+    game.random.Seed(seed);
+    t.platform.dialogAnswers = {path};
+    ASSERT_TRUE(LoadWorldCommand(game));
+    game.state.ammo = 50;
+    for (long tick = 0; tick < 2000 && !game.loop.QuitRequested; ++tick) {
+      if (game.state.Mode == kModeTitle && tick % 50 == 0) {
+        testing::TickWith(game, {'P'});
+        game.state.ammo = 50;
+        continue;
+      }
+      const int key = RandomKey(game);
+      if (key == kKeyLeftShift) {
+        testing::TickWith(game, {kKeyLeftShift, RandomKey(game) == 0 ? kKeyUp : kKeyLeft});
+      } else if (key == kKeyEscape && game.state.Mode != kModePlaying) {
+        testing::TickWith(game, {});  // Escape on the title would end the program
+      } else {
+        testing::TickWith(game, {key});
+      }
+      ExpectConsistent(game, tick);
+      if (::testing::Test::HasFailure()) return;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace tessaly
