@@ -11,6 +11,7 @@
 #include "support/world_fixture.h"
 #include "world/catalogue.h"
 #include "world/file_commands.h"
+#include "world/world_writer.h"
 
 namespace tessaly {
 namespace {
@@ -102,34 +103,107 @@ void ExpectConsistent(Game& game, long tick) {
   }
 }
 
+// One tick of random play; a title board is left for a new game now and then.
+void PlayOneTick(Game& game, long tick) {
+  if (game.state.Mode == kModeTitle && tick % 50 == 0) {
+    testing::TickWith(game, {'P'});
+    game.state.ammo = 50;
+    return;
+  }
+  const int key = RandomKey(game);
+  if (key == kKeyLeftShift) {
+    testing::TickWith(game, {kKeyLeftShift, RandomKey(game) == 0 ? kKeyUp : kKeyLeft});
+  } else if (key == kKeyEscape && game.state.Mode != kModePlaying) {
+    testing::TickWith(game, {});  // Escape on the title would end the program
+  } else {
+    testing::TickWith(game, {key});
+  }
+}
+
+void StartBusyWorld(TestGame& t, const std::string& path, int seed) {
+  t.game->random.Seed(static_cast<std::uint64_t>(seed));
+  t.platform.dialogAnswers = {path};
+  ASSERT_TRUE(LoadWorldCommand(*t.game));
+  t.game->state.ammo = 50;
+}
+
 TEST(RandomPlay, KeepsTheBoardConsistent) {
   const std::string path = WriteBusyWorld();
   for (const int seed : {1, 2, 3, 4, 5, 6, 7, 8}) {
     SCOPED_TRACE(seed);
     TestGame t;
-    Game& game = *t.game;
-    game.random.Seed(seed);
-    t.platform.dialogAnswers = {path};
-    ASSERT_TRUE(LoadWorldCommand(game));
-    game.state.ammo = 50;
-    for (long tick = 0; tick < 2000 && !game.loop.QuitRequested; ++tick) {
-      if (game.state.Mode == kModeTitle && tick % 50 == 0) {
-        testing::TickWith(game, {'P'});
-        game.state.ammo = 50;
-        continue;
-      }
-      const int key = RandomKey(game);
-      if (key == kKeyLeftShift) {
-        testing::TickWith(game, {kKeyLeftShift, RandomKey(game) == 0 ? kKeyUp : kKeyLeft});
-      } else if (key == kKeyEscape && game.state.Mode != kModePlaying) {
-        testing::TickWith(game, {});  // Escape on the title would end the program
-      } else {
-        testing::TickWith(game, {key});
-      }
-      ExpectConsistent(game, tick);
+    StartBusyWorld(t, path, seed);
+    for (long tick = 0; tick < 2000 && !t.game->loop.QuitRequested; ++tick) {
+      PlayOneTick(*t.game, tick);
+      ExpectConsistent(*t.game, tick);
       if (::testing::Test::HasFailure()) return;
     }
   }
+}
+
+// What a saved game must give back: the board being played, its living creatures in slot
+// order, the counters and keys.
+void ExpectRestored(Game& saved, Game& restored) {
+  const int b = saved.state.CurrentBoard;
+  ASSERT_EQ(restored.state.CurrentBoard, b);
+  EXPECT_EQ(restored.board(b).ElementGrid, saved.board(b).ElementGrid);
+  EXPECT_EQ(restored.board(b).ColorGrid, saved.board(b).ColorGrid);
+  int slot = 0;
+  for (int s = 1; s <= kSlotCount; ++s) {
+    const Creature& was = saved.creature(b, s);
+    if (was.Dead) continue;
+    const Creature& now = restored.creature(b, ++slot);
+    SCOPED_TRACE(s);
+    EXPECT_FALSE(now.Dead);
+    EXPECT_EQ(now.ID, was.ID);
+    EXPECT_EQ(now.Xloc, was.Xloc);
+    EXPECT_EQ(now.Yloc, was.Yloc);
+    EXPECT_EQ(now.Cycle, was.Cycle);
+    EXPECT_EQ(now.P1, was.P1);
+    EXPECT_EQ(now.P2, was.P2);
+    EXPECT_EQ(now.P3, was.P3);
+    EXPECT_EQ(now.UnderID, was.UnderID);
+    EXPECT_EQ(now.UnderColor, was.UnderColor);
+    EXPECT_EQ(now.Code, was.Code);
+    EXPECT_EQ(now.Pointer, was.Pointer);
+    if (was.ID == kBullet) {
+      EXPECT_EQ(now.Walkdirection, was.Walkdirection);
+    }
+  }
+  const GameState& a = saved.state;
+  const GameState& r = restored.state;
+  EXPECT_EQ(r.health, a.health);
+  EXPECT_EQ(r.ammo, a.ammo);
+  EXPECT_EQ(r.gems, a.gems);
+  EXPECT_EQ(r.torches, a.torches);
+  EXPECT_EQ(r.score, a.score);
+  for (int k = 1; k <= 7; ++k) EXPECT_EQ(r.Keys[k], a.Keys[k]) << k;
+  EXPECT_EQ(restored.header.EnergizerTime, saved.header.EnergizerTime);
+}
+
+TEST(RandomPlay, SavedGamesRestoreWhatWasPlayed) {
+  const std::string path = WriteBusyWorld();
+  const auto save = std::filesystem::path(path).parent_path() / "play.sav";
+  int restores = 0;
+  for (const int seed : {11, 12, 13}) {
+    SCOPED_TRACE(seed);
+    TestGame t;
+    StartBusyWorld(t, path, seed);
+    Game& game = *t.game;
+    for (long tick = 0; tick < 1200 && !game.loop.QuitRequested; ++tick) {
+      PlayOneTick(game, tick);
+      if (tick % 100 != 99 || game.state.Mode != kModePlaying || game.state.ScrollOpen) continue;
+      ASSERT_FALSE(WriteSavedGame(game, save.string()).has_value());
+      TestGame again;
+      again.platform.dialogAnswers = {save.string()};
+      ASSERT_TRUE(RestoreGameCommand(*again.game));
+      SCOPED_TRACE(tick);
+      ExpectRestored(game, *again.game);
+      ++restores;
+      if (::testing::Test::HasFailure()) return;
+    }
+  }
+  EXPECT_GT(restores, 10) << "the runs should reach play often enough to save";
 }
 
 }  // namespace
