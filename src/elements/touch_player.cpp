@@ -37,33 +37,33 @@ void Empty(Game& game, int board, const Target& t) {
   game.board(board).ElementGrid(t.x, t.y) = kEmpty;
 }
 
+// The end of every item pickup: its sound, its one-time explanation, the new counts.
+int FinishPickup(Game& game, std::uint8_t sound, bool& hintShown, std::string_view hint) {
+  PlaySFX(game, sound);
+  Hint(game, hintShown, hint, kHintTicks);
+  DrawStatusLine(game);
+  return kProceed;
+}
+
 int TakeGem(Game& game, int board, const Target& t) {
   Empty(game, board, t);
   RaiseCounter(game.state.health, 1);
   RaiseCounter(game.state.gems, 1);
   RaiseCounter(game.state.score, 10);
-  PlaySFX(game, 'V');
-  Hint(game, game.state.hints.gem, "Gems give you health!", kHintTicks);
-  DrawStatusLine(game);
-  return kProceed;
+  return FinishPickup(game, 'V', game.state.hints.gem, "Gems give you health!");
 }
 
 int TakeAmmo(Game& game, int board, const Target& t) {
   Empty(game, board, t);
   RaiseCounter(game.state.ammo, 5);
-  PlaySFX(game, 'W');
-  Hint(game, game.state.hints.ammo, "Ammunition - 5 shots per container.", kHintTicks);
-  DrawStatusLine(game);
-  return kProceed;
+  return FinishPickup(game, 'W', game.state.hints.ammo, "Ammunition - 5 shots per container.");
 }
 
 int TakeTorch(Game& game, int board, const Target& t) {
   Empty(game, board, t);
   RaiseCounter(game.state.torches, 1);
-  PlaySFX(game, 'X');
-  Hint(game, game.state.hints.torch, "Torch - used for lighting in the underground.", kHintTicks);
-  DrawStatusLine(game);
-  return kProceed;
+  return FinishPickup(game, 'X', game.state.hints.torch,
+                      "Torch - used for lighting in the underground.");
 }
 
 int TakeEnergizer(Game& game, int board, const Target& t, const Creature& player) {
