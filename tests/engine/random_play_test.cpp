@@ -2,7 +2,10 @@
 // board stays consistent and nothing reads or writes outside the records.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "engine/game_tick.h"
 #include "engine/keyboard.h"
@@ -204,6 +207,31 @@ TEST(RandomPlay, SavedGamesRestoreWhatWasPlayed) {
     }
   }
   EXPECT_GT(restores, 10) << "the runs should reach play often enough to save";
+}
+
+// Damaged worlds that still load must play without reading or writing outside the records:
+// creatures at odd places, ids that do not match their tiles, wild parameters.
+TEST(RandomPlay, DamagedWorldsPlayWithoutHarm) {
+  const std::string path = WriteBusyWorld();
+  std::ifstream in(path, std::ios::binary);
+  const std::vector<std::uint8_t> original{std::istreambuf_iterator<char>(in), {}};
+  const auto damaged = std::filesystem::path(path).parent_path() / "damaged.qor";
+  Random flips(99);
+  for (int round = 0; round < 40; ++round) {
+    SCOPED_TRACE(round);
+    std::vector<std::uint8_t> bytes = original;
+    for (int i = 0; i < 12; ++i) {
+      // The header is left alone so that the file still counts as a world.
+      const auto at =
+          512 + static_cast<std::size_t>(flips.Below(static_cast<int>(bytes.size()) - 512));
+      bytes[at] = static_cast<std::uint8_t>(flips.Below(256));
+    }
+    testing::WriteBytes(damaged, bytes);
+    TestGame t;
+    StartBusyWorld(t, damaged.string(), round);
+    for (long tick = 0; tick < 300 && !t.game->loop.QuitRequested; ++tick)
+      PlayOneTick(*t.game, tick);
+  }
 }
 
 }  // namespace
