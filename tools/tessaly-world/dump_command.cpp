@@ -14,7 +14,16 @@ namespace tessaly {
 namespace {
 
 // One character per element id, so a map reads at a glance.
-constexpr std::string_view kMapCharacters = " ???@atgkDsPubEx/\\.~f#%+O|-=iwTLr:BRoSKGHlg;hm";
+constexpr std::string_view kMapCharacters = " ???@atgkDsPubEx/\\.~f#%+O|-=iwTLr:BRoSKGHly;hm";
+
+// No two named elements may share a character.
+constexpr bool MapCharactersDistinct() {
+  for (std::size_t i = 4; i < kMapCharacters.size(); ++i)
+    for (std::size_t j = i + 1; j < kMapCharacters.size(); ++j)
+      if (kMapCharacters[i] == kMapCharacters[j]) return false;
+  return true;
+}
+static_assert(MapCharactersDistinct());
 
 char MapCharacter(int element, int colour) {
   if (IsTextElement(element)) return colour >= 33 && colour < 127 ? static_cast<char>(colour) : '?';
