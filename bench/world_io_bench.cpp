@@ -5,7 +5,7 @@
 #include <random>
 
 #include "engine/main_loop.h"
-#include "platform/headless.h"
+#include "headless/headless.h"
 #include "support/world_fixture.h"
 #include "world/catalogue.h"
 #include "world/game.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "display/screen.h"
-#include "platform/seams.h"
+#include "engine/platform_seams.h"
 #include "world/game_state.h"
 #include "world/random.h"
 #include "world/records.h"

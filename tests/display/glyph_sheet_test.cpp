@@ -10,7 +10,7 @@
 #include <set>
 
 #include "display/screen.h"
-#include "platform/headless.h"
+#include "headless/headless.h"
 #include "support/test_paths.h"
 #include "world/game.h"
 

@@ -5,9 +5,9 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "display/png_writer.h"
 #include "golden_world.h"
-#include "platform/headless.h"
+#include "headless/headless.h"
+#include "png/png_writer.h"
 #include "screen_probe.h"
 #include "support/test_paths.h"
 #include "world/board_view.h"

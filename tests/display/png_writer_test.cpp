@@ -1,29 +1,17 @@
-// The PNG encoder: its checksums, and pictures read back by ImageMagick.
+// The PNG writer: pictures read back by ImageMagick, and compressed.
 #include <gtest/gtest.h>
 
-#include <string_view>
+#include <filesystem>
 
-#include "display/png_writer.h"
+#include "png/png_writer.h"
 #include "screen_probe.h"
 #include "support/test_paths.h"
 
 namespace tessaly {
 namespace {
 
-std::span<const std::uint8_t> Bytes(std::string_view text) {
-  return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
-}
-
-TEST(PngChecksums, KnownValues) {
-  EXPECT_EQ(Crc32(Bytes("123456789")), 0xCBF43926u);
-  EXPECT_EQ(Crc32(Bytes("")), 0u);
-  EXPECT_EQ(Adler32(Bytes("Wikipedia")), 0x11E60398u);
-  EXPECT_EQ(Adler32(Bytes("")), 1u);
-}
-
-TEST(PngEncoder, OddWidthsAndPicturesLargerThanOneStoredBlockDecode) {
-  // 601 x 300 four-bit pixels need more than one 65,535-byte block and a half-filled
-  // last byte per row.
+TEST(PngWriter, OddWidthsDecode) {
+  // An odd width leaves the last byte of every four-bit row half filled.
   const int w = 601, h = 300;
   std::vector<std::uint8_t> pixels(w * h);
   for (std::size_t i = 0; i < pixels.size(); ++i) pixels[i] = (i * 7 + i / w) % 16;
@@ -35,6 +23,18 @@ TEST(PngEncoder, OddWidthsAndPicturesLargerThanOneStoredBlockDecode) {
   for (std::uint8_t p : pixels)
     expected.insert(expected.end(), {kPalette[p].red, kPalette[p].green, kPalette[p].blue});
   EXPECT_TRUE(*decoded == expected);
+}
+
+TEST(PngWriter, ScreenOfOneColourIsSmall) {
+  std::vector<std::uint8_t> pixels(kScreenWidth * kScreenHeight, 1);
+  const auto path = testing::ScratchDir() / "plain.png";
+  ASSERT_TRUE(WritePng(path.string(), kScreenWidth, kScreenHeight, pixels, kPalette));
+  EXPECT_LT(std::filesystem::file_size(path), 3000u);
+}
+
+TEST(PngWriter, UnwritablePathIsReported) {
+  std::vector<std::uint8_t> pixels(4, 0);
+  EXPECT_FALSE(WritePng("/nonexistent-folder/x.png", 2, 2, pixels, kPalette));
 }
 
 }  // namespace

@@ -6,9 +6,9 @@
 #include <iterator>
 #include <memory>
 
-#include "display/png_writer.h"
 #include "display/screen.h"
-#include "platform/headless.h"
+#include "headless/headless.h"
+#include "png/png_writer.h"
 #include "screen_probe.h"
 #include "support/test_paths.h"
 #include "world/game.h"

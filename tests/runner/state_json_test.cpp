@@ -1,4 +1,4 @@
-#include "platform/state_json.h"
+#include "headless/state_json.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include <initializer_list>
 #include <memory>
 
-#include "platform/headless.h"
+#include "headless/headless.h"
 #include "world/game.h"
 
 namespace tessaly::testing {

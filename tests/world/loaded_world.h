@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/headless.h"
+#include "headless/headless.h"
 #include "support/world_fixture.h"
 #include "world/game.h"
 

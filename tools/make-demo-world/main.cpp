@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "demo_boards.h"
-#include "platform/headless.h"
+#include "headless/headless.h"
 #include "world/board_encoder.h"
 #include "world/world_header_io.h"
 

@@ -8,8 +8,8 @@
 
 #include "block_glyphs.h"
 #include "cp437_unicode.h"
-#include "display/png_writer.h"
 #include "glyph_canvas.h"
+#include "png/png_writer.h"
 #include "unifont_glyphs.h"
 
 namespace tessaly::glyphsheet {

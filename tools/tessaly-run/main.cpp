@@ -6,7 +6,7 @@
 #include <sstream>
 
 #include "arguments.h"
-#include "platform/key_script.h"
+#include "headless/key_script.h"
 #include "session.h"
 
 namespace {

@@ -4,11 +4,11 @@
 #include <fstream>
 #include <iostream>
 
-#include "display/png_writer.h"
 #include "display/screen.h"
 #include "engine/keyboard.h"
 #include "engine/main_loop.h"
-#include "platform/state_json.h"
+#include "headless/state_json.h"
+#include "png/png_writer.h"
 #include "world/file_commands.h"
 #include "world/world_writer.h"
 

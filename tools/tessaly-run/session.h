@@ -5,8 +5,8 @@
 #include <string>
 
 #include "arguments.h"
-#include "platform/headless.h"
-#include "platform/key_script.h"
+#include "headless/headless.h"
+#include "headless/key_script.h"
 #include "world/game.h"
 
 namespace tessaly::run {

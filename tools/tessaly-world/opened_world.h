@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/headless.h"
+#include "headless/headless.h"
 #include "world/game.h"
 
 namespace tessaly {

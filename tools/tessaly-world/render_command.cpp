@@ -9,9 +9,9 @@
 #include <optional>
 #include <string>
 
-#include "display/png_writer.h"
 #include "display/screen.h"
-#include "platform/headless.h"
+#include "headless/headless.h"
+#include "png/png_writer.h"
 #include "world/board_view.h"
 #include "world/game.h"
 #include "world/world_reader.h"

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/seams.h"
+#include "engine/platform_seams.h"
 
 namespace tessaly {
 

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/headless.h"
+#include "headless/headless.h"
 
 namespace tessaly {
 
