@@ -56,7 +56,10 @@ class EventPump {
 class Folders {
  public:
   virtual ~Folders() = default;
-  virtual std::string ProgramFolder() = 0;
+  // Read-only data that ships with the program (the effects module).
+  virtual std::string DataFolder() = 0;
+  // The player's own files: the configuration file and screenshots.
+  virtual std::string UserFolder() = 0;
 };
 
 // A module-music library: start a loaded module at an order position, stop it by playing

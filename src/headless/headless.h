@@ -49,7 +49,8 @@ class HeadlessPlatform : public ScreenSink,
   void ShowCheatConsole() override { ++cheatConsoleShown; }
 
   // Folders
-  std::string ProgramFolder() override { return programFolder; }
+  std::string DataFolder() override { return dataFolder; }
+  std::string UserFolder() override { return userFolder; }
 
   // ModuleMusic: a working library unless told to fail.
   std::uint32_t Version() override { return 1 | (6u << 16); }
@@ -68,7 +69,8 @@ class HeadlessPlatform : public ScreenSink,
   std::vector<int> sleeps;
   long eventPasses = 0;
   int cheatConsoleShown = 0;
-  std::string programFolder = ".";
+  std::string dataFolder = ".";
+  std::string userFolder = ".";
   bool soundFails = false;
   // Every order position started, with the value of `clock` at the time.
   std::vector<std::pair<long, int>> positionsPlayed;

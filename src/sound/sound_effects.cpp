@@ -37,7 +37,7 @@ void StartSound(Game& game) {
     sound.SoundAvailable = false;
   }
   assert(game.seams.folders);
-  const std::string module = game.seams.folders->ProgramFolder() + "/soundfx.it";
+  const std::string module = game.seams.folders->DataFolder() + "/soundfx.it";
   sound.EffectsLoaded = Library(game).LoadModule(module) ? 1 : 0;
   if (sound.EffectsLoaded == 0) sound.SoundAvailable = false;
 }
