@@ -102,9 +102,9 @@ Design DrumDesign(int code) {
     case 76:
       return HiHat(0.3, "open hat");
     case 77:
-      return Tom(130, 80, "low tom");
+      return Tom(190, 125, "low tom");
     case 78:
-      return Tom(240, 160, "high tom");
+      return Tom(320, 210, "high tom");
     case 79:
       return Clap();
     case 80:
