@@ -7,6 +7,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <vector>
 
 namespace openmpt {
 class module;
@@ -36,9 +37,16 @@ class ModulePlayer {
   void Unload();
 
  private:
+  void KeepFadingTail();
+  void MixTail(float* stereo, std::size_t frames);
+
   std::mutex mutex_;
   std::unique_ptr<openmpt::module> module_;
   bool playing_ = false;
+  // libopenmpt stops every voice at once when it seeks; the last few milliseconds of the
+  // sound being replaced fade out over the new one instead of ending in a click.
+  std::vector<float> tail_;
+  std::size_t tailPlayed_ = 0;
 };
 
 }  // namespace tessaly::audio
