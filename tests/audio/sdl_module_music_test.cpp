@@ -1,8 +1,10 @@
 // The desktop's module-music library on SDL's dummy device (and on no device at all).
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <thread>
 
 #include "audio/error_codes.h"
 #include "audio/layer_version.h"
@@ -58,6 +60,35 @@ TEST(SdlModuleMusic, PlaysTheEffectsModuleOnADevice) {
   EXPECT_EQ(music->ErrorCode(), audio::kNotInitialised);
   EXPECT_TRUE(music->Init());
   music->Free();
+}
+
+// SDL's disk driver writes what the device is given to a file, paced like a sound card:
+// the held tone reaches the device through the audio thread.
+TEST(SdlModuleMusic, TheDeviceReceivesTheSoundThatPlays) {
+  const fs::path output = testing::ScratchDir() / "device.raw";
+  UseDriver("disk");
+  setenv("SDL_DISKAUDIOFILE", output.c_str(), 1);
+  auto music = MakeSdlModuleMusic();
+  ASSERT_TRUE(music->Init()) << music->ErrorCode();
+  ASSERT_TRUE(music->LoadModule(testing::EffectsModulePath().string()));
+  ASSERT_TRUE(music->PlayPosition(25));
+  // Until the device has taken 0.3 seconds, however slowly the machine runs.
+  const std::uintmax_t enough = 44100 * 3 / 10 * 2 * sizeof(float);
+  for (int wait = 0; wait < 500; ++wait) {
+    std::error_code error;
+    if (fs::file_size(output, error) >= enough) break;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  music->Free();
+  std::ifstream file(output, std::ios::binary);
+  std::vector<float> stereo(2 * 44100);
+  file.read(reinterpret_cast<char*>(stereo.data()),
+            static_cast<std::streamsize>(stereo.size() * sizeof(float)));
+  stereo.resize(static_cast<std::size_t>(file.gcount()) / sizeof(float));
+  const std::vector<float> mono = testing::LeftChannel(stereo);
+  const double seconds = static_cast<double>(mono.size()) / 44100;
+  ASSERT_GE(seconds, 0.3);
+  EXPECT_NEAR(testing::MeasuredFrequency(mono, 0.05, seconds), 261.63, 2.6);
 }
 
 TEST(SdlModuleMusic, ReportsTheErrorCodesItsCallersKnow) {
