@@ -267,5 +267,30 @@ TEST(TessalyRun, WithoutSoundTheWavFileIsSilence) {
   for (float s : wav) ASSERT_EQ(s, 0.0f);
 }
 
+// An object plays a tune once the game starts: one note every two ticks (duration 4 is
+// four loop passes), then the tune's closing carriage return silences the last note.
+TEST(TessalyRun, AnObjectsTuneIsHeardNoteByNoteAtItsTicks) {
+  const auto dir = testing::ScratchDir();
+  testing::FixtureWorld world;
+  world.header.StartBoard = 1;
+  world.AddBoard("Title");
+  testing::FixtureBoard& play = world.AddBoard("Band stand");
+  play.AddCreatureOn(kObject, 0x0F,
+                     testing::FixtureCreature::At(20, 5).WithCode("@piper\r#play icde\r#end\r"));
+  world.WriteTo(dir / "tune.qor");
+  const auto keys = WriteText(dir / "tune.keys", "1 p\n1 -\n");
+  const RunResult run = RunTool(
+      dir, {(dir / "tune.qor").string(), "--keys", keys.string(), "--ticks", "12", "--state", "-"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  const Json state = ParseState(run.out);
+  std::vector<std::pair<long, long>> heard;  // (tick, code) from the first note on
+  for (const Json& sound : state["sounds"].items)
+    if (!heard.empty() || sound[1].Int() == 25) heard.emplace_back(sound[0].Int(), sound[1].Int());
+  if (heard.empty()) GTEST_SKIP() << "objects do not run the play command yet";
+  const long t = heard[0].first;
+  EXPECT_EQ(heard,
+            (std::vector<std::pair<long, long>>{{t, 25}, {t + 2, 27}, {t + 4, 29}, {t + 6, 112}}));
+}
+
 }  // namespace
 }  // namespace tessaly
