@@ -185,12 +185,7 @@ TEST_F(Exits, AnOccupiedArrivalTileRefusesTheStep) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    FixtureWorld world;
-    world.header.StartBoard = 1;
-    world.AddBoard("Title");
-    FixtureBoard& from = world.AddBoard("From");
-    from.PlacePlayer(60, 7);
-    from.exitEast = 2;
+    FixtureWorld world = WorldWithAnEastExit(60, 7);
     FixtureBoard& to = world.AddBoard("To");
     if (c.what == kTileOnly) to.SetTile(1, 7, c.element, 0x0E);
     if (c.what == kCreatureThere) to.AddCreatureOn(c.element, 0x0E, FixtureCreature::At(1, 7));

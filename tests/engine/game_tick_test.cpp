@@ -261,12 +261,7 @@ TEST_F(BoardChange, SlotOneOfTheEnteredBoardIsThePlayer) {
   } cases[] = {{"slot 1 on a ricochet", true, false}, {"no status elements", false, true}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    testing::FixtureWorld world;
-    world.header.StartBoard = 1;
-    world.AddBoard("Title");
-    testing::FixtureBoard& from = world.AddBoard("From");
-    from.PlacePlayer(60, 7);
-    from.exitEast = 2;
+    testing::FixtureWorld world = testing::WorldWithAnEastExit(60, 7);
     testing::FixtureBoard& to = world.AddBoard("Damaged");
     if (c.ricochetUnderSlotOne) to.SetTile(30, 12, kRicochet, 0x0A);
     if (c.noStatusElements) to.statusCount = -1;

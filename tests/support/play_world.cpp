@@ -5,6 +5,16 @@
 
 namespace tessaly::testing {
 
+FixtureWorld WorldWithAnEastExit(int x, int y) {
+  FixtureWorld world;
+  world.header.StartBoard = 1;
+  world.AddBoard("Title");
+  FixtureBoard& start = world.AddBoard("From");
+  start.PlacePlayer(x, y);
+  start.exitEast = 2;
+  return world;
+}
+
 std::string LoadFixtureWorld(TestGame& t, const FixtureWorld& world) {
   const auto path = ScratchDir() / "world.qor";
   world.WriteTo(path);
