@@ -47,12 +47,13 @@ bool IsExit(Game& game, int exit) {
   return exit > 1 && exit != game.state.CurrentBoard && ReadyDestination(game, exit);
 }
 
-// Only that board's own player may stand where the player arrives; anything else there
-// closes the exit, as if there were none.
+// Only that board's own player (with whatever it stands on) may be where the player
+// arrives; anything else there closes the exit, as if there were none.
 bool ArrivalIsFree(Game& game, int board, int x, int y) {
+  const Creature& own = game.creature(board, 1);
+  if (!own.Dead && own.Xloc == x && own.Yloc == y) return true;
   const int standing = game.CreatureAt(board).Get(x, y);
-  if (standing == 1) return true;
-  return standing == 0 && CanMoveTo(game, x, y, kPlayer, board, 0) == 0;
+  return (standing == 0 || standing == 1) && CanMoveTo(game, x, y, kPlayer, board, 0) == 0;
 }
 
 // Takes the exit when there is one; the player of that board arrives at (x, y).

@@ -168,7 +168,7 @@ TEST_F(Exits, NoExitLeavesTheStepForTheBorderToRefuse) {
 // Only an empty or fake tile, or that board's own player, lets the player arrive by an
 // edge; anything else there closes the exit and neither board changes.
 TEST_F(Exits, AnOccupiedArrivalTileRefusesTheStep) {
-  enum Standing { kTileOnly, kCreatureThere, kItsPlayer };
+  enum Standing { kTileOnly, kCreatureThere, kItsPlayer, kItsPlayerOnAPassage };
   const struct {
     const char* name;
     Standing what;
@@ -178,6 +178,7 @@ TEST_F(Exits, AnOccupiedArrivalTileRefusesTheStep) {
       {"empty", kTileOnly, kEmpty, true},
       {"fake wall", kTileOnly, kFake, true},
       {"its own player", kItsPlayer, 0, true},
+      {"its player on a passage", kItsPlayerOnAPassage, 0, true},
       {"wall", kTileOnly, kNormal, false},
       {"gem", kTileOnly, kGem, false},
       {"lion", kCreatureThere, kLion, false},
@@ -189,7 +190,11 @@ TEST_F(Exits, AnOccupiedArrivalTileRefusesTheStep) {
     FixtureBoard& to = world.AddBoard("To");
     if (c.what == kTileOnly) to.SetTile(1, 7, c.element, 0x0E);
     if (c.what == kCreatureThere) to.AddCreatureOn(c.element, 0x0E, FixtureCreature::At(1, 7));
-    if (c.what == kItsPlayer) to.PlacePlayer(1, 7);
+    if (c.what == kItsPlayer || c.what == kItsPlayerOnAPassage) to.PlacePlayer(1, 7);
+    if (c.what == kItsPlayerOnAPassage) {
+      to.player().WithUnder(kPassage, 0x1F);
+      to.AddCreature(FixtureCreature::At(1, 7).WithParameters(0, 0, 1));
+    }
     TestGame fresh;
     ASSERT_TRUE(PlayFixtureWorld(fresh, world));
     Game& g = *fresh.game;
@@ -201,6 +206,7 @@ TEST_F(Exits, AnOccupiedArrivalTileRefusesTheStep) {
     if (c.enters) {
       EXPECT_EQ(g.state.CurrentBoard, 3);
       EXPECT_EQ(g.player().Xloc, 1);
+      EXPECT_EQ(g.player().UnderID, c.what == kItsPlayerOnAPassage ? kPassage : c.element);
       continue;
     }
     EXPECT_EQ(g.state.CurrentBoard, 2);
