@@ -7,6 +7,7 @@
 #include "engine/weapons.h"
 #include "script/interpreter.h"
 #include "script/labels.h"
+#include "script/messaging.h"
 #include "sound/sound_effects.h"
 #include "world/board_view.h"
 #include "world/catalogue.h"

@@ -1,4 +1,4 @@
-// Labels inside programs and the messages that move objects to them.
+// Labels inside programs.
 #pragma once
 
 #include <string_view>
@@ -8,6 +8,5 @@ namespace tessaly {
 struct Game;
 
 void JumpToLabel(Game& game, int board, int slot, std::string_view label);
-void SendLabel(Game& game, std::string_view text, int sender);
 
 }  // namespace tessaly

@@ -1,5 +1,6 @@
 // Finding label lines, and delivering name:label messages to objects.
 #include "script/labels.h"
+#include "script/messaging.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,17 @@
+// Label messages between objects, and the commands that send, zap and restore labels.
+#pragma once
+
+#include <string_view>
+
+namespace tessaly {
+
+struct Game;
+struct ScriptRun;
+
+void SendLabel(Game& game, std::string_view text, int sender);
+
+void CommandSend(ScriptRun& run);
+void CommandZap(ScriptRun& run);
+void CommandRestore(ScriptRun& run);
+
+}  // namespace tessaly

@@ -1,0 +1,26 @@
+// The commands through which an object changes itself, the board, the counters and the game.
+#pragma once
+
+namespace tessaly {
+
+struct ScriptRun;
+
+void CommandBecome(ScriptRun& run);
+void CommandBind(ScriptRun& run);
+void CommandChange(ScriptRun& run);
+void CommandChar(ScriptRun& run);
+void CommandClear(ScriptRun& run);
+void CommandCycle(ScriptRun& run);
+void CommandDie(ScriptRun& run);
+void CommandEndgame(ScriptRun& run);
+void CommandGive(ScriptRun& run);
+void CommandLock(ScriptRun& run);
+void CommandPlay(ScriptRun& run);
+void CommandPut(ScriptRun& run);
+void CommandSet(ScriptRun& run);
+void CommandShoot(ScriptRun& run);
+void CommandTake(ScriptRun& run);
+void CommandThrowstar(ScriptRun& run);
+void CommandUnlock(ScriptRun& run);
+
+}  // namespace tessaly
