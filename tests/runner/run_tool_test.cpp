@@ -330,6 +330,23 @@ TEST(TessalyRun, WithoutSoundTheWavFileIsSilence) {
   for (float s : wav) ASSERT_EQ(s, 0.0f);
 }
 
+TEST(TessalyRun, WithoutTheEffectsModuleTheWavFileIsRefusedAndTheRestWritten) {
+  const auto dir = testing::ScratchDir();
+  const auto world = WriteGemWorld(dir);
+  // A copy of the program in a folder with no effects module beside it or in ../share.
+  fs::create_directories(dir / "bin");
+  fs::copy_file(testing::BinaryDir() / "tessaly-run", dir / "bin" / "tessaly-run");
+  const RunResult run =
+      testing::RunProgram((dir / "bin" / "tessaly-run").string(),
+                          {world.string(), "--ticks", "2", "--state", (dir / "s.json").string(),
+                           "--wav", (dir / "run.wav").string()},
+                          dir);
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.err.find("soundfx.it: Can't Open the File"), std::string::npos) << run.err;
+  EXPECT_TRUE(fs::exists(dir / "s.json"));
+  EXPECT_FALSE(fs::exists(dir / "run.wav"));
+}
+
 // An object plays a tune once the game starts: one note every two ticks (duration 4 is
 // four loop passes), then the tune's closing carriage return silences the last note.
 TEST(TessalyRun, AnObjectsTuneIsHeardNoteByNoteAtItsTicks) {
