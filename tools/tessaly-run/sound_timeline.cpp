@@ -24,7 +24,7 @@ std::string SoundTimeline::WriteWav(const std::string& path, const std::string& 
   if (const int error = player.Load(module); error != audio::kOk)
     return "cannot use the effects module " + module + ": " + BassErrorText(error);
   const double seconds = static_cast<double>(platform_.sleptMs) / 1000.0 + kTailSeconds;
-  if (!audio::WriteWav(path, audio::RenderTimeline(player, played_, seconds)))
+  if (!audio::WriteTimelineWav(path, player, played_, seconds))
     return "could not write the sound file " + path;
   return {};
 }
