@@ -71,24 +71,24 @@ TEST(SdlModuleMusic, TheDeviceReceivesTheSoundThatPlays) {
   auto music = MakeSdlModuleMusic();
   ASSERT_TRUE(music->Init()) << music->ErrorCode();
   ASSERT_TRUE(music->LoadModule(testing::EffectsModulePath().string()));
+  // The device has been taking silence since Init; the tone starts after what it has so far.
+  std::error_code error;
+  const auto silenceBytes = fs::file_size(output, error);
   ASSERT_TRUE(music->PlayPosition(25));
-  // Until the device has taken 0.3 seconds, however slowly the machine runs.
-  const std::uintmax_t enough = 44100 * 3 / 10 * 2 * sizeof(float);
-  for (int wait = 0; wait < 500; ++wait) {
-    std::error_code error;
-    if (fs::file_size(output, error) >= enough) break;
+  // Until the device has taken 0.3 seconds of the tone, however slowly the machine runs.
+  const std::uintmax_t enough = silenceBytes + 44100 * 4 / 10 * 2 * sizeof(float);
+  for (int wait = 0; wait < 1000 && fs::file_size(output, error) < enough; ++wait)
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  }
   music->Free();
   std::ifstream file(output, std::ios::binary);
-  std::vector<float> stereo(2 * 44100);
+  std::vector<float> stereo(fs::file_size(output, error) / sizeof(float));
   file.read(reinterpret_cast<char*>(stereo.data()),
             static_cast<std::streamsize>(stereo.size() * sizeof(float)));
-  stereo.resize(static_cast<std::size_t>(file.gcount()) / sizeof(float));
   const std::vector<float> mono = testing::LeftChannel(stereo);
+  const double toneFrom = static_cast<double>(silenceBytes) / (2 * sizeof(float)) / 44100 + 0.1;
   const double seconds = static_cast<double>(mono.size()) / 44100;
-  ASSERT_GE(seconds, 0.3);
-  EXPECT_NEAR(testing::MeasuredFrequency(mono, 0.05, seconds), 261.63, 2.6);
+  ASSERT_GE(seconds, toneFrom + 0.2);
+  EXPECT_NEAR(testing::MeasuredFrequency(mono, toneFrom, seconds), 261.63, 2.6);
 }
 
 TEST(SdlModuleMusic, ReportsTheErrorCodesItsCallersKnow) {

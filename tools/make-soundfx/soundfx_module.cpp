@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "sound_designs.h"
 
@@ -19,7 +20,10 @@ constexpr int kChannels = 2;  // the sound, and a second column for the row of a
 // A tone period of 64 samples, so that C-5 (note code 25) sounds at middle C.
 constexpr int kTonePeriod = 64;
 constexpr double kMiddleC = 261.6255653;
-constexpr int kToneSample = 1;
+// One tone sample an octave of codes, each with only the harmonics that stay below
+// 20 kHz at the top of its octave, so high notes do not alias.
+constexpr int kToneOctaves = kLastTone / 12 + 1;
+constexpr double kHighestHarmonicHz = 20000;
 constexpr std::uint8_t kToneVolume = 24;
 constexpr std::uint8_t kSoundVolume = 56;
 
@@ -27,14 +31,18 @@ constexpr int kItMiddleC = 60;  // note C-5
 // Note code 25 is middle C, so code c is note 35 + c.
 constexpr int kCodeToNote = kItMiddleC - 25;
 
-it::Sample ToneSample() {
+double CodeHz(int code) {
+  return kMiddleC * std::pow(2.0, (code - 25) / 12.0);
+}
+
+it::Sample ToneSample(int octave) {
+  const int topCode = std::min(kLastTone, 12 * octave + 11);
+  const int topHarmonic = static_cast<int>(kHighestHarmonicHz / CodeHz(topCode));
+  synth::Wave period = synth::SquarePeriod(kTonePeriod, topHarmonic);
+  synth::Normalise(period, 0.9);
   it::Sample s;
-  s.name = "square";
-  s.data = synth::ToPcm16([] {
-    synth::Wave period = synth::SquarePeriod(kTonePeriod);
-    synth::Normalise(period, 0.9);
-    return period;
-  }());
+  s.name = "square " + std::to_string(octave);
+  s.data = synth::ToPcm16(period);
   s.c5Speed = static_cast<std::uint32_t>(std::lround(kMiddleC * kTonePeriod));
   s.volume = kToneVolume;
   s.loop = true;
@@ -65,7 +73,7 @@ void JumpAtEnd(it::Pattern& p, int order, int row) {
 // note is never struck again.
 it::Pattern TonePattern(int code) {
   it::Pattern p(kMinRows, kChannels);
-  p.at(0, 0) = {.note = kCodeToNote + code, .sample = kToneSample};
+  p.at(0, 0) = {.note = kCodeToNote + code, .sample = static_cast<std::uint8_t>(1 + code / 12)};
   JumpAtEnd(p, code, 1);
   return p;
 }
@@ -99,7 +107,7 @@ it::Module BuildSoundModule() {
   m.speed = kSpeed;
   m.tempo = kTempo;
   m.mixVolume = 128;
-  m.samples.push_back(ToneSample());
+  for (int octave = 0; octave < kToneOctaves; ++octave) m.samples.push_back(ToneSample(octave));
   for (int code = 0; code <= kLastTone; ++code) m.patterns.push_back(TonePattern(code));
   for (int code = kFirstDrum; code < kSilence; ++code) {
     m.samples.push_back(SoundSample(code < kFirstEffect ? DrumDesign(code) : EffectDesign(code)));

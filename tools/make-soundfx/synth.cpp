@@ -136,9 +136,9 @@ std::vector<std::int16_t> ToPcm16(const Wave& wave) {
   return pcm;
 }
 
-Wave SquarePeriod(int length) {
-  // Odd harmonics below half the length, softened (Lanczos sigma) so the edges do not ring.
-  const int top = length / 2 - 1;
+Wave SquarePeriod(int length, int topHarmonic) {
+  // Odd harmonics up to the top one, softened (Lanczos sigma) so the edges do not ring.
+  const int top = std::min(topHarmonic, length / 2 - 1);
   Wave period(length, 0.0f);
   for (int h = 1; h <= top; h += 2) {
     const double x = kPi * h / (top + 1);

@@ -43,7 +43,8 @@ void Normalise(Wave& wave, double peak);
 
 std::vector<std::int16_t> ToPcm16(const Wave& wave);
 
-// One period of a band-limited square wave, `length` samples long.
-Wave SquarePeriod(int length);
+// One period of a band-limited square wave, `length` samples long, with no harmonic above
+// `topHarmonic` (nor above what the length can hold).
+Wave SquarePeriod(int length, int topHarmonic);
 
 }  // namespace tessaly::synth
