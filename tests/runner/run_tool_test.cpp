@@ -244,6 +244,7 @@ TEST(TessalyRun, BadArgumentsEndWithStatus2) {
       {world, "other.qor"},
       {world, "--screenshot", "shot.gif"},
       {world, "--keys", (dir / "missing.keys").string()},
+      {world, "--wav"},
   };
   for (const auto& args : table) {
     const RunResult run = RunTool(dir, args);
