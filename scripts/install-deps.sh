@@ -6,6 +6,8 @@ packages=(
   cmake g++ make pkg-config
   libgtest-dev libgmock-dev googletest libbenchmark-dev libpng-dev
   imagemagick unifont
+  qt6-base-dev libgl-dev
+  xvfb xauth xdotool openbox x11-utils
 )
 packages+=("$@")
 

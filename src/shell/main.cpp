@@ -9,7 +9,6 @@
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName("tessaly");
-  QApplication::setApplicationDisplayName("Tessaly");
   QApplication::setApplicationVersion(TESSALY_VERSION);
   QApplication::setDesktopFileName("tessaly");
   // The main window ends the program itself; a secondary window left open must not keep it.

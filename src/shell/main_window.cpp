@@ -199,7 +199,7 @@ void MainWindow::TogglePriority() {
 // every window a close event, so the event loop is simply left.
 void MainWindow::QuitNow() {
   music_.Free();
-  QCoreApplication::exit(0);
+  exitProgram(0);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
@@ -210,7 +210,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
   g.worldFile.clear();
   g.worldOpen = false;
   event->accept();
-  QCoreApplication::exit(0);
+  exitProgram(0);
 }
 
 void MainWindow::dragEnterEvent(QDragEnterEvent* event) {

@@ -1,7 +1,9 @@
 // frmMain: the screen, the menu bar and the program's start-up and shutdown.
 #pragma once
 
+#include <QCoreApplication>
 #include <QMainWindow>
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -31,6 +33,9 @@ class MainWindow : public QMainWindow, public MenuBar {
   void SetEnabled(MenuItem item, bool enabled) override;
   void SetVisible(MenuItem item, bool visible) override;
   void SetChecked(MenuItem item, bool checked) override;
+
+  // Ends the program: leaves Qt's event loop (the tests only record it).
+  std::function<void(int)> exitProgram = [](int code) { QCoreApplication::exit(code); };
 
   Game& game() { return *game_; }
   LoopDriver& driver() { return driver_; }

@@ -1,0 +1,92 @@
+#include "shell/loop_driver.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <QAction>
+
+#include "shell_fixture.h"
+#include "support/world_fixture.h"
+#include "world/game.h"
+
+namespace tessaly {
+namespace {
+
+using testing::ShellFixture;
+
+TEST(LoopDriver, MenuCommandsWaitForTheEventStepOfAPass) {
+  ShellFixture f;
+  f.window->action("mnuWorldLoad")->trigger();
+  EXPECT_TRUE(f.platform.dialogFilters.empty());
+  EXPECT_TRUE(f.window->driver().TimerActive());
+  f.Passes(1);
+  EXPECT_EQ(f.platform.dialogFilters, std::vector<std::string>{"World Files (*.QOR)|*.qor"});
+  EXPECT_EQ(f.window->game().loop.Speed, 5);
+  // Nothing loaded and nothing queued: the timer rests.
+  EXPECT_FALSE(f.window->driver().TimerActive());
+}
+
+TEST(LoopDriver, ATimerRunsThePassesAtTheSleepOfThePass) {
+  ShellFixture f;
+  f.Open(f.WriteWorld());
+  f.Passes(1);
+  EXPECT_TRUE(f.window->driver().TimerActive());
+  EXPECT_EQ(f.window->driver().Interval(), 50);
+  f.window->game().loop.Speed = 9;
+  f.Passes(1);
+  EXPECT_EQ(f.window->driver().Interval(), 90);
+}
+
+// A modal box opened by a pass runs Qt's event loop: its timer events start no pass, and
+// the commands queued meanwhile run in the next one.
+TEST(LoopDriver, NoPassStartsInsideAnother) {
+  ShellFixture f;
+  bool insidePass = false;
+  int ran = 0;
+  f.platform.insideBox = [&] {
+    insidePass = f.window->driver().InPass();
+    f.window->driver().Queue([&] { ++ran; });
+    f.window->driver().RunOnePass();
+    EXPECT_EQ(ran, 0);
+  };
+  f.Open(f.folder / "missing.qor");
+  ASSERT_EQ(f.platform.messageBoxes.size(), 1u);
+  EXPECT_EQ(f.platform.messageBoxes[0].title, "File Error");
+  EXPECT_TRUE(insidePass);
+  EXPECT_EQ(ran, 0);
+  f.Passes(1);
+  EXPECT_EQ(ran, 1);
+}
+
+TEST(DesktopOpen, FilesThatAreNoRegularFilesGetTheFileErrorBox) {
+  ShellFixture f;
+  const auto fifo = f.folder / "world.qor";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  for (const std::filesystem::path& path : {fifo, std::filesystem::path("/dev/zero"), f.folder}) {
+    f.platform.messageBoxes.clear();
+    f.Open(path);
+    ASSERT_EQ(f.platform.messageBoxes.size(), 1u) << path;
+    EXPECT_EQ(f.platform.messageBoxes[0].title, "File Error");
+  }
+  EXPECT_EQ(f.window->game().state.Mode, kModeNoWorld);
+}
+
+TEST(DesktopOpen, ASavedGameIsRestoredAndPlayedAtOnce) {
+  ShellFixture f;
+  const auto world = f.WriteWorld("game.SAV");
+  f.Open(world);
+  EXPECT_EQ(f.window->game().state.Mode, kModePlaying);
+  EXPECT_EQ(f.window->game().state.CurrentBoard, 2);
+  EXPECT_FALSE(f.window->action("mnuAbout")->isEnabled());
+}
+
+TEST(DesktopOpen, AWorldNamedOnTheCommandLineShowsItsTitleBoard) {
+  ShellFixture f;
+  f.Open(f.WriteWorld("World.QOR"));
+  EXPECT_EQ(f.window->game().state.Mode, kModeTitle);
+  EXPECT_EQ(f.window->game().state.CurrentBoard, 1);
+  EXPECT_TRUE(f.platform.messageBoxes.empty());
+}
+
+}  // namespace
+}  // namespace tessaly
