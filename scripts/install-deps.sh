@@ -7,7 +7,7 @@ packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev libpng-dev
   imagemagick unifont
   qt6-base-dev libgl-dev
-  xvfb xauth xdotool openbox x11-utils
+  xvfb xdotool openbox x11-utils
 )
 packages+=("$@")
 
