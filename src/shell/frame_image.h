@@ -2,14 +2,26 @@
 #pragma once
 
 #include <QImage>
+#include <QRect>
 
 #include "display/palette.h"
 
 namespace tessaly {
 
-QImage MakeScreenImage();
-// Writes `frame` through `palette` straight into `image` (made by MakeScreenImage);
-// returns true when any pixel changed.
-bool ConvertFrame(const Frame& frame, const Palette& palette, QImage& image);
+class FrameImage {
+ public:
+  FrameImage();
+  // Converts the rows of `frame` that differ from the last one straight into the image;
+  // returns the bounds of the pixels that changed (empty when none did).
+  QRect Update(const Frame& frame, const Palette& palette);
+  const QImage& image() const { return image_; }
+
+ private:
+  QImage image_;
+  // The palette indices the image shows, so unchanged rows cost one comparison each.
+  Frame shown_{};
+  Palette palette_{};
+  bool valid_ = false;
+};
 
 }  // namespace tessaly

@@ -1,6 +1,7 @@
 #include "shell/screen_view.h"
 
 #include <QKeyEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <algorithm>
 
@@ -9,16 +10,19 @@
 
 namespace tessaly {
 
-ScreenView::ScreenView(QWidget* parent)
-    : QWidget(parent), title_(MakeTitlePicture()), image_(MakeScreenImage()) {
+ScreenView::ScreenView(QWidget* parent) : QWidget(parent), title_(MakeTitlePicture()) {
   setFocusPolicy(Qt::StrongFocus);
   setAttribute(Qt::WA_OpaquePaintEvent);
   setMinimumSize(kScreenWidth / 2, kScreenHeight / 2);
 }
 
 void ScreenView::Present(const Frame& frame, const Palette& palette) {
-  // Nothing is repainted when the frame is the one already shown.
-  if (ConvertFrame(frame, palette, image_) && !titleShown_) update(ScreenRect());
+  // Only what changed is repainted, and nothing when the frame is the one already shown.
+  const QRect changed = frame_.Update(frame, palette);
+  if (changed.isEmpty() || titleShown_) return;
+  const QRect screen = ScreenRect();
+  const int factor = ScaleFactor();
+  update(QRect(screen.topLeft() + changed.topLeft() * factor, changed.size() * factor));
 }
 
 void ScreenView::HideTitlePicture() {
@@ -41,12 +45,19 @@ QSize ScreenView::sizeHint() const {
   return QSize(kScreenWidth, kScreenHeight);
 }
 
-void ScreenView::paintEvent(QPaintEvent*) {
+void ScreenView::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   const QRect target = ScreenRect();
-  const QRegion border = QRegion(rect()).subtracted(target);
+  const QRegion border = QRegion(event->rect()).subtracted(target);
   for (const QRect& part : border) painter.fillRect(part, Qt::black);
-  painter.drawImage(target, titleShown_ ? title_ : image_);
+  // Only the screen pixels under the exposed part are drawn, whole source pixels each.
+  const int factor = ScaleFactor();
+  const QRect exposed = event->rect().intersected(target).translated(-target.topLeft());
+  if (exposed.isEmpty()) return;
+  const QRect source(QPoint(exposed.left() / factor, exposed.top() / factor),
+                     QPoint(exposed.right() / factor, exposed.bottom() / factor));
+  const QRect drawn(target.topLeft() + source.topLeft() * factor, source.size() * factor);
+  painter.drawImage(drawn, titleShown_ ? title_ : frame_.image(), source);
 }
 
 void ScreenView::keyPressEvent(QKeyEvent* event) {

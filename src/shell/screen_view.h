@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "engine/platform_seams.h"
+#include "shell/frame_image.h"
 
 namespace tessaly {
 
@@ -18,7 +19,7 @@ class ScreenView : public QWidget, public ScreenSink {
   void HideTitlePicture() override;
 
   bool TitlePictureShown() const { return titleShown_; }
-  const QImage& ScreenImage() const { return image_; }
+  const QImage& ScreenImage() const { return frame_.image(); }
   // The largest whole factor at which the screen fits the widget, 1 at least.
   int ScaleFactor() const;
   QRect ScreenRect() const;
@@ -35,7 +36,7 @@ class ScreenView : public QWidget, public ScreenSink {
 
  private:
   QImage title_;
-  QImage image_;
+  FrameImage frame_;
   bool titleShown_ = true;
 };
 

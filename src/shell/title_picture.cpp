@@ -49,9 +49,9 @@ QImage MakeTitlePicture() {
   LoadGlyphs(*screen, BuiltInGlyphSheet());
   FillBlue(*screen);
   DrawFrame(*screen);
-  Centre(*screen, std::string(21, static_cast<char>(223)), 5, kYellow, kBlue);
+  Centre(*screen, std::string(21, static_cast<char>(220)), 5, kYellow, kBlue);
   Centre(*screen, "   .:[ Tessaly ]:.   ", 6, kBlue, kYellow);
-  Centre(*screen, std::string(21, static_cast<char>(220)), 7, kYellow, kBlue);
+  Centre(*screen, std::string(21, static_cast<char>(223)), 7, kYellow, kBlue);
   Centre(*screen, "A player for QOR worlds", 10, kWhite, kBlue);
   Centre(*screen, "File > Load World opens a world,", 13, kGrey, kBlue);
   Centre(*screen, "or drop a .qor file on this window.", 14, kGrey, kBlue);
@@ -59,9 +59,9 @@ QImage MakeTitlePicture() {
   Centre(*screen, "P  Play     S  Speed     W  Load a world", 19, kWhite, kBlue);
   Centre(*screen, "Q or Esc  Quit", 20, kWhite, kBlue);
   Centre(*screen, "F11  Full screen", 23, kGrey, kBlue);
-  QImage image = MakeScreenImage();
-  ConvertFrame(screen->FrameAll, kPalette, image);
-  return image;
+  FrameImage picture;
+  picture.Update(screen->FrameAll, kPalette);
+  return picture.image();
 }
 
 }  // namespace tessaly

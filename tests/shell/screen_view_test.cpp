@@ -33,9 +33,19 @@ TEST(ScreenView, PresentsTheFrameTopDownThroughThePalette) {
   EXPECT_EQ(image.pixel(599, 467), qRgb(255, 255, 0));
   EXPECT_EQ(image.pixel(1, 0), qRgb(1, 0, 0));
   // The same frame again changes nothing.
-  QImage converted = MakeScreenImage();
-  EXPECT_TRUE(ConvertFrame(screen->FrameAll, kPalette, converted));
-  EXPECT_FALSE(ConvertFrame(screen->FrameAll, kPalette, converted));
+  FrameImage converted;
+  EXPECT_EQ(converted.Update(screen->FrameAll, kPalette), QRect(0, 0, 600, 468));
+  EXPECT_TRUE(converted.Update(screen->FrameAll, kPalette).isEmpty());
+  PutPixelAll(*screen, 30, 40, 9);
+  PutPixelAll(*screen, 20, 50, 9);
+  EXPECT_EQ(converted.Update(screen->FrameAll, kPalette), QRect(20, 40, 11, 11));
+  EXPECT_EQ(converted.image().pixel(20, 50), qRgb(96, 96, 255));
+  EXPECT_EQ(converted.image().pixel(21, 50), qRgb(1, 0, 0));
+  // Another palette redraws every pixel.
+  Palette grey = kPalette;
+  grey[0] = {50, 50, 50};
+  EXPECT_EQ(converted.Update(screen->FrameAll, grey), QRect(0, 0, 600, 468));
+  EXPECT_EQ(converted.image().pixel(21, 50), qRgb(50, 50, 50));
 }
 
 TEST(ScreenView, TheTitlePictureGivesWayToTheGame) {
