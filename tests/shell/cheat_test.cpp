@@ -18,9 +18,7 @@ using testing::ShellFixture;
 // A world in play, with the console opened by the keypad 0 key.
 struct ConsoleFixture : ShellFixture {
   ConsoleFixture() {
-    Open(WriteWorld());
-    QTest::keyClick(&window->screen(), Qt::Key_P);
-    Ticks(1);
+    Play();
     QTest::keyPress(&window->screen(), Qt::Key_0, Qt::KeypadModifier);
     Ticks(1);
     QTest::keyRelease(&window->screen(), Qt::Key_0, Qt::KeypadModifier);

@@ -4,6 +4,11 @@
 #include <sys/stat.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QTest>
+#include <QUrl>
 
 #include "shell_fixture.h"
 #include "support/world_fixture.h"
@@ -86,6 +91,40 @@ TEST(DesktopOpen, AWorldNamedOnTheCommandLineShowsItsTitleBoard) {
   EXPECT_EQ(f.window->game().state.Mode, kModeTitle);
   EXPECT_EQ(f.window->game().state.CurrentBoard, 1);
   EXPECT_TRUE(f.platform.messageBoxes.empty());
+}
+
+TEST(DesktopOpen, ADroppedFileOpensInTheNextPass) {
+  ShellFixture f;
+  QMimeData data;
+  data.setUrls({QUrl::fromLocalFile(QString::fromStdString(f.WriteWorld().string()))});
+  QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(f.window.get(), &enter);
+  EXPECT_TRUE(enter.isAccepted());
+  QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(f.window.get(), &drop);
+  EXPECT_EQ(f.window->game().state.Mode, kModeNoWorld);
+  f.Passes(1);
+  EXPECT_EQ(f.window->game().state.Mode, kModeTitle);
+}
+
+TEST(FileMenu, SavesAndRestoresAGame) {
+  ShellFixture f;
+  f.Play();
+  Game& g = f.window->game();
+  g.state.gems = 7;
+  const auto saved = f.folder / "game.sav";
+  f.platform.dialogAnswers = {saved.string()};
+  f.window->action("mnuFileSaveGame")->trigger();
+  f.Passes(1);
+  ASSERT_TRUE(std::filesystem::exists(saved));
+
+  g.state.gems = 0;
+  f.platform.dialogAnswers = {saved.string()};
+  f.window->action("mnuFileRestoreGame")->trigger();
+  f.Passes(1);
+  EXPECT_EQ(g.state.Mode, kModePlaying);
+  EXPECT_EQ(g.state.gems, 7);
+  EXPECT_EQ(f.platform.dialogFilters.back(), "Saved Games (*.SAV)|*.sav");
 }
 
 }  // namespace

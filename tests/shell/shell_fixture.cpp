@@ -1,5 +1,6 @@
 #include "shell_fixture.h"
 
+#include <QTest>
 #include <fstream>
 
 #include "support/run_program.h"
@@ -37,6 +38,12 @@ std::filesystem::path ShellFixture::WriteWorld(const std::string& name) {
 void ShellFixture::Open(const std::filesystem::path& path) {
   window->OpenWhenReady(QString::fromStdString(path.string()));
   window->driver().RunOnePass();
+}
+
+void ShellFixture::Play() {
+  Open(WriteWorld());
+  QTest::keyClick(&window->screen(), Qt::Key_P);
+  Ticks(1);
 }
 
 void ShellFixture::Passes(int count) {

@@ -34,6 +34,8 @@ struct ShellFixture {
   std::filesystem::path WriteWorld(const std::string& name = "fixture.qor");
   // Queues the file as the command line does and runs the pass that opens it.
   void Open(const std::filesystem::path& path);
+  // Opens the fixture world and starts a game with the P key.
+  void Play();
   void Passes(int count);
   // Runs passes until `count` more game ticks have run.
   void Ticks(int count);
