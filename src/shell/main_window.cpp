@@ -60,9 +60,14 @@ QAction* MainWindow::AddCommand(QWidget* menu, const QString& name, const QStrin
 }
 
 void MainWindow::BuildMenus() {
+  BuildFileMenu();
+  BuildOptionsMenu();
+  BuildMenuBarCommands();
+}
+
+void MainWindow::BuildFileMenu() {
   Game& g = *game_;
-  QMenuBar* bar = menuBar();
-  mnuWorld_ = bar->addMenu("File");
+  mnuWorld_ = menuBar()->addMenu("File");
   mnuWorld_->setObjectName("mnuWorld");
   connect(mnuWorld_, &QMenu::aboutToShow, this, [this] { FileMenuOpened(*game_); });
   AddCommand(mnuWorld_, "mnuWorldLoad", "Load World", [&g] { LoadWorldCommand(g); });
@@ -73,8 +78,11 @@ void MainWindow::BuildMenus() {
   mnuWorld_->addSeparator();
   QAction* quit = AddCommand(mnuWorld_, "mnuWorldQuit", "Quit", nullptr);
   connect(quit, &QAction::triggered, this, [this] { QuitNow(); });
+}
 
-  QMenu* options = bar->addMenu("Options");
+void MainWindow::BuildOptionsMenu() {
+  Game& g = *game_;
+  QMenu* options = menuBar()->addMenu("Options");
   options->setObjectName("mnuOptions");
   QAction* sound = AddCommand(options, "mnuOptionsSound", "Sound", [&g] { ToggleSound(g); });
   QAction* autopause =
@@ -94,7 +102,11 @@ void MainWindow::BuildMenus() {
   items_[MenuItem::Sound] = sound;
   items_[MenuItem::PauseWhenInactive] = autopause;
   items_[MenuItem::RaisePriority] = priority;
+}
 
+// Debug, About, Screenshot and Editor are commands on the menu bar itself.
+void MainWindow::BuildMenuBarCommands() {
+  QMenuBar* bar = menuBar();
   QAction* debug = AddCommand(bar, "mnuDebug", "Debug", [this] { ShowDebugWindow(); });
   debug->setVisible(false);
   items_[MenuItem::DebugMenu] = debug;

@@ -55,6 +55,9 @@ class MainWindow : public QMainWindow, public MenuBar {
 
  private:
   void BuildMenus();
+  void BuildFileMenu();
+  void BuildOptionsMenu();
+  void BuildMenuBarCommands();
   QAction* AddCommand(QWidget* menu, const QString& name, const QString& caption,
                       std::function<void()> command);
   void StartUpSequence();
