@@ -70,9 +70,16 @@ struct EndToEnd : ::testing::Test {
     grab.top = grab.window.height - 468;
     return grab;
   }
-  void Key(const std::string& key) {
-    session.Run("xdotool key " + key);
-    Pause(400);
+  void Key(const std::string& key) { session.Run("xdotool key " + key); }
+  // Grabs until the screen shows what `shown` looks for, five seconds at most.
+  template <typename Test>
+  ScreenGrab GrabWhen(const std::string& name, Test shown) {
+    ScreenGrab grab = Grab(name);
+    for (int wait = 0; wait < 25 && !shown(grab); ++wait) {
+      Pause(200);
+      grab = Grab(name);
+    }
+    return grab;
   }
 
   XSession session;
@@ -87,13 +94,19 @@ TEST_F(EndToEnd, PlaysTheWorldFromTheKeyboard) {
   EXPECT_FALSE(title.CellHas(9, 4, kYellow));
 
   Key("p");
+  // The start board, with its wall.
+  const ScreenGrab start = GrabWhen("start", [](const ScreenGrab& g) {
+    return g.window.width == 600 && g.CellHas(9, 4, kYellow);
+  });
+  ASSERT_TRUE(start.CellHas(9, 4, kYellow));
   Key("Right");
-  const ScreenGrab play = Grab("play");
-  ASSERT_EQ(play.window.width, 600);
-  // The start board: its wall, and the player one tile east of the entry.
-  EXPECT_TRUE(play.CellHas(9, 4, kYellow));
-  EXPECT_TRUE(play.CellHas(30, 11, kWhite) && play.CellHas(30, 11, kBlue));
-  EXPECT_FALSE(play.CellHas(29, 11, kBlue));
+  // The player one tile east of the entry.
+  auto moved = [](const ScreenGrab& g) {
+    return g.window.width == 600 && g.CellHas(30, 11, kWhite) && g.CellHas(30, 11, kBlue) &&
+           !g.CellHas(29, 11, kBlue);
+  };
+  const ScreenGrab play = GrabWhen("play", moved);
+  EXPECT_TRUE(moved(play));
 
   // The status line is the one the headless runner draws after the same keys.
   std::ofstream(folder / "keys.txt") << "1 p\n2 -\n1 right\n4 -\n";
