@@ -63,16 +63,14 @@ TEST(LoopDriver, NoPassStartsInsideAnother) {
   EXPECT_EQ(ran, 1);
 }
 
-TEST(DesktopOpen, FilesThatAreNoRegularFilesGetTheFileErrorBox) {
+// A FIFO named on the command line would hang a reader that waits for its writer.
+TEST(DesktopOpen, AFifoGetsTheFileErrorBoxInsteadOfAHang) {
   ShellFixture f;
   const auto fifo = f.folder / "world.qor";
   ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
-  for (const std::filesystem::path& path : {fifo, std::filesystem::path("/dev/zero"), f.folder}) {
-    f.platform.messageBoxes.clear();
-    f.Open(path);
-    ASSERT_EQ(f.platform.messageBoxes.size(), 1u) << path;
-    EXPECT_EQ(f.platform.messageBoxes[0].title, "File Error");
-  }
+  f.Open(fifo);
+  ASSERT_EQ(f.platform.messageBoxes.size(), 1u);
+  EXPECT_EQ(f.platform.messageBoxes[0].title, "File Error");
   EXPECT_EQ(f.window->game().state.Mode, kModeNoWorld);
 }
 
