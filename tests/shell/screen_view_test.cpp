@@ -29,6 +29,7 @@ TEST(ScreenView, PresentsTheFrameTopDownThroughThePalette) {
   PutPixelAll(*screen, 599, 467, 14);
   view.Present(screen->FrameAll, kPalette);
   const QImage& image = view.ScreenImage();
+  EXPECT_EQ(image.format(), QImage::Format_Indexed8);
   EXPECT_EQ(image.pixel(0, 0), qRgb(255, 96, 96));
   EXPECT_EQ(image.pixel(599, 467), qRgb(255, 255, 0));
   EXPECT_EQ(image.pixel(1, 0), qRgb(1, 0, 0));
