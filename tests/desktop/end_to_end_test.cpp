@@ -57,10 +57,11 @@ struct EndToEnd : ::testing::Test {
     folder = ScratchDir();
     world = WriteWorld(folder);
     session.Start({(BinaryDir() / "tessaly").string(), world.string()}, folder);
-    window = session.Run("xdotool search --sync --onlyvisible --name '^Tessaly$' | head -1");
+    window =
+        session.Run("timeout 60 xdotool search --sync --onlyvisible --name '^Tessaly$' | head -1");
     while (!window.empty() && window.back() == '\n') window.pop_back();
     ASSERT_FALSE(window.empty());
-    session.Run("xdotool windowactivate --sync " + window);
+    session.Run("timeout 10 xdotool windowactivate --sync " + window);
     Pause(500);
   }
   ScreenGrab Grab(const std::string& name) {
