@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 
 #include "script/labels.h"
@@ -228,6 +229,36 @@ TEST_F(Interpreter, PointersOutsideTheProgram) {
   Object().Pointer = 0;
   Run();
   EXPECT_EQ(Object().Pointer, 0);
+}
+
+TEST_F(Interpreter, RandomProgramsStayInsideTheirText) {
+  // Lines of every kind, joined at random: each run must come back, and the pointer must
+  // stay where a line can be read from (or just past the end).
+  const char* const kinds[] = {
+      "#go n",   "#go",       "/e",         "?w/s",     "/i",     "#walk cw flow", "#try s",
+      "#idle",   "#end",      "#restart",   "#foo",     "#bar x", ":foo",          ":bar",
+      "'zapped", "@Name",     "text",       "",         "$title", "!foo;go",       "#",
+      "# x",     "#send foo", "#if x go n", "#foo:bar", "then",   "#then"};
+  std::mt19937 pick(12345);
+  for (int program = 0; program < 200; ++program) {
+    std::string text;
+    const int lines = 1 + static_cast<int>(pick() % 12);
+    for (int i = 0; i < lines; ++i) {
+      text += i ? "\n" : "";
+      text += kinds[pick() % std::size(kinds)];
+    }
+    SCOPED_TRACE(text);
+    Load(text);
+    Object().Pointer = 0;
+    for (int turn = 0; turn < 8; ++turn) {
+      Object().NewXloc = Object().Xloc;
+      Object().NewYloc = Object().Yloc;
+      Run();
+      game.state.ScrollOpen = false;
+      ASSERT_GE(Object().Pointer, -1);
+      ASSERT_LE(Object().Pointer, static_cast<std::int32_t>(Object().Code.size()) + 1);
+    }
+  }
 }
 
 }  // namespace
