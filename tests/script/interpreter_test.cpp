@@ -8,6 +8,7 @@
 #include <string>
 
 #include "script/labels.h"
+#include "script/script_run.h"
 #include "support/board_setup.h"
 #include "world/catalogue.h"
 
@@ -229,6 +230,36 @@ TEST_F(Interpreter, PointersOutsideTheProgram) {
   Object().Pointer = 0;
   Run();
   EXPECT_EQ(Object().Pointer, 0);
+}
+
+TEST_F(Interpreter, AContinuationStartsInsideTheLineAsTheProgramHoldsIt) {
+  Load("#end\nif x go n");
+  const struct {
+    const char* line;
+    bool hashAdded;
+    std::size_t offset;
+    bool started;
+    std::int32_t pointer;
+  } cases[] = {
+      {"if x go n", true, 5, true, 10},
+      {"if x go n", true, 9, true, 14},   // an empty rest, at the line break
+      {"if x go n", true, 0, false, 5},   // the same text again: it would never end
+      {"if x go n", true, 10, false, 5},  // past the line
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.offset);
+    ScriptRun run(game, 2);
+    run.line = c.hashAdded ? "#" + std::string(c.line) : c.line;
+    run.hashAdded = c.hashAdded;
+    run.lineLength = static_cast<std::int32_t>(std::string(c.line).size());
+    Object().Pointer = 5;
+    Object().ThenPending = false;
+    game.script.AdvanceLine = true;
+    StartContinuation(run, c.offset);
+    EXPECT_EQ(Object().ThenPending, c.started);
+    EXPECT_EQ(game.script.AdvanceLine, !c.started);
+    EXPECT_EQ(Object().Pointer, c.pointer);
+  }
 }
 
 TEST_F(Interpreter, RandomProgramsStayInsideTheirText) {
