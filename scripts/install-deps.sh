@@ -5,6 +5,7 @@ set -euo pipefail
 packages=(
   cmake g++ make pkg-config
   libgtest-dev libgmock-dev googletest libbenchmark-dev libpng-dev
+  libopenmpt-dev libsdl2-dev libxmp-dev
   imagemagick unifont
 )
 packages+=("$@")
