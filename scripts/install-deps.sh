@@ -7,6 +7,8 @@ packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev libpng-dev
   libopenmpt-dev libsdl2-dev libxmp-dev
   imagemagick unifont
+  qt6-base-dev libgl-dev
+  xvfb xdotool openbox x11-utils
 )
 packages+=("$@")
 
