@@ -58,9 +58,10 @@ bool Alligned(Game& game, const Creature& self) {
 // "any": nullopt when the words name no element, which makes both forms false.
 std::optional<bool> AnyOnBoard(Game& game, ConditionWords& words) {
   int colour = -1;
-  int element = LookUpElement(words.Take());
+  const std::string_view word = words.Take();
+  int element = LookUpElement(word);
   if (element < 0) {
-    colour = LookUpColour(words.Take());
+    colour = LookUpColour(word);
     // Only a colour word lets the next word name the element.
     if (colour < 0) return std::nullopt;
     element = LookUpElement(words.Take());

@@ -283,6 +283,17 @@ TEST(Cycle, SetsTheCycleAndTheCountdown) {
   }
 }
 
+TEST(Cycle, TheLowestCycleActsOnEveryTick) {
+  for (const char* line : {"#cycle 0", "#cycle -32768"}) {
+    SCOPED_TRACE(line);
+    ScriptBoard b;
+    b.Object(2, 10, 10).Walkdirection = kEast;
+    b.Run(CommandCycle, 2, line);
+    for (int tick = 0; tick < 3; ++tick) TickWith(b.game, {});
+    EXPECT_EQ(b.slot(2).Xloc, 13);
+  }
+}
+
 TEST(SmallCommands, DieEndgameLockUnlockAndPlay) {
   ScriptBoard b;
   b.Object(2, 10, 10);
