@@ -6,6 +6,7 @@
 #include <string>
 
 #include "elements/passability.h"
+#include "script/case_fold.h"
 #include "script/continuation.h"
 #include "script/directions.h"
 #include "script/flags.h"
@@ -18,12 +19,9 @@ namespace tessaly {
 
 namespace {
 
-// Whether the word is the lower-case keyword, letter case aside.
+// Keywords are compared with letter case aside.
 bool IsWord(std::string_view word, std::string_view keyword) {
-  if (word.size() != keyword.size()) return false;
-  for (std::size_t i = 0; i < word.size(); ++i)
-    if (LowerAscii(word[i]) != keyword[i]) return false;
-  return true;
+  return EqualIgnoringCase(word, keyword);
 }
 
 // The words of a condition. Unlike other word lists nothing is appended, so a word at the

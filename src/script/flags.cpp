@@ -1,6 +1,6 @@
 #include "script/flags.h"
 
-#include "script/text_reading.h"
+#include "script/case_fold.h"
 #include "world/game_state.h"
 
 namespace tessaly {
@@ -20,13 +20,8 @@ std::string FlagText(std::string_view text) {
 
 bool FlagIsSet(const GameState& st, std::string_view word) {
   const std::string wanted = FlagText(word);
-  for (const std::string& slot : st.WorldFlags) {
-    if (slot.size() < wanted.size()) continue;
-    bool same = true;
-    for (std::size_t i = 0; i < wanted.size() && same; ++i)
-      same = LowerAscii(slot[i]) == LowerAscii(wanted[i]);
-    if (same) return true;
-  }
+  for (const std::string& slot : st.WorldFlags)
+    if (StartsWithIgnoringCase(slot, wanted)) return true;
   return false;
 }
 

@@ -29,6 +29,14 @@ std::int16_t& Counter(GameState& st, int index) {
   }
 }
 
+// The board redraw that ends every tick draws the status line with the new counts. It is
+// drawn at once only when the player's health has run out, since the status line is where
+// a death is noticed; drawing it for every give and take of a crowded board would cost far
+// more than the whole tick may.
+void CountersChanged(Game& game) {
+  if (game.state.health < 1) DrawStatusLine(game);
+}
+
 }  // namespace
 
 void CommandSet(ScriptRun& run) {
@@ -65,7 +73,7 @@ void CommandGive(ScriptRun& run) {
   std::int16_t& value = Counter(run.game.state, counter);
   value = static_cast<std::int16_t>(static_cast<std::uint16_t>(value) +
                                     static_cast<std::uint16_t>(amount));
-  DrawStatusLine(run.game);
+  CountersChanged(run.game);
 }
 
 void CommandTake(ScriptRun& run) {
@@ -95,7 +103,7 @@ void CommandTake(ScriptRun& run) {
   if (value >= amount) {
     value = static_cast<std::int16_t>(static_cast<std::uint16_t>(value) -
                                       static_cast<std::uint16_t>(amount));
-    DrawStatusLine(run.game);
+    CountersChanged(run.game);
     return;
   }
   // Not enough: the rest of the line from the else-word runs instead.

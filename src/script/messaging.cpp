@@ -6,6 +6,8 @@
 #include <limits>
 #include <string>
 
+#include "script/case_fold.h"
+#include "script/label_search.h"
 #include "script/labels.h"
 #include "script/script_run.h"
 #include "script/text_reading.h"
@@ -14,19 +16,6 @@
 namespace tessaly {
 
 namespace {
-
-// Letter case aside, without copying either text: a crowded board compares every
-// program's opening with every message sent.
-bool EqualIgnoringCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i)
-    if (UpperAscii(a[i]) != UpperAscii(b[i])) return false;
-  return true;
-}
-
-bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix) {
-  return text.size() >= prefix.size() && EqualIgnoringCase(text.substr(0, prefix.size()), prefix);
-}
 
 // The name:label part of a message text: from its second character, as long as what
 // follows its first blank.
@@ -37,10 +26,27 @@ std::string_view MessagePart(std::string_view text) {
   return text.substr(1, text.size() - blank - 1);
 }
 
-// Objects are addressed by the "@name" that opens their program.
-bool IsAddressed(const Creature& creature, std::string_view name) {
-  const std::string_view code = creature.Code;
-  return !code.empty() && code[0] == '@' && StartsWithIgnoringCase(code.substr(1), name);
+// Objects are addressed by the "@name" that opens their program. Every send looks at every
+// program's opening, so this is kept tight: `foldedName` is already in upper case, and the
+// likeliest difference, the end of the name (guard1, guard2), is compared first.
+bool IsAddressed(const std::string& code, std::string_view foldedName) {
+  const std::size_t n = foldedName.size();
+  if (code.size() <= n || code[0] != '@') return false;
+  const char* opening = code.data() + 1;
+  for (std::size_t i = n; i > 0; --i)
+    if (FoldCase(opening[i - 1]) != foldedName[i - 1]) return false;
+  return true;
+}
+
+// A message moves the receiver to the label line, as a jump to that label does, without
+// copying the receiver's program.
+void Deliver(Game& game, int board, int slot, std::string_view label) {
+  Creature& receiver = game.creature(board, slot);
+  const std::size_t found = FindLabelLine(receiver.Code, label);
+  if (found == std::string_view::npos) return;
+  receiver.Pointer = static_cast<std::int32_t>(found);
+  // The saved position follows, as after any jump.
+  receiver.Currentinst = static_cast<std::int16_t>(receiver.Pointer & 0xFFFF);
 }
 
 // Where the label line lies in the object's own program, or nullopt; the pointer is left
@@ -65,14 +71,17 @@ void SendLabel(Game& game, std::string_view text, int sender) {
   const std::string_view label = message.substr(colon);
   const std::string_view name = message.substr(0, colon);
   const bool toAll = EqualIgnoringCase(name, "ALL");
+  std::string foldedName(name);
+  for (char& ch : foldedName) ch = FoldCase(ch);
 
   // Delivery only moves pointers; nothing runs here, so messages never nest.
   const int board = game.state.CurrentBoard;
   const int last = std::min<int>(game.board(board).CreatureCount, kSlotCount);
+  auto& slots = game.creatures[board - 1];
   for (int slot = 2; slot <= last; ++slot) {
-    const Creature& receiver = game.creature(board, slot);
-    if (slot == sender || receiver.P2 != 0) continue;
-    if (toAll || IsAddressed(receiver, name)) JumpToLabel(game, board, slot, label);
+    const Creature& receiver = slots[slot - 1];
+    if (!toAll && !IsAddressed(receiver.Code, foldedName)) continue;
+    if (slot != sender && receiver.P2 == 0) Deliver(game, board, slot, label);
   }
 
   if (!IsSlotNumber(sender)) return;

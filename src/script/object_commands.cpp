@@ -4,24 +4,13 @@
 #include <string>
 
 #include "engine/weapons.h"
+#include "script/case_fold.h"
 #include "script/script_run.h"
 #include "script/text_reading.h"
 #include "script/world_commands.h"
 #include "world/game.h"
 
 namespace tessaly {
-
-namespace {
-
-// Whether the program opens with `target`, letter case aside.
-bool OpensWith(std::string_view code, std::string_view target) {
-  if (code.size() < target.size()) return false;
-  for (std::size_t i = 0; i < target.size(); ++i)
-    if (LowerAscii(code[i]) != target[i]) return false;
-  return true;
-}
-
-}  // namespace
 
 void CommandBecome(ScriptRun& run) {
   WordReader words(CommandRest(run.line));
@@ -60,7 +49,8 @@ void CommandBecome(ScriptRun& run) {
 }
 
 void CommandBind(ScriptRun& run) {
-  const std::string target = "@" + LowerAscii(CommandRest(run.line)) + "\r";
+  // The name and the line break after it: the whole first line, letter case aside.
+  const std::string target = "@" + std::string(CommandRest(run.line)) + "\r";
   Game& game = run.game;
   const int board = game.state.CurrentBoard;
   const int last = std::min<int>(game.board(board).CreatureCount, kSlotCount);
@@ -68,7 +58,7 @@ void CommandBind(ScriptRun& run) {
   game.script.AdvanceLine = false;
   for (int slot = 2; slot <= last; ++slot) {
     const Creature& source = game.creature(board, slot);
-    if (!OpensWith(source.Code, target)) continue;
+    if (!StartsWithIgnoringCase(source.Code, target)) continue;
     Creature& self = run.self();
     if (slot != run.slot) self.Code = source.Code;
     self.Pointer = 0;

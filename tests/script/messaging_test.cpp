@@ -54,6 +54,33 @@ TEST(Send, SelfDeliveryByNameOnlyWhenTheNameLineHasRun) {
   EXPECT_FALSE(b.game.script.AdvanceLine);
 }
 
+TEST(Send, AMessageFindsTheLineAJumpToItsLabelFinds) {
+  const struct {
+    const char* code;
+    const char* label;
+  } cases[] = {
+      {"#end\r:apple\r:a", ":a"},
+      {":touch\r#end", ":TOUCH"},
+      {"#end\r:ToUcH", ":touch"},
+      {"'touch\r#end\r:touch", ":touch"},
+      {"say :touch\r#end", ":touch"},
+      {"#end\n:touch", ":touch"},
+      {"#end\r", ":"},
+      {"", ":touch"},
+      {"#end\r:touch;now", ":touch;"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.code);
+    ScriptBoard b;
+    b.Object(2, 10, 10, c.code).Pointer = 77;
+    b.Object(3, 12, 10, c.code).Pointer = 77;
+    SendLabel(b.game, std::string("#all") + c.label, 1);
+    JumpToLabel(b.game, 1, 3, c.label);
+    EXPECT_EQ(b.slot(2).Pointer, b.slot(3).Pointer);
+    EXPECT_EQ(b.slot(2).Currentinst, b.slot(3).Currentinst);
+  }
+}
+
 TEST(ZapAndRestore, SwitchLabelsOffAndOnInTheObjectsOwnProgram) {
   const struct {
     const char* name;

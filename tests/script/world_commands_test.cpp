@@ -259,6 +259,17 @@ TEST(Take, SubtractsOnlyWhatThereIs) {
   }
 }
 
+TEST(GiveAndTake, AnEmptiedHealthEndsTheGameAtOnce) {
+  for (const char* line : {"#take health 100", "#give health -100"}) {
+    SCOPED_TRACE(line);
+    ScriptBoard b;
+    b.game.state.health = 100;
+    b.Run(line[1] == 't' ? CommandTake : CommandGive, 2, line);
+    EXPECT_EQ(b.game.state.health, 0);
+    EXPECT_TRUE(b.game.state.GameOver);
+  }
+}
+
 TEST(Take, ComparesSigned) {
   ScriptBoard b;
   b.game.state.score = -10;
