@@ -7,12 +7,6 @@
 namespace tessaly::testing {
 namespace {
 
-std::string Program(std::string text) {
-  for (char& ch : text)
-    if (ch == '\n') ch = '\r';
-  return text;
-}
-
 // The object in slot 2 at (10, 12); the player at (10, 5), in its column.
 struct ObjectInColumn {
   ObjectInColumn() : game(b.game) {

@@ -8,12 +8,6 @@
 namespace tessaly::testing {
 namespace {
 
-std::string Program(std::string text) {
-  for (char& ch : text)
-    if (ch == '\n') ch = '\r';
-  return text;
-}
-
 class Events : public ::testing::Test {
  protected:
   Events() : game(b.game) {}

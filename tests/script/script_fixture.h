@@ -9,6 +9,13 @@
 
 namespace tessaly::testing {
 
+// Programs are written with "\n" in the tests and stored with carriage returns.
+inline std::string Program(std::string text) {
+  for (char& ch : text)
+    if (ch == '\n') ch = '\r';
+  return text;
+}
+
 class ScriptBoard {
  public:
   ScriptBoard() : game(*t.game) { t.Play(); }
