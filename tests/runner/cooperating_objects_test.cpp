@@ -70,12 +70,6 @@ int ElementAt(const Json& state, int x, int y) {
   return std::stoi(row.substr(static_cast<std::size_t>(2 * (x - 1)), 2), nullptr, 16);
 }
 
-const Json* Slot(const Json& state, int slot) {
-  for (const Json& c : state["creatures"].items)
-    if (c["slot"].Int() == slot) return &c;
-  return nullptr;
-}
-
 TEST(CooperatingObjects, TheDoorRefusesWithoutGems) {
   const auto dir = testing::ScratchDir();
   const Json state = RunWithKeys(dir, WriteGuardedWorld(dir), "1 p\n1 right\n1 -\n1 right\n2 -\n");
@@ -99,9 +93,7 @@ TEST(CooperatingObjects, PaidTheDoorOpensTheGuardsWallAndTheMusicPlays) {
   EXPECT_EQ(state["WorldFlags"][0].text, "paid");
   EXPECT_EQ(ElementAt(state, kDoorX, kRow), kEmpty) << "the door died once paid";
   EXPECT_EQ(ElementAt(state, kWallX, kRow), kEmpty) << "the guard opened the wall";
-  const Json* player = Slot(state, 1);
-  ASSERT_NE(player, nullptr);
-  EXPECT_EQ((*player)["Xloc"].Int(), kWallX + 1) << "and the player walked through";
+  EXPECT_EQ(ElementAt(state, kWallX + 1, kRow), kPlayer) << "and the player walked through";
 
   // The music box's tune: c, d, e and g of the second octave, in that order.
   std::vector<long> notes;
