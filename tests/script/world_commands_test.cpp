@@ -402,5 +402,16 @@ TEST(Throwstar, ReplacesWhateverIsBesideTheObject) {
   EXPECT_EQ(b.Element(10, 11), kEmpty);
 }
 
+TEST(Throwstar, AtTheBoardsEdgeTheStarLandsOnTheBorderAndPlayGoesOn) {
+  for (const char* line : {"#throwstar w", "#throwstar n"}) {
+    SCOPED_TRACE(line);
+    ScriptBoard b;
+    b.Object(2, 1, 1);
+    b.Run(CommandThrowstar, 2, line);
+    for (int tick = 0; tick < 20; ++tick) TickWith(b.game, {});
+    EXPECT_FALSE(b.slot(1).Dead);
+  }
+}
+
 }  // namespace
 }  // namespace tessaly::testing
