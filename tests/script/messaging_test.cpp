@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "script/label_search.h"
 #include "script/labels.h"
 #include "script/script_fixture.h"
 
@@ -54,6 +55,7 @@ TEST(Send, SelfDeliveryByNameOnlyWhenTheNameLineHasRun) {
   EXPECT_FALSE(b.game.script.AdvanceLine);
 }
 
+// Messages find label lines in place; they must find the line a jump to the label finds.
 TEST(Send, AMessageFindsTheLineAJumpToItsLabelFinds) {
   const struct {
     const char* code;
@@ -68,16 +70,24 @@ TEST(Send, AMessageFindsTheLineAJumpToItsLabelFinds) {
       {"#end\r", ":"},
       {"", ":touch"},
       {"#end\r:touch;now", ":touch;"},
+      {"#send a:b\r:b", ":b"},
+      {"Apple\r#end\rapple", "aPPLE"},
+      {"#end\rsay apple\rapple", "apple"},
+      {"#end", ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.code);
     ScriptBoard b;
     b.Object(2, 10, 10, c.code).Pointer = 77;
+    JumpToLabel(b.game, 1, 2, c.label);
+    const std::size_t found = FindLabelLine(c.code, c.label);
+    EXPECT_EQ(b.slot(2).Pointer, found == std::string_view::npos ? 77 : static_cast<int>(found));
+    if (c.label[0] != ':') continue;
+
     b.Object(3, 12, 10, c.code).Pointer = 77;
     SendLabel(b.game, std::string("#all") + c.label, 1);
-    JumpToLabel(b.game, 1, 3, c.label);
-    EXPECT_EQ(b.slot(2).Pointer, b.slot(3).Pointer);
-    EXPECT_EQ(b.slot(2).Currentinst, b.slot(3).Currentinst);
+    EXPECT_EQ(b.slot(3).Pointer, b.slot(2).Pointer);
+    EXPECT_EQ(b.slot(3).Currentinst, b.slot(2).Currentinst);
   }
 }
 
