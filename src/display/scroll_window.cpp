@@ -96,7 +96,7 @@ class TextReader {
     for (std::size_t i = 0; i < text.size(); ++i) {
       Take(text, i);
       atLineStart_ = text[i] == '\r';
-      if (row_ == kBottomRow) break;
+      if (row_ >= kBottomRow) break;
     }
   }
   int row() const { return row_; }

@@ -83,19 +83,20 @@ void ExecuteLine(ScriptRun& run) {
   }
 }
 
-// True when the run's own creature was killed by the line, also when its slot was filled
-// again at once by what the line placed.
-bool SelfGone(const ScriptRun& run, int id) {
+// True when what the line placed took the slot of the run's own creature, which the line
+// killed: the slot's new occupant has nothing to do with this run.
+bool SlotRefilled(const ScriptRun& run, int id) {
   const Creature& self = run.self();
-  return self.Dead || self.ID != id || self.Code.empty();
+  return !self.Dead && (self.ID != id || self.Code.empty());
 }
 
 // After the line: advance, count, and tell whether another pass follows.
 bool FinishLine(ScriptRun& run, int id) {
+  if (SlotRefilled(run, id)) return false;
   Creature& self = run.self();
   if (run.game.script.AdvanceLine) self.Pointer += run.lineLength + 1;
   if (!self.ThenPending) ++run.counter;
-  if (SelfGone(run, id)) return false;
+  if (self.Dead) return false;
   return (!run.stop && run.counter < kLinesPerTurn) || self.ThenPending;
 }
 

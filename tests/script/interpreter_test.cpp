@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 
 #include "script/labels.h"
+#include "script/script_run.h"
 #include "support/board_setup.h"
 #include "world/catalogue.h"
 
@@ -228,6 +230,66 @@ TEST_F(Interpreter, PointersOutsideTheProgram) {
   Object().Pointer = 0;
   Run();
   EXPECT_EQ(Object().Pointer, 0);
+}
+
+TEST_F(Interpreter, AContinuationStartsInsideTheLineAsTheProgramHoldsIt) {
+  Load("#end\nif x go n");
+  const struct {
+    const char* line;
+    bool hashAdded;
+    std::size_t offset;
+    bool started;
+    std::int32_t pointer;
+  } cases[] = {
+      {"if x go n", true, 5, true, 10},
+      {"if x go n", true, 9, true, 14},   // an empty rest, at the line break
+      {"if x go n", true, 0, false, 5},   // the same text again: it would never end
+      {"if x go n", true, 10, false, 5},  // past the line
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.offset);
+    ScriptRun run(game, 2);
+    run.line = c.hashAdded ? "#" + std::string(c.line) : c.line;
+    run.hashAdded = c.hashAdded;
+    run.lineLength = static_cast<std::int32_t>(std::string(c.line).size());
+    Object().Pointer = 5;
+    Object().ThenPending = false;
+    game.script.AdvanceLine = true;
+    StartContinuation(run, c.offset);
+    EXPECT_EQ(Object().ThenPending, c.started);
+    EXPECT_EQ(game.script.AdvanceLine, !c.started);
+    EXPECT_EQ(Object().Pointer, c.pointer);
+  }
+}
+
+TEST_F(Interpreter, RandomProgramsStayInsideTheirText) {
+  // Lines of every kind, joined at random: each run must come back, and the pointer must
+  // stay where a line can be read from (or just past the end).
+  const char* const kinds[] = {
+      "#go n",   "#go",       "/e",         "?w/s",     "/i",     "#walk cw flow", "#try s",
+      "#idle",   "#end",      "#restart",   "#foo",     "#bar x", ":foo",          ":bar",
+      "'zapped", "@Name",     "text",       "",         "$title", "!foo;go",       "#",
+      "# x",     "#send foo", "#if x go n", "#foo:bar", "then",   "#then"};
+  std::mt19937 pick(12345);
+  for (int program = 0; program < 200; ++program) {
+    std::string text;
+    const int lines = 1 + static_cast<int>(pick() % 12);
+    for (int i = 0; i < lines; ++i) {
+      text += i ? "\n" : "";
+      text += kinds[pick() % std::size(kinds)];
+    }
+    SCOPED_TRACE(text);
+    Load(text);
+    Object().Pointer = 0;
+    for (int turn = 0; turn < 8; ++turn) {
+      Object().NewXloc = Object().Xloc;
+      Object().NewYloc = Object().Yloc;
+      Run();
+      game.state.ScrollOpen = false;
+      ASSERT_GE(Object().Pointer, -1);
+      ASSERT_LE(Object().Pointer, static_cast<std::int32_t>(Object().Code.size()) + 1);
+    }
+  }
 }
 
 }  // namespace

@@ -66,7 +66,7 @@ TEST_F(WorldTool, DumpPrintsMapLegendInformationAndPrograms) {
   EXPECT_NE(run.out.find("slot 2: object (36) at (3, 1)"), std::string::npos);
   EXPECT_NE(
       run.out.find("    program, pointer 0:\n    > @door\n      #end\n      :touch\n      Hi\n"
-                   "    labels: :touch @11\n"),
+                   "    labels: :touch (11)\n"),
       std::string::npos)
       << run.out;
 }

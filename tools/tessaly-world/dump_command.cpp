@@ -87,8 +87,10 @@ void PrintCode(const std::string& code, std::int32_t pointer) {
   }
   const auto labels = LabelsOf(code);
   if (labels.empty()) return;
+  // Each label with the offset of its line, the value a jump gives the pointer.
   std::cout << "    labels:";
-  for (const ProgramLabel& label : labels) std::cout << " " << label.line << " @" << label.offset;
+  for (std::size_t i = 0; i < labels.size(); ++i)
+    std::cout << (i ? ", " : " ") << labels[i].line << " (" << labels[i].offset << ")";
   std::cout << "\n";
 }
 
