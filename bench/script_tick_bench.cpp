@@ -67,16 +67,24 @@ void FillCrowdedBoard(Game& game) {
   game.state.WorldFlags[0] = "open";
 }
 
-void BM_CrowdedScriptTick(benchmark::State& state) {
+// A game in play on board 1.
+struct PlayingGame {
+  PlayingGame() : game(*t.game) { t.Play(); }
   TestGame t;
-  t.Play();
-  Game& game = *t.game;
-  FillCrowdedBoard(game);
-  for (auto _ : state) GameTick(game);
-}
-BENCHMARK(BM_CrowdedScriptTick)->Unit(benchmark::kMicrosecond);
+  Game& game;
+};
 
-// Runs one command line on behalf of the first object.
+// Gems of one colour on every tile but the player's, and an object at (1, 1).
+void FillWithGems(Game& game, std::uint8_t colour) {
+  const Creature& player = game.creature(1, 1);
+  for (int x = 1; x <= kPlayWidth; ++x)
+    for (int y = 1; y <= kPlayHeight; ++y)
+      if (x != player.Xloc || y != player.Yloc) PutTile(game, 1, x, y, kGem, colour);
+  PutCreature(game, 1, 2, kObject, 1, 1);
+  game.board(1).CreatureCount = 2;
+}
+
+// Runs one command line on behalf of the object in slot 2.
 template <class Handler>
 void RunCommand(Game& game, Handler handler, const std::string& line) {
   ScriptRun run(game, 2);
@@ -85,18 +93,21 @@ void RunCommand(Game& game, Handler handler, const std::string& line) {
   handler(run);
 }
 
-// Every tile but the object's a gem, recoloured on each pass.
+void BM_CrowdedScriptTick(benchmark::State& state) {
+  PlayingGame p;
+  FillCrowdedBoard(p.game);
+  for (auto _ : state) GameTick(p.game);
+}
+BENCHMARK(BM_CrowdedScriptTick)->Unit(benchmark::kMicrosecond);
+
+// Every gem changes colour on each pass.
 void BM_ChangeWholeBoard(benchmark::State& state) {
-  TestGame t;
-  t.Play();
-  Game& game = *t.game;
-  for (int x = 1; x <= kPlayWidth; ++x)
-    for (int y = 1; y <= kPlayHeight; ++y) PutTile(game, 1, x, y, kGem, 0x0C);
-  PutCreature(game, 1, 2, kObject, 1, 1);
-  game.board(1).CreatureCount = 2;
+  PlayingGame p;
+  FillWithGems(p.game, 0x0C);
   bool red = false;
   for (auto _ : state) {
-    RunCommand(game, CommandChange, red ? "#change blue gem red gem" : "#change red gem blue gem");
+    RunCommand(p.game, CommandChange,
+               red ? "#change blue gem red gem" : "#change red gem blue gem");
     red = !red;
   }
 }
@@ -104,38 +115,24 @@ BENCHMARK(BM_ChangeWholeBoard)->Unit(benchmark::kMicrosecond);
 
 // No red gem anywhere, so every tile is looked at.
 void BM_IfAnyFindsNothing(benchmark::State& state) {
-  TestGame t;
-  t.Play();
-  Game& game = *t.game;
-  for (int x = 1; x <= kPlayWidth; ++x)
-    for (int y = 1; y <= kPlayHeight; ++y) PutTile(game, 1, x, y, kGem, 0x09);
-  PutCreature(game, 1, 2, kObject, 1, 1);
+  PlayingGame p;
+  FillWithGems(p.game, 0x09);
   for (auto _ : state) {
-    RunCommand(game, CommandIf, "#if any red gem give score 1");
-    benchmark::DoNotOptimize(game.creature(1, 2).ThenPending);
+    RunCommand(p.game, CommandIf, "#if any red gem give score 1");
+    benchmark::DoNotOptimize(p.game.creature(1, 2).ThenPending);
   }
 }
 BENCHMARK(BM_IfAnyFindsNothing)->Unit(benchmark::kMicrosecond);
 
-// "#all:" reaches all 254 programs, each searched for its last label.
-void BM_SendToAll(benchmark::State& state) {
-  TestGame t;
-  t.Play();
-  Game& game = *t.game;
-  FillCrowdedBoard(game);
-  for (auto _ : state) SendLabel(game, "#all:touch", 1);
+// "#all:" reaches all 254 programs, each searched for its last label; a named send looks at
+// the opening of all 254 programs and finds one.
+void BM_SendLabel(benchmark::State& state, const char* text) {
+  PlayingGame p;
+  FillCrowdedBoard(p.game);
+  for (auto _ : state) SendLabel(p.game, text, 1);
 }
-BENCHMARK(BM_SendToAll)->Unit(benchmark::kMicrosecond);
-
-// A named send looks at the opening of all 254 programs.
-void BM_SendByName(benchmark::State& state) {
-  TestGame t;
-  t.Play();
-  Game& game = *t.game;
-  FillCrowdedBoard(game);
-  for (auto _ : state) SendLabel(game, "#n200:touch", 1);
-}
-BENCHMARK(BM_SendByName)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_SendLabel, ToAll, "#all:touch")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_SendLabel, ByName, "#n200:touch")->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace tessaly::testing
