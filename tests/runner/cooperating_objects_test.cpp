@@ -39,14 +39,16 @@ fs::path WriteGuardedWorld(const fs::path& dir) {
   play.AddCreatureOn(
       kObject, 0x0F,
       testing::FixtureCreature::At(kDoorX, kRow)
+          .WithParameters(10)
           .WithCode(Program("@door\n#end\n:touch\n#take gems 2 refuse\n#set paid\n#guard:open\n"
                             "You paid two gems.\n#die\n:refuse\nTwo gems, please.\n#end")));
   play.AddCreatureOn(kObject, 0x0C,
                      testing::FixtureCreature::At(kWallX, kRow - 1)
+                         .WithParameters(2)
                          .WithCode(Program("@guard\n#end\n:open\n#if paid put s empty\n"
                                            "#box:tune\n#end")));
   play.AddCreatureOn(kObject, 0x0D,
-                     testing::FixtureCreature::At(40, 5).WithCode(
+                     testing::FixtureCreature::At(40, 5).WithParameters(14).WithCode(
                          Program("@box\n#end\n:tune\n#play icdeg\n#end")));
   const fs::path path = dir / "guarded.qor";
   world.WriteTo(path);
