@@ -30,12 +30,13 @@ ChangeKinds ReadChangeKinds(std::string_view rest) {
   WordReader words(rest);
   // The reader stops once its running position reaches the end of the argument text.
   std::size_t position = 1;
-  while (position < rest.size()) {
+  // Once both elements are known no later word changes anything.
+  while (position < rest.size() && state < 4) {
     const std::string word = words.Next();
     if (word.empty()) break;
     position += word.size() + 1;
     if (word == ".") continue;
-    if (const int colour = LookUpColour(word); colour >= 0) {
+    if (const int colour = state == 0 || state == 2 ? LookUpColour(word) : -1; colour >= 0) {
       if (state == 0) {
         k.colour1 = colour;
         state = 1;
@@ -120,11 +121,12 @@ void CommandPut(ScriptRun& run) {
   std::string directionText;
   for (std::string word = words.Next(); !word.empty(); word = words.Next()) {
     if (word == ".") continue;
-    if (const int e = LookUpElement(word); e >= 0 && (state == 1 || state == 2)) {
+    // Each test applies in some states only; the lookups are made only there.
+    if (const int e = state == 1 || state == 2 ? LookUpElement(word) : -1; e >= 0) {
       element = e;
       state = 3;
     }
-    if (const int c = LookUpColour(word); c >= 0 && state == 1) {
+    if (const int c = state == 1 ? LookUpColour(word) : -1; c >= 0) {
       colour = c;
       state = 2;
     }

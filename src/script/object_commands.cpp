@@ -19,8 +19,8 @@ void CommandBecome(ScriptRun& run) {
   int element = -1;
   for (std::string word = words.Next(); !word.empty() && state < 2; word = words.Next()) {
     if (word == ".") continue;
-    const int asColour = LookUpColour(word);
-    if (asColour >= 0 && state == 0) {
+    const int asColour = state == 0 ? LookUpColour(word) : -1;
+    if (asColour >= 0) {
       colour = asColour;
       state = 1;
     }
