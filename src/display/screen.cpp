@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cassert>
+#include <cstddef>
 #include <cstring>
 #include <fstream>
 
@@ -29,14 +30,20 @@ struct RowPixels {
   std::uint64_t first, last;
 };
 
-// `fore` and `back` hold the colour in every byte.
+// `fore` and `back` hold the colour in every byte; ink bytes take the foreground.
 RowPixels PixelsOfRow(const Screen::GlyphRow& ink, std::uint64_t fore, std::uint64_t back) {
-  return {(fore & ink.first) | (back & ~ink.first), (fore & ink.last) | (back & ~ink.last)};
+  const std::uint64_t change = fore ^ back;
+  return {back ^ (change & ink.first), back ^ (change & ink.last)};
 }
 
 void StoreRow(std::uint8_t* row, const RowPixels& pixels) {
   std::memcpy(row, &pixels.first, 8);
   std::memcpy(row + 8, &pixels.last, 2);
+}
+
+// Pixel rows of a cell lie kScreenWidth bytes apart, downwards at lower addresses.
+std::uint8_t* CellRow(std::uint8_t* top, int dy) {
+  return top - static_cast<std::ptrdiff_t>(dy) * kScreenWidth;
 }
 
 void PutPixel(Frame& frame, int x, int y, std::uint8_t colour) {
@@ -62,16 +69,33 @@ void DrawCell(Screen& screen, std::uint8_t character, int column, int row, std::
   if (column < 0 || column >= kScreenColumns || row < 0 || row >= kScreenRows) return;
   const bool blinking = blink && background >= 8;
   const std::uint8_t back = blinking ? background - 8 : background;
-  static constexpr std::array<Screen::GlyphRow, kCellHeight> kNoInk{};
-  const auto& ink = IsBlankGlyph(character) ? kNoInk : screen.glyphRows[character];
   const std::uint64_t fore8 = foreground * kEveryByte, back8 = back * kEveryByte;
-  // The cell's top row; rows further down lie at lower addresses.
+  const RowPixels plain{back8, back8};
+  // Each cell row is two wide stores per buffer; the three cases keep the loops free of
+  // tests, as a full redraw paints 1,500 cells.
   const std::size_t top = PixelIndex(column * kCellWidth, row * kCellHeight);
+  std::uint8_t* all = &screen.FrameAll[top];
+  std::uint8_t* off = &screen.FrameBlinkOff[top];
+  if (IsBlankGlyph(character)) {
+    for (int dy = 0; dy < kCellHeight; ++dy) {
+      StoreRow(CellRow(all, dy), plain);
+      StoreRow(CellRow(off, dy), plain);
+    }
+    return;
+  }
+  const auto& ink = screen.glyphRows[character];
+  if (blinking) {
+    // The character shows only in FrameAll.
+    for (int dy = 0; dy < kCellHeight; ++dy) {
+      StoreRow(CellRow(all, dy), PixelsOfRow(ink[dy], fore8, back8));
+      StoreRow(CellRow(off, dy), plain);
+    }
+    return;
+  }
   for (int dy = 0; dy < kCellHeight; ++dy) {
-    const std::size_t at = top - static_cast<std::size_t>(dy) * kScreenWidth;
     const RowPixels pixels = PixelsOfRow(ink[dy], fore8, back8);
-    StoreRow(&screen.FrameAll[at], pixels);
-    StoreRow(&screen.FrameBlinkOff[at], blinking ? RowPixels{back8, back8} : pixels);
+    StoreRow(CellRow(all, dy), pixels);
+    StoreRow(CellRow(off, dy), pixels);
   }
 }
 

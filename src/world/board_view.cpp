@@ -2,6 +2,7 @@
 #include "world/board_view.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "display/screen.h"
 #include "display/status_line.h"
@@ -25,14 +26,23 @@ bool CellUnchanged(const Game& game, int b, int x, int y, std::uint8_t e, std::u
          game.DrawnColor(x, y) == c && game.DrawnElement(x, y) == e;
 }
 
+// Every cell of play row y shows what the board holds and none is marked, so the row has
+// nothing to draw. Most rows of most ticks are like this.
+bool RowUnchanged(const Game& game, const Board& board, int y) {
+  const std::uint8_t* drawn = game.DrawnElement.Row(y) + 1;
+  return std::memcmp(board.ElementGrid.Row(y) + 1, drawn, kPlayWidth) == 0 &&
+         std::memcmp(board.ColorGrid.Row(y) + 1, game.DrawnColor.Row(y) + 1, kPlayWidth) == 0 &&
+         std::memchr(drawn, 255, kPlayWidth) == nullptr;
+}
+
 void RedrawTile(Game& game, int b, int x, int y) {
   const Board& board = game.board(b);
   const std::uint8_t e = board.ElementGrid(x, y);
   const std::uint8_t c = board.ColorGrid(x, y);
+  if (CellUnchanged(game, b, x, y, e, c)) return;
   // A creature that died this tick still names its tile until the tick cleans it up.
   const int slot = game.CreatureAt(b).Get(x, y);
   if (slot != 0 && game.creature(b, slot).Dead) return;
-  if (CellUnchanged(game, b, x, y, e, c)) return;
   if (game.state.ScrollOpen && UnderScrollWindow(x, y)) return;
   game.DrawnElement(x, y) = e;
   game.DrawnColor(x, y) = c;
@@ -56,8 +66,12 @@ void RedrawBoard(Game& game, int b) {
   if (!game.board(b).Loaded) DecodeBoard(game, b);
   if (game.state.Mode != kModePlaying) RedrawPlayerCell(game, b);
   // Cells are disjoint, so the order is free; row by row keeps the buffers' lines cached.
-  for (int y = 1; y <= kPlayHeight; ++y)
+  const Board& board = game.board(b);
+  const bool sameBoard = game.state.CurrentBoard == b;
+  for (int y = 1; y <= kPlayHeight; ++y) {
+    if (sameBoard && RowUnchanged(game, board, y)) continue;
     for (int x = 1; x <= kPlayWidth; ++x) RedrawTile(game, b, x, y);
+  }
   game.state.CurrentBoard = static_cast<std::int16_t>(b);
   DrawStatusLine(game);
   PresentScreen(game, game.loop.BlinkPhase);

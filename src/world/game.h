@@ -17,6 +17,9 @@ namespace tessaly {
 
 struct Game {
   explicit Game(Seams seams) : seams(seams) {}
+  ~Game() {
+    if (seams.screen) seams.screen->FramesGone(screen.FrameAll, screen.FrameBlinkOff);
+  }
   Game(const Game&) = delete;
   Game& operator=(const Game&) = delete;
 

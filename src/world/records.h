@@ -41,6 +41,11 @@ class TileGrid {
     return cells_[y * kGridWidth + x];
   }
   void Fill(std::uint8_t value) { cells_.fill(value); }
+  // The kGridWidth cells of row y, x 0 first.
+  const std::uint8_t* Row(int y) const {
+    assert(y >= 0 && y < kGridHeight);
+    return &cells_[y * kGridWidth];
+  }
   bool operator==(const TileGrid&) const = default;
 
  private:

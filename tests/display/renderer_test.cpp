@@ -157,10 +157,28 @@ TEST_F(RendererTest, PresentHandsTheBufferOfThePhase) {
   auto game = MakeGame(platform.seams());
   DrawCell(game->screen, 'A', 0, 0, 15, 9, true);
   PresentScreen(*game, false);
-  EXPECT_EQ(platform.lastFrame, game->screen.FrameAll);
+  EXPECT_EQ(&platform.LastFrame(), &game->screen.FrameAll);  // a view, not a copy
   PresentScreen(*game, true);
-  EXPECT_EQ(platform.lastFrame, game->screen.FrameBlinkOff);
+  EXPECT_EQ(&platform.LastFrame(), &game->screen.FrameBlinkOff);
   EXPECT_EQ(platform.presents, 2);
+}
+
+// The platform views the game's buffer; when the game goes, it keeps the last frame.
+TEST_F(RendererTest, ThePresentedFrameOutlivesItsGame) {
+  HeadlessPlatform platform;
+  auto game = MakeGame(platform.seams());
+  DrawCell(game->screen, 'A', 3, 2, 15, 9, true);
+  PresentScreen(*game, true);
+  const Frame shown = game->screen.FrameBlinkOff;
+  // A game going away that did not present the frame leaves the view alone.
+  MakeGame(platform.seams()).reset();
+  EXPECT_EQ(&platform.LastFrame(), &game->screen.FrameBlinkOff);
+  game.reset();
+  EXPECT_EQ(platform.LastFrame(), shown);
+  // The next game's present views its own buffer again.
+  auto next = MakeGame(platform.seams());
+  PresentScreen(*next, false);
+  EXPECT_EQ(&platform.LastFrame(), &next->screen.FrameAll);
 }
 
 }  // namespace
