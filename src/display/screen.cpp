@@ -36,9 +36,16 @@ RowPixels PixelsOfRow(const Screen::GlyphRow& ink, std::uint64_t fore, std::uint
   return {back ^ (change & ink.first), back ^ (change & ink.last)};
 }
 
+// A wide store writes sixteen bytes, six of them into the next cell, which is painted
+// next; otherwise exactly the ten bytes of the cell.
+template <bool kWide>
 void StoreRow(std::uint8_t* row, const RowPixels& pixels) {
-  std::memcpy(row, &pixels.first, 8);
-  std::memcpy(row + 8, &pixels.last, 2);
+  if constexpr (kWide) {
+    std::memcpy(row, &pixels, 16);
+  } else {
+    std::memcpy(row, &pixels.first, 8);
+    std::memcpy(row + 8, &pixels.last, 2);
+  }
 }
 
 // Pixel rows of a cell lie kScreenWidth bytes apart, downwards at lower addresses.
@@ -51,6 +58,41 @@ void PutPixel(Frame& frame, int x, int y, std::uint8_t colour) {
   // would only ever paint garbage.
   if (y < 0 || y >= kScreenHeight || x < 0 || x >= kScreenWidth) return;
   frame[PixelIndex(x, y)] = colour;
+}
+
+// Paints one cell; `kWide` when the next cell to the right is painted right after it.
+template <bool kWide>
+void PaintCell(Screen& screen, const CellPaint& cell, int row) {
+  const bool blinking = cell.blink && cell.background >= 8;
+  const std::uint8_t back = blinking ? cell.background - 8 : cell.background;
+  const std::uint64_t fore8 = cell.foreground * kEveryByte, back8 = back * kEveryByte;
+  const RowPixels plain{back8, back8};
+  // Each cell row is one or two stores per buffer; the three cases keep the loops free of
+  // tests, as a full redraw paints 1,500 cells.
+  const std::size_t top = PixelIndex(cell.column * kCellWidth, row * kCellHeight);
+  std::uint8_t* all = &screen.FrameAll[top];
+  std::uint8_t* off = &screen.FrameBlinkOff[top];
+  if (IsBlankGlyph(cell.character)) {
+    for (int dy = 0; dy < kCellHeight; ++dy) {
+      StoreRow<kWide>(CellRow(all, dy), plain);
+      StoreRow<kWide>(CellRow(off, dy), plain);
+    }
+    return;
+  }
+  const auto& ink = screen.glyphRows[cell.character];
+  if (blinking) {
+    // The character shows only in FrameAll.
+    for (int dy = 0; dy < kCellHeight; ++dy) {
+      StoreRow<kWide>(CellRow(all, dy), PixelsOfRow(ink[dy], fore8, back8));
+      StoreRow<kWide>(CellRow(off, dy), plain);
+    }
+    return;
+  }
+  for (int dy = 0; dy < kCellHeight; ++dy) {
+    const RowPixels pixels = PixelsOfRow(ink[dy], fore8, back8);
+    StoreRow<kWide>(CellRow(all, dy), pixels);
+    StoreRow<kWide>(CellRow(off, dy), pixels);
+  }
 }
 
 }  // namespace
@@ -67,35 +109,23 @@ void DrawCell(Screen& screen, std::uint8_t character, int column, int row, std::
               std::uint8_t background, bool blink) {
   assert(column >= 0 && column < kScreenColumns && row >= 0 && row < kScreenRows);
   if (column < 0 || column >= kScreenColumns || row < 0 || row >= kScreenRows) return;
-  const bool blinking = blink && background >= 8;
-  const std::uint8_t back = blinking ? background - 8 : background;
-  const std::uint64_t fore8 = foreground * kEveryByte, back8 = back * kEveryByte;
-  const RowPixels plain{back8, back8};
-  // Each cell row is two wide stores per buffer; the three cases keep the loops free of
-  // tests, as a full redraw paints 1,500 cells.
-  const std::size_t top = PixelIndex(column * kCellWidth, row * kCellHeight);
-  std::uint8_t* all = &screen.FrameAll[top];
-  std::uint8_t* off = &screen.FrameBlinkOff[top];
-  if (IsBlankGlyph(character)) {
-    for (int dy = 0; dy < kCellHeight; ++dy) {
-      StoreRow(CellRow(all, dy), plain);
-      StoreRow(CellRow(off, dy), plain);
-    }
-    return;
-  }
-  const auto& ink = screen.glyphRows[character];
-  if (blinking) {
-    // The character shows only in FrameAll.
-    for (int dy = 0; dy < kCellHeight; ++dy) {
-      StoreRow(CellRow(all, dy), PixelsOfRow(ink[dy], fore8, back8));
-      StoreRow(CellRow(off, dy), plain);
-    }
-    return;
-  }
-  for (int dy = 0; dy < kCellHeight; ++dy) {
-    const RowPixels pixels = PixelsOfRow(ink[dy], fore8, back8);
-    StoreRow(CellRow(all, dy), pixels);
-    StoreRow(CellRow(off, dy), pixels);
+  PaintCell<false>(
+      screen, {static_cast<std::uint8_t>(column), character, foreground, background, blink}, row);
+}
+
+void DrawRowCells(Screen& screen, int row, std::span<const CellPaint> cells) {
+  assert(row >= 0 && row < kScreenRows);
+  if (row < 0 || row >= kScreenRows) return;
+  for (std::size_t i = 0; i < cells.size(); ++i) {
+    const CellPaint& cell = cells[i];
+    assert(cell.column < kScreenColumns);
+    // A cell off the screen would spill into the next pixel row.
+    if (cell.column >= kScreenColumns) continue;
+    const bool nextFollows = i + 1 < cells.size() && cells[i + 1].column == cell.column + 1;
+    if (nextFollows)
+      PaintCell<true>(screen, cell, row);
+    else
+      PaintCell<false>(screen, cell, row);
   }
 }
 

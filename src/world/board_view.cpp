@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 #include "display/screen.h"
 #include "display/status_line.h"
@@ -35,7 +36,8 @@ bool RowUnchanged(const Game& game, const Board& board, int y) {
          std::memchr(drawn, 255, kPlayWidth) == nullptr;
 }
 
-void RedrawTile(Game& game, int b, int x, int y) {
+// Adds tile (x, y) to the row's cells to paint when it changed, and notes what it shows.
+void RedrawTile(Game& game, int b, int x, int y, std::vector<CellPaint>& row) {
   const Board& board = game.board(b);
   const std::uint8_t e = board.ElementGrid(x, y);
   const std::uint8_t c = board.ColorGrid(x, y);
@@ -47,7 +49,8 @@ void RedrawTile(Game& game, int b, int x, int y) {
   game.DrawnElement(x, y) = e;
   game.DrawnColor(x, y) = c;
   const TileLook look = LookOfTile(game, b, x, y, e, c, slot);
-  DrawCell(game.screen, look.glyph, x - 1, y - 1, look.foreground, look.background, look.blink);
+  row.push_back(
+      {static_cast<std::uint8_t>(x - 1), look.glyph, look.foreground, look.background, look.blink});
 }
 
 // The title hides the player. When play starts on the board already shown, or the title
@@ -68,9 +71,13 @@ void RedrawBoard(Game& game, int b) {
   // Cells are disjoint, so the order is free; row by row keeps the buffers' lines cached.
   const Board& board = game.board(b);
   const bool sameBoard = game.state.CurrentBoard == b;
+  std::vector<CellPaint> row;
+  row.reserve(kPlayWidth);
   for (int y = 1; y <= kPlayHeight; ++y) {
     if (sameBoard && RowUnchanged(game, board, y)) continue;
-    for (int x = 1; x <= kPlayWidth; ++x) RedrawTile(game, b, x, y);
+    row.clear();
+    for (int x = 1; x <= kPlayWidth; ++x) RedrawTile(game, b, x, y, row);
+    DrawRowCells(game.screen, y - 1, row);
   }
   game.state.CurrentBoard = static_cast<std::int16_t>(b);
   DrawStatusLine(game);
