@@ -4,6 +4,7 @@
 #include "engine/main_loop.h"
 #include "headless/headless.h"
 #include "scratch_files.h"
+#include "world/board_encoder.h"
 #include "world/game.h"
 #include "world/world_reader.h"
 #include "world/world_writer.h"
@@ -20,17 +21,32 @@ void BM_LoadLargestWorld(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadLargestWorld)->Unit(benchmark::kMillisecond);
 
-void BM_SaveLargestWorld(benchmark::State& state) {
+// The largest world loaded, with every board decoded so that every board is written.
+struct DecodedLargestWorld {
+  DecodedLargestWorld() : game(MakeGame(platform.seams())) {
+    StartUp(*game);
+    LoadWorld(*game, Scratch().largestWorld);
+    for (int b = 1; b <= 100; ++b)
+      if (!game->board(b).Loaded) DecodeBoard(*game, b);
+  }
   HeadlessPlatform platform;
-  auto game = MakeGame(platform.seams());
-  StartUp(*game);
-  LoadWorld(*game, Scratch().largestWorld);
-  for (int b = 1; b <= 100; ++b)
-    if (!game->board(b).Loaded) DecodeBoard(*game, b);
+  std::unique_ptr<Game> game;
+};
+
+void BM_SaveLargestWorld(benchmark::State& state) {
+  DecodedLargestWorld world;
   const std::string target = (Scratch().folder / "saved.sav").string();
-  for (auto _ : state) benchmark::DoNotOptimize(WriteSavedGame(*game, target));
+  for (auto _ : state) benchmark::DoNotOptimize(WriteSavedGame(*world.game, target));
 }
 BENCHMARK(BM_SaveLargestWorld)->Unit(benchmark::kMillisecond);
+
+// The save without its file: the bytes alone.
+void BM_EncodeLargestWorld(benchmark::State& state) {
+  DecodedLargestWorld world;
+  std::string reason;
+  for (auto _ : state) benchmark::DoNotOptimize(EncodeSavedGame(*world.game, reason));
+}
+BENCHMARK(BM_EncodeLargestWorld)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace tessaly::bench

@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <optional>
 #include <vector>
 
@@ -21,6 +22,15 @@ namespace {
 constexpr const char* kFileErrorTitle = "File Error";
 constexpr const char* kNotAWorld = "The game world is not valid.  Please select a QOR world.";
 
+// The size of a regular file, 0 for anything else or when it cannot be told: the reads
+// then find out.
+std::size_t SizeHint(const std::string& path) {
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(path, error)) return 0;
+  const std::uintmax_t size = std::filesystem::file_size(path, error);
+  return error ? 0 : static_cast<std::size_t>(size);
+}
+
 // The whole file, or the system's reason why it cannot be read.
 std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::string& path,
                                                        std::string& reason) {
@@ -29,11 +39,14 @@ std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::string& path,
     reason = std::strerror(errno);
     return std::nullopt;
   }
-  std::vector<std::uint8_t> bytes;
+  // One read of the size the file has now, then more for whatever it grew by meanwhile.
+  std::vector<std::uint8_t> bytes(SizeHint(path));
+  std::size_t got = std::fread(bytes.data(), 1, bytes.size(), file);
+  bytes.resize(got);
   std::uint8_t chunk[65536];
-  std::size_t got = 0;
-  while ((got = std::fread(chunk, 1, sizeof chunk, file)) > 0)
-    bytes.insert(bytes.end(), chunk, chunk + got);
+  if (got == bytes.capacity())
+    while ((got = std::fread(chunk, 1, sizeof chunk, file)) > 0)
+      bytes.insert(bytes.end(), chunk, chunk + got);
   const bool failed = std::ferror(file) != 0;
   const int error = errno;
   std::fclose(file);
