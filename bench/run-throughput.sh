@@ -27,7 +27,8 @@ run() {
   local start end
   start=$(date +%s.%N)
   /usr/bin/time -f '%M' -o "$work/peak" \
-    "$out/tessaly-run" "$world" --keys "$keys" --ticks "$ticks" --no-sound --state "$work/state.json"
+    "$out/tessaly-run" "$world" --keys "$keys" --ticks "$ticks" --no-sound --state "$work/state.json" \
+    2>"$work/messages"
   end=$(date +%s.%N)
   local played
   played=$(sed -n 's/^  "ticks": \([0-9]*\),$/\1/p' "$work/state.json")

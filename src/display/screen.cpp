@@ -53,6 +53,8 @@ std::uint8_t* CellRow(std::uint8_t* top, int dy) {
   return top - static_cast<std::ptrdiff_t>(dy) * kScreenWidth;
 }
 
+constexpr int kStatusRow = kScreenRows - 1;
+
 void PutPixel(Frame& frame, int x, int y, std::uint8_t colour) {
   // Pixels off the screen are dropped: a wrap into another row or past the buffer
   // would only ever paint garbage.
@@ -98,10 +100,12 @@ void PaintCell(Screen& screen, const CellPaint& cell, int row) {
 }  // namespace
 
 void PutPixelAll(Screen& screen, int x, int y, std::uint8_t colour) {
+  if (y >= kStatusRow * kCellHeight) screen.statusRowTouched = true;
   PutPixel(screen.FrameAll, x, y, colour);
 }
 
 void PutPixelBlinkOff(Screen& screen, int x, int y, std::uint8_t colour) {
+  if (y >= kStatusRow * kCellHeight) screen.statusRowTouched = true;
   PutPixel(screen.FrameBlinkOff, x, y, colour);
 }
 
@@ -109,6 +113,7 @@ void DrawCell(Screen& screen, std::uint8_t character, int column, int row, std::
               std::uint8_t background, bool blink) {
   assert(column >= 0 && column < kScreenColumns && row >= 0 && row < kScreenRows);
   if (column < 0 || column >= kScreenColumns || row < 0 || row >= kScreenRows) return;
+  if (row == kStatusRow) screen.statusRowTouched = true;
   PaintCell<false>(
       screen, {static_cast<std::uint8_t>(column), character, foreground, background, blink}, row);
 }
@@ -116,6 +121,7 @@ void DrawCell(Screen& screen, std::uint8_t character, int column, int row, std::
 void DrawRowCells(Screen& screen, int row, std::span<const CellPaint> cells) {
   assert(row >= 0 && row < kScreenRows);
   if (row < 0 || row >= kScreenRows) return;
+  if (row == kStatusRow) screen.statusRowTouched = true;
   for (std::size_t i = 0; i < cells.size(); ++i) {
     const CellPaint& cell = cells[i];
     assert(cell.column < kScreenColumns);

@@ -32,6 +32,9 @@ struct Screen {
     std::uint64_t last = 0;
   };
   std::array<std::array<GlyphRow, kCellHeight>, 256> glyphRows{};
+  // Something was painted on the status row (screen row 25) since the status line last
+  // painted it, so the status line cannot skip painting an unchanged look.
+  bool statusRowTouched = true;
 };
 
 // Scans a 160 x 288 one-bit glyph sheet (one byte per pixel, nonzero = ink, row-major

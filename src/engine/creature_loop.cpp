@@ -76,8 +76,7 @@ void RunCreatures(Game& game) {
 void RebuildCreatureMap(Game& game) {
   const int b = game.state.CurrentBoard;
   CreatureMap& at = game.CreatureAt(b);
-  for (int y = 1; y <= kPlayHeight; ++y)
-    for (int x = 1; x <= kPlayWidth; ++x) at.Set(x, y, 0);
+  at.ClearPlayArea();
   // Dead slots stand at (0, 0) and so write into that border tile.
   for (int slot = 1; slot <= kSlotCount; ++slot) {
     const Creature& c = game.creature(b, slot);

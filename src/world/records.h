@@ -1,6 +1,7 @@
 // The records every subsystem shares: boards, creatures, the world header.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cassert>
 #include <cstdint>
@@ -158,6 +159,11 @@ class CreatureMap {
     if (Covers(x, y)) cells_[y * kWidth + x] = slot;
   }
   void Clear() { cells_.fill(0); }
+  // Clears x 1..60, y 1..25, leaving the border row and column.
+  void ClearPlayArea() {
+    for (int y = 1; y < kHeight; ++y)
+      std::fill_n(cells_.begin() + y * kWidth + 1, kWidth - 1, std::uint8_t{0});
+  }
   bool operator==(const CreatureMap&) const = default;
 
  private:
