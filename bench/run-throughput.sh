@@ -50,7 +50,7 @@ best() {
 
 read -r demo_rate _ < <(best "$work/demo.qor" scripts/demo-walk.keys 100000)
 read -r busy_rate _ < <(best "$work/busy.qor" "$work/busy.keys" 100000)
-read -r _ demo_short < <(run "$work/demo.qor" scripts/demo-walk.keys 10000)
+read -r _ _ demo_short < <(run "$work/demo.qor" scripts/demo-walk.keys 10000)
 read -r _ _ demo_long < <(run "$work/demo.qor" scripts/demo-walk.keys 10000000)
 read -r _ _ busy_short < <(run "$work/busy.qor" "$work/busy.keys" 10000)
 read -r _ _ busy_long < <(run "$work/busy.qor" "$work/busy.keys" 1000000)

@@ -2,6 +2,7 @@
 #include "world/board_view.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <vector>
 
@@ -34,6 +35,22 @@ bool RowUnchanged(const Game& game, const Board& board, int y) {
   return std::memcmp(board.ElementGrid.Row(y) + 1, drawn, kPlayWidth) == 0 &&
          std::memcmp(board.ColorGrid.Row(y) + 1, game.DrawnColor.Row(y) + 1, kPlayWidth) == 0 &&
          std::memchr(drawn, 255, kPlayWidth) == nullptr;
+}
+
+// The columns of play row y whose cells are marked or no longer show what the board holds:
+// a pass without branches, as most cells of most ticks stay as they are.
+int ChangedColumns(const Game& game, const Board& board, int y,
+                   std::array<std::uint8_t, kPlayWidth>& columns) {
+  const std::uint8_t* element = board.ElementGrid.Row(y);
+  const std::uint8_t* colour = board.ColorGrid.Row(y);
+  const std::uint8_t* drawnElement = game.DrawnElement.Row(y);
+  const std::uint8_t* drawnColour = game.DrawnColor.Row(y);
+  int n = 0;
+  for (int x = 1; x <= kPlayWidth; ++x) {
+    columns[n] = static_cast<std::uint8_t>(x);
+    n += (drawnElement[x] == 255) | (drawnElement[x] != element[x]) | (drawnColour[x] != colour[x]);
+  }
+  return n;
 }
 
 // Adds tile (x, y) to the row's cells to paint when it changed, and notes what it shows.
@@ -73,11 +90,17 @@ void RedrawBoard(Game& game, int b) {
   const bool sameBoard = game.state.CurrentBoard == b;
   std::vector<CellPaint> row;
   row.reserve(kPlayWidth);
+  std::array<std::uint8_t, kPlayWidth> columns;
   for (int y = 1; y <= kPlayHeight; ++y) {
-    if (sameBoard && RowUnchanged(game, board, y)) continue;
     row.clear();
-    for (int x = 1; x <= kPlayWidth; ++x) RedrawTile(game, b, x, y, row);
-    DrawRowCells(game.screen, y - 1, row);
+    if (sameBoard) {
+      if (RowUnchanged(game, board, y)) continue;
+      const int changed = ChangedColumns(game, board, y, columns);
+      for (int i = 0; i < changed; ++i) RedrawTile(game, b, columns[i], y, row);
+    } else {
+      for (int x = 1; x <= kPlayWidth; ++x) RedrawTile(game, b, x, y, row);
+    }
+    if (!row.empty()) DrawRowCells(game.screen, y - 1, row);
   }
   game.state.CurrentBoard = static_cast<std::int16_t>(b);
   DrawStatusLine(game);
