@@ -2,7 +2,8 @@
 #include "world/board_view.h"
 
 #include <algorithm>
-#include <array>
+#include <bit>
+#include <cstdint>
 #include <cstring>
 #include <vector>
 
@@ -37,20 +38,44 @@ bool RowUnchanged(const Game& game, const Board& board, int y) {
          std::memchr(drawn, 255, kPlayWidth) == nullptr;
 }
 
-// The columns of play row y whose cells are marked or no longer show what the board holds:
-// a pass without branches, as most cells of most ticks stay as they are.
-int ChangedColumns(const Game& game, const Board& board, int y,
-                   std::array<std::uint8_t, kPlayWidth>& columns) {
-  const std::uint8_t* element = board.ElementGrid.Row(y);
-  const std::uint8_t* colour = board.ColorGrid.Row(y);
-  const std::uint8_t* drawnElement = game.DrawnElement.Row(y);
-  const std::uint8_t* drawnColour = game.DrawnColor.Row(y);
-  int n = 0;
-  for (int x = 1; x <= kPlayWidth; ++x) {
-    columns[n] = static_cast<std::uint8_t>(x);
-    n += (drawnElement[x] == 255) | (drawnElement[x] != element[x]) | (drawnColour[x] != colour[x]);
+constexpr std::uint64_t kLowBits = 0x7F7F7F7F7F7F7F7Full;
+constexpr std::uint64_t kHighBits = 0x8080808080808080ull;
+
+std::uint64_t Word(const std::uint8_t* bytes) {
+  std::uint64_t word;
+  std::memcpy(&word, bytes, sizeof word);
+  return word;
+}
+
+// The high bit of each byte of `word` that is not zero.
+std::uint64_t NonZeroBytes(std::uint64_t word) {
+  return (((word & kLowBits) + kLowBits) | word) & kHighBits;
+}
+
+// One bit for each byte's high bit, the first byte in bit 0.
+unsigned GatherHighBits(std::uint64_t highBits) {
+  unsigned bits = 0;
+  for (int i = 0; i < 8; ++i) bits |= static_cast<unsigned>((highBits >> (8 * i + 7)) & 1) << i;
+  return bits;
+}
+
+// One bit for each column of play row y (bit 0 for x = 1) whose cell is marked or no
+// longer shows what the board holds, eight cells at a time: most cells of most ticks stay
+// as they are. Reading on past x = 60 stays inside the grids, which have rows below.
+std::uint64_t ChangedColumns(const Game& game, const Board& board, int y) {
+  const std::uint8_t* element = board.ElementGrid.Row(y) + 1;
+  const std::uint8_t* colour = board.ColorGrid.Row(y) + 1;
+  const std::uint8_t* drawnElement = game.DrawnElement.Row(y) + 1;
+  const std::uint8_t* drawnColour = game.DrawnColor.Row(y) + 1;
+  std::uint64_t changed = 0;
+  for (int i = 0; i < kPlayWidth; i += 8) {
+    const std::uint64_t drawn = Word(drawnElement + i);
+    const std::uint64_t differs =
+        NonZeroBytes((drawn ^ Word(element + i)) | (Word(drawnColour + i) ^ Word(colour + i)));
+    const std::uint64_t marked = ~NonZeroBytes(~drawn) & kHighBits;  // bytes of 255
+    changed |= static_cast<std::uint64_t>(GatherHighBits(differs | marked)) << i;
   }
-  return n;
+  return changed & ((std::uint64_t{1} << kPlayWidth) - 1);
 }
 
 // Adds tile (x, y) to the row's cells to paint when it changed, and notes what it shows.
@@ -90,13 +115,13 @@ void RedrawBoard(Game& game, int b) {
   const bool sameBoard = game.state.CurrentBoard == b;
   std::vector<CellPaint> row;
   row.reserve(kPlayWidth);
-  std::array<std::uint8_t, kPlayWidth> columns;
   for (int y = 1; y <= kPlayHeight; ++y) {
     row.clear();
     if (sameBoard) {
       if (RowUnchanged(game, board, y)) continue;
-      const int changed = ChangedColumns(game, board, y, columns);
-      for (int i = 0; i < changed; ++i) RedrawTile(game, b, columns[i], y, row);
+      for (std::uint64_t changed = ChangedColumns(game, board, y); changed != 0;
+           changed &= changed - 1)
+        RedrawTile(game, b, std::countr_zero(changed) + 1, y, row);
     } else {
       for (int x = 1; x <= kPlayWidth; ++x) RedrawTile(game, b, x, y, row);
     }
