@@ -81,9 +81,7 @@ void CountDownEnergizer(Game& game) {
   std::int16_t& time = game.header.EnergizerTime;
   if (time > 0) {
     --time;
-    // The warning bypasses the sound gates: it plays even with the Sound option off.
-    if (time == 12 && !game.seams.music->PlayPosition(kSoundEnergizerEnds))
-      BassError(game, "PlaySFX");
+    if (time == 12) PlayEnergizerWarning(game);
   }
   if (time <= 0) {
     Creature& player = game.player();
@@ -92,13 +90,24 @@ void CountDownEnergizer(Game& game) {
   }
 }
 
+// Slot 1 of the board being entered takes the player's part whatever a damaged file made
+// of it, so that the arriving player can move.
+void MakePlayer(Creature& p) {
+  p.ID = kPlayer;
+  p.Number = 1;
+  p.Harmful = false;
+  if (InPlayArea(p.Xloc, p.Yloc)) p.Dead = false;
+}
+
 // Moves the player's record of the destination board onto its arrival tile and shows it.
 void EnterBoard(Game& game, int nb) {
   ClearPlayArea(game);
   Board& board = game.board(nb);
   Creature& p = game.creature(nb, 1);
+  MakePlayer(p);
   CreatureMap& at = game.CreatureAt(nb);
-  if (InGrid(p.NewXloc, p.NewYloc)) {
+  // The tile it stood on; a slot that stood nowhere must not open the ring.
+  if (InPlayArea(p.NewXloc, p.NewYloc)) {
     board.ElementGrid(p.NewXloc, p.NewYloc) = p.UnderID;
     board.ColorGrid(p.NewXloc, p.NewYloc) = p.UnderColor;
   }

@@ -59,7 +59,10 @@ class HeadlessPlatform : public ScreenSink,
 
   // EventPump
   void ProcessPendingEvents() override { ++eventPasses; }
-  void Sleep(int milliseconds) override { Record(sleeps, milliseconds, kSleepsKept); }
+  void Sleep(int milliseconds) override {
+    Record(sleeps, milliseconds, kSleepsKept);
+    sleptMs += milliseconds;
+  }
   void ShowCheatConsole() override { ++cheatConsoleShown; }
 
   // Folders
@@ -86,6 +89,7 @@ class HeadlessPlatform : public ScreenSink,
   bool echoMessageBoxes = false;  // also print "TITLE: TEXT" to standard error
   std::map<MenuItem, bool> menuEnabled, menuVisible, menuChecked;
   std::vector<int> sleeps;  // the milliseconds of each Sleep
+  long sleptMs = 0;         // the time the run has slept, its clock
   long eventPasses = 0;
   int cheatConsoleShown = 0;
   std::string dataFolder = ".";

@@ -1,6 +1,7 @@
 // LoadWorld: validates a world file, finds its boards and starts play on its title board.
 #include "world/world_reader.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -22,31 +23,42 @@ namespace {
 constexpr const char* kFileErrorTitle = "File Error";
 constexpr const char* kNotAWorld = "The game world is not valid.  Please select a QOR world.";
 
-// The size of a regular file, 0 for anything else or when it cannot be told: the reads
-// then find out.
+// No board starts past this: the header, then 100 records of at most 2 + 32767 bytes.
+constexpr std::size_t kMostBytesUsed = 512 + 100 * std::size_t{32769};
+
+// The size of a regular file up to the most a world can use, 0 when it cannot be told:
+// the reads then find out.
 std::size_t SizeHint(const std::string& path) {
   std::error_code error;
-  if (!std::filesystem::is_regular_file(path, error)) return 0;
   const std::uintmax_t size = std::filesystem::file_size(path, error);
-  return error ? 0 : static_cast<std::size_t>(size);
+  return error ? 0 : static_cast<std::size_t>(std::min<std::uintmax_t>(size, kMostBytesUsed));
 }
 
-// The whole file, or the system's reason why it cannot be read.
+// The file's bytes up to the most a world can use, or the reason why it cannot be read.
+// Only regular files are read, so a FIFO or a device cannot hang or exhaust the program.
 std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::string& path,
                                                        std::string& reason) {
+  std::error_code status;
+  if (std::filesystem::exists(path, status) && !std::filesystem::is_regular_file(path, status)) {
+    reason = "not a regular file";
+    return std::nullopt;
+  }
   std::FILE* file = std::fopen(path.c_str(), "rb");
   if (!file) {
     reason = std::strerror(errno);
     return std::nullopt;
   }
-  // One read of the size the file has now, then more for whatever it grew by meanwhile.
+  // One read of the size the file has now: growing the buffer chunk by chunk costs more
+  // than the reading.
   std::vector<std::uint8_t> bytes(SizeHint(path));
   std::size_t got = std::fread(bytes.data(), 1, bytes.size(), file);
   bytes.resize(got);
   std::uint8_t chunk[65536];
-  if (got == bytes.capacity())
-    while ((got = std::fread(chunk, 1, sizeof chunk, file)) > 0)
-      bytes.insert(bytes.end(), chunk, chunk + got);
+  // Then more for whatever the file grew by meanwhile, up to the most a world can use.
+  while (bytes.size() < kMostBytesUsed &&
+         (got = std::fread(chunk, 1, std::min(sizeof chunk, kMostBytesUsed - bytes.size()), file)) >
+             0)
+    bytes.insert(bytes.end(), chunk, chunk + got);
   const bool failed = std::ferror(file) != 0;
   const int error = errno;
   std::fclose(file);
@@ -57,18 +69,22 @@ std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::string& path,
   return bytes;
 }
 
-bool HasMagicMark(const std::vector<std::uint8_t>& bytes) {
-  return bytes.size() >= 2 && bytes[0] == 255 && bytes[1] == 255;
+// The mark, a whole header and at least some bytes of a first board: a shorter file would
+// start play on a board that was never there.
+bool IsWorldFile(const std::vector<std::uint8_t>& bytes) {
+  return bytes.size() > kHeaderSize && bytes[0] == 255 && bytes[1] == 255;
 }
 
 // Records where each board starts; returns the board count (records found + 1, at most
-// 100). The end counts as hit only when a read comes up short.
-int ScanBoards(Game& game, ByteReader& in) {
+// 100). The end counts as hit only when a read comes up short. A board number whose record
+// would start at or past the end has no bytes in the file: it keeps offset 0, no board.
+int ScanBoards(Game& game, ByteReader& in, std::size_t fileSize) {
   int n = 0;
   int size = 1;
   while (!in.Short() && size >= 1) {
     ++n;
-    if (n <= kBoardCount) game.BoardOffsets[n] = static_cast<std::int32_t>(in.Position());
+    if (n <= kBoardCount && in.Position() < fileSize)
+      game.BoardOffsets[n] = static_cast<std::int32_t>(in.Position());
     size = in.I16();
     if (size >= 1) in.Seek(static_cast<std::size_t>(size));
   }
@@ -101,7 +117,7 @@ void TakeOverFile(Game& game, const std::string& path, std::vector<std::uint8_t>
 
   ByteReader in(std::span<const std::uint8_t>(game.worldFile));
   game.header = ReadWorldHeader(in);
-  game.header.BoardCount = static_cast<std::int16_t>(ScanBoards(game, in));
+  game.header.BoardCount = static_cast<std::int16_t>(ScanBoards(game, in, game.worldFile.size()));
   for (std::size_t k = 0; k < game.state.WorldFlags.size(); ++k)
     game.state.WorldFlags[k] = Trim(game.header.FlagText[k].Meant());
 }
@@ -130,7 +146,7 @@ bool LoadWorld(Game& game, const std::string& path) {
     game.seams.dialogs->MessageBox(kFileErrorTitle, "Cannot open \"" + path + "\": " + reason);
     return false;
   }
-  if (!HasMagicMark(*bytes)) {
+  if (!IsWorldFile(*bytes)) {
     game.seams.dialogs->MessageBox(kFileErrorTitle, kNotAWorld);
     return false;
   }
@@ -139,8 +155,14 @@ bool LoadWorld(Game& game, const std::string& path) {
   return true;
 }
 
+bool BoardExists(const Game& game, int b) {
+  return IsBoardNumber(b) && game.BoardOffsets[b] != 0;
+}
+
 void TakeOverSavedCounters(Game& game) {
   const WorldHeader& h = game.header;
+  // A world file's header holds the author's values, not a game in progress.
+  if (h.SavedGameMark != kSavedGameMark) return;
   GameState& st = game.state;
   st.health = h.health;
   st.ammo = h.ammo;

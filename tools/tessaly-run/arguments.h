@@ -19,11 +19,12 @@ struct Arguments {
   std::string screenshotFile;
   bool screenshotPng = false;  // else a BMP
   std::string saveFile;
+  std::string wavFile;  // the sounds of the run, rendered
 };
 
 inline constexpr const char* kUsage =
     "usage: tessaly-run WORLD [--restore] [--keys FILE] [--ticks N] [--seed N] [--no-sound]\n"
-    "                   [--state FILE] [--screenshot FILE] [--save FILE]\n";
+    "                   [--state FILE] [--screenshot FILE] [--save FILE] [--wav FILE]\n";
 
 struct ParsedArguments {
   Arguments arguments;
