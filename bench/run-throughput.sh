@@ -27,7 +27,7 @@ run() {
   local start end
   start=$(date +%s.%N)
   /usr/bin/time -f '%M' -o "$work/peak" \
-    "$out/tessaly-run" "$world" --keys "$keys" --ticks "$ticks" --no-sound --state "$work/state.json" \
+    "$out/tessaly-run" "$world" --keys "$keys" --ticks "$ticks" --state "$work/state.json" \
     2>"$work/messages"
   end=$(date +%s.%N)
   local played
