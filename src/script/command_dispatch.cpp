@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "display/status_line.h"
+#include "script/case_fold.h"
 #include "script/conditions.h"
 #include "script/flow_commands.h"
 #include "script/labels.h"
@@ -61,15 +62,16 @@ void RunOtherWord(ScriptRun& run, const std::string& word) {
 }  // namespace
 
 void RunCommandLine(ScriptRun& run) {
-  const std::string word = CommandWord(run.line);
+  // Compared in place: most lines are commands, and they need no lower-cased copy.
+  const std::string_view word = CommandWordAsWritten(run.line);
   if (word.empty()) return;
   for (const Command& command : kCommands) {
-    if (command.word == word) {
+    if (EqualIgnoringCase(command.word, word)) {
       command.run(run);
       return;
     }
   }
-  RunOtherWord(run, word);
+  RunOtherWord(run, LowerAscii(word));
 }
 
 }  // namespace tessaly

@@ -97,12 +97,14 @@ int ParseDirection(Game& game, int slot, std::string_view text) {
   text = TrimBlanks(text);
   // The expression may run straight into the next movement token or command.
   text = text.substr(0, text.find_first_of("$?/#"));
-  std::string rest = std::string(text) + " ";
+  // Words are read as if a blank followed the text, without copying it.
   Expression e;
-  while (rest.size() >= 2) {
-    const auto blank = rest.find(' ');
-    const std::string word = LowerAscii(TrimBlanks(std::string_view(rest).substr(0, blank)));
-    rest.erase(0, blank + 1);
+  std::size_t at = 0;
+  while (text.size() + 1 - at >= 2) {
+    auto blank = text.find(' ', at);
+    if (blank == std::string_view::npos) blank = text.size();
+    const std::string word = LowerAscii(text.substr(at, blank - at));
+    at = blank + 1;
     ApplyWord(game, self, word, e);
   }
   return Finish(game, e);

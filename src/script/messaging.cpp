@@ -38,28 +38,12 @@ bool IsAddressed(const std::string& code, std::string_view foldedName) {
   return true;
 }
 
-// A message moves the receiver to the label line, as a jump to that label does, without
-// copying the receiver's program.
-void Deliver(Game& game, int board, int slot, std::string_view label) {
-  Creature& receiver = game.creature(board, slot);
-  const std::size_t found = FindLabelLine(receiver.Code, label);
-  if (found == std::string_view::npos) return;
-  receiver.Pointer = static_cast<std::int32_t>(found);
-  // The saved position follows, as after any jump.
-  receiver.Currentinst = static_cast<std::int16_t>(receiver.Pointer & 0xFFFF);
-}
-
-// Where the label line lies in the object's own program, or nullopt; the pointer is left
+// Where the label line lies in the object's own program, or kNotFound; the pointer is left
 // as it was.
 constexpr std::int32_t kNotFound = std::numeric_limits<std::int32_t>::min();
 std::int32_t FindOwnLabel(Game& game, int slot, std::string_view label) {
-  Creature& self = game.creature(game.state.CurrentBoard, slot);
-  const std::int32_t kept = self.Pointer;
-  self.Pointer = kNotFound;
-  JumpToLabel(game, game.state.CurrentBoard, slot, label);
-  const std::int32_t found = self.Pointer;
-  self.Pointer = kept;
-  return found;
+  const std::size_t found = FindLabelLine(game.creature(game.state.CurrentBoard, slot).Code, label);
+  return found == std::string_view::npos ? kNotFound : static_cast<std::int32_t>(found);
 }
 
 }  // namespace
@@ -81,7 +65,7 @@ void SendLabel(Game& game, std::string_view text, int sender) {
   for (int slot = 2; slot <= last; ++slot) {
     const Creature& receiver = slots[slot - 1];
     if (!toAll && !IsAddressed(receiver.Code, foldedName)) continue;
-    if (slot != sender && receiver.P2 == 0) Deliver(game, board, slot, label);
+    if (slot != sender && receiver.P2 == 0) JumpToLabel(game, board, slot, label);
   }
 
   if (!IsSlotNumber(sender)) return;

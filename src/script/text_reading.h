@@ -17,6 +17,8 @@ std::string UpperAscii(std::string_view text);
 
 // The command word of a "#" line, in lower case; empty for "#" alone or "# ...".
 std::string CommandWord(std::string_view line);
+// The same word in the letter case it was written in.
+std::string_view CommandWordAsWritten(std::string_view line);
 // The argument text of a "#" line: after its first blank, or the whole line without one.
 std::string_view CommandRest(std::string_view line);
 
@@ -36,7 +38,12 @@ class WordReader {
   std::string_view Remaining() const;
 
  private:
-  std::string text_;
+  // The text is not copied: the appended blank is only counted, and put in a copy the
+  // first time Remaining() has to show it.
+  std::size_t Size() const { return text_.size() + (appendBlank_ ? 1 : 0); }
+  std::string_view text_;
+  bool appendBlank_;
+  mutable std::string withBlank_;
   std::size_t consumed_ = 0;
   bool ended_ = false;
 };
