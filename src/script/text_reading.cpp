@@ -47,6 +47,10 @@ WordReader::WordReader(std::string_view text, bool appendBlank)
     : text_(text), appendBlank_(appendBlank) {}
 
 std::string WordReader::Next() {
+  return std::string(NextView());
+}
+
+std::string_view WordReader::NextView() {
   if (ended_ || consumed_ >= Size()) {
     ended_ = true;
     return {};
@@ -60,7 +64,7 @@ std::string WordReader::Next() {
     }
     blank = text_.size();
   }
-  std::string word(text_.substr(consumed_, blank - consumed_));
+  const std::string_view word = text_.substr(consumed_, blank - consumed_);
   consumed_ = blank + 1;
   if (word.empty()) ended_ = true;
   return word;

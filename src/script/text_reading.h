@@ -32,6 +32,8 @@ class WordReader {
   explicit WordReader(std::string_view text, bool appendBlank = true);
   // The next word, trimmed; empty when the list has ended.
   std::string Next();
+  // The same word as a view into the text, which must outlive it.
+  std::string_view NextView();
   // Characters of the (blank-appended) text used up so far.
   std::size_t Consumed() const { return consumed_; }
   // The text not yet used up: what follows the words read so far and their blanks.
