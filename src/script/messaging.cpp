@@ -28,13 +28,16 @@ std::string_view MessagePart(std::string_view text) {
 
 // Objects are addressed by the "@name" that opens their program. Every send looks at every
 // program's opening, so this is kept tight: `foldedName` is already in upper case, and the
-// likeliest difference, the end of the name (guard1, guard2), is compared first.
+// likeliest difference, the end of the name (guard1, guard2), is compared first, before
+// even the "@".
 bool IsAddressed(const std::string& code, std::string_view foldedName) {
   const std::size_t n = foldedName.size();
-  if (code.size() <= n || code[0] != '@') return false;
-  const char* opening = code.data() + 1;
-  for (std::size_t i = n; i > 0; --i)
-    if (FoldCase(opening[i - 1]) != foldedName[i - 1]) return false;
+  if (code.size() <= n) return false;
+  const char* opening = code.data();
+  if (n > 0 && FoldCase(opening[n]) != foldedName[n - 1]) return false;
+  if (opening[0] != '@') return false;
+  for (std::size_t i = n - (n > 0 ? 1 : 0); i > 0; --i)
+    if (FoldCase(opening[i]) != foldedName[i - 1]) return false;
   return true;
 }
 
