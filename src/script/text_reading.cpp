@@ -188,6 +188,13 @@ int RoundedOrNotFound(const std::optional<int>& found) {
 }  // namespace
 
 std::int16_t ReadNumber(std::string_view text) {
+  // Most numbers in programs are a few plain digits, whose value needs no conversion.
+  if (!text.empty() && text.size() <= 4) {
+    int value = 0;
+    std::size_t i = 0;
+    for (; i < text.size() && IsDigit(text[i]); ++i) value = value * 10 + (text[i] - '0');
+    if (i == text.size()) return static_cast<std::int16_t>(value);
+  }
   // Blanks are skipped wherever they stand, even inside the number. Numbers are short:
   // a stack buffer serves them, and only a long text needs the heap.
   char small[32];
