@@ -32,7 +32,7 @@ ChangeKinds ReadChangeKinds(std::string_view rest) {
   std::size_t position = 1;
   // Once both elements are known no later word changes anything.
   while (position < rest.size() && state < 4) {
-    const std::string word = words.Next();
+    const std::string_view word = words.NextView();
     if (word.empty()) break;
     position += word.size() + 1;
     if (word == ".") continue;
@@ -119,7 +119,7 @@ void CommandPut(ScriptRun& run) {
   int colour = -1;
   int direction = kIdle;
   std::string directionText;
-  for (std::string word = words.Next(); !word.empty(); word = words.Next()) {
+  for (std::string_view word = words.NextView(); !word.empty(); word = words.NextView()) {
     if (word == ".") continue;
     // Each test applies in some states only; the lookups are made only there.
     if (const int e = state == 1 || state == 2 ? LookUpElement(word) : -1; e >= 0) {
@@ -131,7 +131,8 @@ void CommandPut(ScriptRun& run) {
       state = 2;
     }
     if ((state == 0 || state == 1) && IsDirectionWord(word)) {
-      directionText += word + " ";
+      directionText += word;
+      directionText += ' ';
       state = 1;
     }
     if (state > 1 && direction == kIdle)

@@ -25,6 +25,8 @@ std::string_view TrimBlanks(std::string_view text) {
   return text.substr(first, last - first + 1);
 }
 
+constexpr std::size_t kLongestWord = 5;  // "north", "south", "rndns" and the like
+
 // What an expression has gathered so far; toggles and turns act on the final result only.
 struct Expression {
   int result = kIdle;
@@ -48,7 +50,7 @@ int Seek(Game& game, const Creature& self, int result) {
   return result;
 }
 
-void ApplyWord(Game& game, const Creature& self, const std::string& word, Expression& e) {
+void ApplyWord(Game& game, const Creature& self, std::string_view word, Expression& e) {
   if (word == "i" || word == "idle") {
     e.result = kIdle;
   } else if (word == "n" || word == "north") {
@@ -97,13 +99,19 @@ int ParseDirection(Game& game, int slot, std::string_view text) {
   text = TrimBlanks(text);
   // The expression may run straight into the next movement token or command.
   text = text.substr(0, text.find_first_of("$?/#"));
-  std::string rest = std::string(text) + " ";
+  // Words are read as if a blank followed the text, without copying it.
   Expression e;
-  while (rest.size() >= 2) {
-    const auto blank = rest.find(' ');
-    const std::string word = LowerAscii(TrimBlanks(std::string_view(rest).substr(0, blank)));
-    rest.erase(0, blank + 1);
-    ApplyWord(game, self, word, e);
+  std::size_t at = 0;
+  while (text.size() + 1 - at >= 2) {
+    auto blank = text.find(' ', at);
+    if (blank == std::string_view::npos) blank = text.size();
+    const std::string_view written = text.substr(at, blank - at);
+    at = blank + 1;
+    // No direction word is longer than five letters; a longer word changes nothing.
+    char lower[kLongestWord];
+    if (written.size() > sizeof lower) continue;
+    for (std::size_t i = 0; i < written.size(); ++i) lower[i] = LowerAscii(written[i]);
+    ApplyWord(game, self, std::string_view(lower, written.size()), e);
   }
   return Finish(game, e);
 }

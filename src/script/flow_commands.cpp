@@ -98,7 +98,7 @@ void CommandWalk(ScriptRun& run) {
 void CommandTry(ScriptRun& run) {
   WordReader words(CommandRest(run.line));
   // Unlike go and "/", a refused try leaves the requested tile as it is.
-  TryToStep(run, ParseDirection(run.game, run.slot, words.Next()));
+  TryToStep(run, ParseDirection(run.game, run.slot, words.NextView()));
   run.stop = true;
 }
 

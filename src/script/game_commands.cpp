@@ -61,7 +61,7 @@ void CommandGive(ScriptRun& run) {
   WordReader words(CommandRest(run.line));
   int counter = -1;
   std::int16_t amount = 0;
-  for (std::string word = words.Next(); !word.empty(); word = words.Next()) {
+  for (std::string_view word = words.NextView(); !word.empty(); word = words.NextView()) {
     if (word == ".") continue;
     if (counter >= 0) {
       amount = ReadNumber(word);  // the last word wins
@@ -84,7 +84,7 @@ void CommandTake(ScriptRun& run) {
   std::size_t elseWord = std::string::npos;  // where it starts in the argument text
   while (state < 3) {
     const std::size_t start = words.Consumed();
-    const std::string word = words.Next();
+    const std::string_view word = words.NextView();
     if (word.empty()) break;
     if (word == ".") continue;
     if (state == 2) {

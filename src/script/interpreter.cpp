@@ -3,6 +3,7 @@
 
 #include "display/scroll_window.h"
 #include "display/status_line.h"
+#include "script/case_fold.h"
 #include "script/command_dispatch.h"
 #include "script/flow_commands.h"
 #include "script/program_lines.h"
@@ -20,9 +21,10 @@ constexpr int kLinesPerTurn = 10;
 // Takes the next line; false when the program is finished.
 bool ReadNextLine(ScriptRun& run) {
   Creature& self = run.self();
-  auto read = ReadProgramLine(self.Code, self.Pointer);
+  const auto read = ViewProgramLine(self.Code, self.Pointer);
   if (!read) return false;
-  run.line = std::move(read->text);
+  // Copied into the run's own buffer, which keeps its capacity from line to line.
+  run.line.assign(read->text);
   run.lineLength = static_cast<std::int32_t>(run.line.size());
   run.hashAdded = false;
   run.game.script.AdvanceLine = true;
@@ -30,7 +32,7 @@ bool ReadNextLine(ScriptRun& run) {
   bool continuation = !read->atLineStart && !run.line.empty();
   if (self.ThenPending) {
     self.ThenPending = false;
-    if (LowerAscii(std::string_view(run.line).substr(0, 4)) == "then") {
+    if (StartsWithIgnoringCase(run.line, "then")) {
       self.Pointer += 5;
       self.ThenPending = true;
       run.game.script.AdvanceLine = false;

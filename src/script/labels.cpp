@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "script/text_reading.h"
+#include "script/label_search.h"
 #include "world/game.h"
 
 namespace tessaly {
@@ -11,11 +11,8 @@ namespace tessaly {
 void JumpToLabel(Game& game, int board, int slot, std::string_view label) {
   if (!IsBoardNumber(board) || !IsSlotNumber(slot)) return;
   Creature& creature = game.creature(board, slot);
-  // A line break in front of both makes the first line findable and the match a line prefix.
-  const std::string haystack = "\r" + UpperAscii(creature.Code);
-  const std::string needle = "\r" + UpperAscii(label);
-  const auto found = haystack.find(needle);
-  if (found == std::string::npos) return;
+  const std::size_t found = FindLabelLine(creature.Code, label);
+  if (found == std::string_view::npos) return;
   creature.Pointer = static_cast<std::int32_t>(found);
   // The saved position follows, so a message to an object that has not acted since is
   // not lost by saving the game.

@@ -28,38 +28,25 @@ std::string_view MessagePart(std::string_view text) {
 
 // Objects are addressed by the "@name" that opens their program. Every send looks at every
 // program's opening, so this is kept tight: `foldedName` is already in upper case, and the
-// likeliest difference, the end of the name (guard1, guard2), is compared first.
+// likeliest difference, the end of the name (guard1, guard2), is compared first, before
+// even the "@".
 bool IsAddressed(const std::string& code, std::string_view foldedName) {
   const std::size_t n = foldedName.size();
-  if (code.size() <= n || code[0] != '@') return false;
-  const char* opening = code.data() + 1;
-  for (std::size_t i = n; i > 0; --i)
-    if (FoldCase(opening[i - 1]) != foldedName[i - 1]) return false;
+  if (code.size() <= n) return false;
+  const char* opening = code.data();
+  if (n > 0 && FoldCase(opening[n]) != foldedName[n - 1]) return false;
+  if (opening[0] != '@') return false;
+  for (std::size_t i = n - (n > 0 ? 1 : 0); i > 0; --i)
+    if (FoldCase(opening[i]) != foldedName[i - 1]) return false;
   return true;
 }
 
-// A message moves the receiver to the label line, as a jump to that label does, without
-// copying the receiver's program.
-void Deliver(Game& game, int board, int slot, std::string_view label) {
-  Creature& receiver = game.creature(board, slot);
-  const std::size_t found = FindLabelLine(receiver.Code, label);
-  if (found == std::string_view::npos) return;
-  receiver.Pointer = static_cast<std::int32_t>(found);
-  // The saved position follows, as after any jump.
-  receiver.Currentinst = static_cast<std::int16_t>(receiver.Pointer & 0xFFFF);
-}
-
-// Where the label line lies in the object's own program, or nullopt; the pointer is left
+// Where the label line lies in the object's own program, or kNotFound; the pointer is left
 // as it was.
 constexpr std::int32_t kNotFound = std::numeric_limits<std::int32_t>::min();
 std::int32_t FindOwnLabel(Game& game, int slot, std::string_view label) {
-  Creature& self = game.creature(game.state.CurrentBoard, slot);
-  const std::int32_t kept = self.Pointer;
-  self.Pointer = kNotFound;
-  JumpToLabel(game, game.state.CurrentBoard, slot, label);
-  const std::int32_t found = self.Pointer;
-  self.Pointer = kept;
-  return found;
+  const std::size_t found = FindLabelLine(game.creature(game.state.CurrentBoard, slot).Code, label);
+  return found == std::string_view::npos ? kNotFound : static_cast<std::int32_t>(found);
 }
 
 }  // namespace
@@ -81,7 +68,7 @@ void SendLabel(Game& game, std::string_view text, int sender) {
   for (int slot = 2; slot <= last; ++slot) {
     const Creature& receiver = slots[slot - 1];
     if (!toAll && !IsAddressed(receiver.Code, foldedName)) continue;
-    if (slot != sender && receiver.P2 == 0) Deliver(game, board, slot, label);
+    if (slot != sender && receiver.P2 == 0) JumpToLabel(game, board, slot, label);
   }
 
   if (!IsSlotNumber(sender)) return;

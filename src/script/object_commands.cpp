@@ -17,7 +17,8 @@ void CommandBecome(ScriptRun& run) {
   int state = 0;
   int colour = -1;
   int element = -1;
-  for (std::string word = words.Next(); !word.empty() && state < 2; word = words.Next()) {
+  for (std::string_view word = words.NextView(); !word.empty() && state < 2;
+       word = words.NextView()) {
     if (word == ".") continue;
     const int asColour = state == 0 ? LookUpColour(word) : -1;
     if (asColour >= 0) {

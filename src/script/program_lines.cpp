@@ -3,12 +3,12 @@
 
 namespace tessaly {
 
-std::optional<ProgramLine> ReadProgramLine(std::string_view code, std::int32_t pointer) {
+std::optional<ProgramLineView> ViewProgramLine(std::string_view code, std::int32_t pointer) {
   const std::size_t start = pointer < 0 ? 0 : static_cast<std::size_t>(pointer);
   if (start >= code.size()) return std::nullopt;
   const std::size_t end = code.find('\r', start);
-  ProgramLine line;
-  line.text = std::string(code.substr(start, end == std::string_view::npos ? end : end - start));
+  ProgramLineView line;
+  line.text = code.substr(start, end == std::string_view::npos ? end : end - start);
   line.atLineStart = start == 0 || code[start - 1] == '\r';
   return line;
 }

@@ -26,11 +26,15 @@ std::string UpperAscii(std::string_view text) {
 }
 
 std::string CommandWord(std::string_view line) {
+  return LowerAscii(CommandWordAsWritten(line));
+}
+
+std::string_view CommandWordAsWritten(std::string_view line) {
   if (line.empty()) return {};
   const auto blank = line.find(' ');
-  if (blank == std::string_view::npos) return LowerAscii(line.substr(1));
+  if (blank == std::string_view::npos) return line.substr(1);
   if (blank == 0) return {};
-  return LowerAscii(line.substr(1, blank - 1));
+  return line.substr(1, blank - 1);
 }
 
 std::string_view CommandRest(std::string_view line) {
@@ -39,29 +43,40 @@ std::string_view CommandRest(std::string_view line) {
   return line.substr(blank + 1);
 }
 
-WordReader::WordReader(std::string_view text, bool appendBlank) : text_(text) {
-  if (appendBlank) text_ += ' ';
-}
+WordReader::WordReader(std::string_view text, bool appendBlank)
+    : text_(text), appendBlank_(appendBlank) {}
 
 std::string WordReader::Next() {
-  if (ended_ || consumed_ >= text_.size()) {
+  return std::string(NextView());
+}
+
+std::string_view WordReader::NextView() {
+  if (ended_ || consumed_ >= Size()) {
     ended_ = true;
     return {};
   }
   // A word is what stands before the next blank; with no blank left it reads as empty.
-  const auto blank = text_.find(' ', consumed_);
-  if (blank == std::string::npos) {
-    ended_ = true;
-    return {};
+  auto blank = text_.find(' ', consumed_);
+  if (blank == std::string_view::npos) {
+    if (!appendBlank_) {
+      ended_ = true;
+      return {};
+    }
+    blank = text_.size();
   }
-  std::string word = text_.substr(consumed_, blank - consumed_);
+  const std::string_view word = text_.substr(consumed_, blank - consumed_);
   consumed_ = blank + 1;
   if (word.empty()) ended_ = true;
   return word;
 }
 
 std::string_view WordReader::Remaining() const {
-  return std::string_view(text_).substr(consumed_);
+  if (!appendBlank_) return text_.substr(consumed_);
+  if (withBlank_.empty()) {
+    withBlank_.assign(text_);
+    withBlank_ += ' ';
+  }
+  return std::string_view(withBlank_).substr(consumed_);
 }
 
 namespace {
@@ -173,16 +188,31 @@ int RoundedOrNotFound(const std::optional<int>& found) {
 }  // namespace
 
 std::int16_t ReadNumber(std::string_view text) {
-  // Blanks are skipped wherever they stand, even inside the number.
-  std::string packed;
-  packed.reserve(text.size());
-  for (char ch : text) {
-    if (ch != ' ') packed += ch;
+  // Most numbers in programs are a few plain digits, whose value needs no conversion.
+  if (!text.empty() && text.size() <= 4) {
+    int value = 0;
+    std::size_t i = 0;
+    for (; i < text.size() && IsDigit(text[i]); ++i) value = value * 10 + (text[i] - '0');
+    if (i == text.size()) return static_cast<std::int16_t>(value);
   }
+  // Blanks are skipped wherever they stand, even inside the number. Numbers are short:
+  // a stack buffer serves them, and only a long text needs the heap.
+  char small[32];
+  std::string large;
+  char* out = small;
+  if (text.size() > sizeof small) {
+    large.resize(text.size());
+    out = large.data();
+  }
+  std::size_t length = 0;
+  for (char ch : text) {
+    if (ch != ' ') out[length++] = ch;
+  }
+  const std::string_view packed(out, length);
   if (packed.size() >= 2 && packed[0] == '&') {
     const char kind = LowerAscii(packed[1]);
-    if (kind == 'h') return ClampToInt16(ReadRadixInteger(std::string_view(packed).substr(2), 16));
-    if (kind == 'o') return ClampToInt16(ReadRadixInteger(std::string_view(packed).substr(2), 8));
+    if (kind == 'h') return ClampToInt16(ReadRadixInteger(packed.substr(2), 16));
+    if (kind == 'o') return ClampToInt16(ReadRadixInteger(packed.substr(2), 8));
   }
   return ClampToInt16(ReadDecimal(packed));
 }

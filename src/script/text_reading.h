@@ -17,6 +17,8 @@ std::string UpperAscii(std::string_view text);
 
 // The command word of a "#" line, in lower case; empty for "#" alone or "# ...".
 std::string CommandWord(std::string_view line);
+// The same word in the letter case it was written in.
+std::string_view CommandWordAsWritten(std::string_view line);
 // The argument text of a "#" line: after its first blank, or the whole line without one.
 std::string_view CommandRest(std::string_view line);
 
@@ -30,13 +32,20 @@ class WordReader {
   explicit WordReader(std::string_view text, bool appendBlank = true);
   // The next word, trimmed; empty when the list has ended.
   std::string Next();
+  // The same word as a view into the text, which must outlive it.
+  std::string_view NextView();
   // Characters of the (blank-appended) text used up so far.
   std::size_t Consumed() const { return consumed_; }
   // The text not yet used up: what follows the words read so far and their blanks.
   std::string_view Remaining() const;
 
  private:
-  std::string text_;
+  // The text is not copied: the appended blank is only counted, and put in a copy the
+  // first time Remaining() has to show it.
+  std::size_t Size() const { return text_.size() + (appendBlank_ ? 1 : 0); }
+  std::string_view text_;
+  bool appendBlank_;
+  mutable std::string withBlank_;
   std::size_t consumed_ = 0;
   bool ended_ = false;
 };
