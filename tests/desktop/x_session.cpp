@@ -53,7 +53,8 @@ XSession::XSession() {
   if (number.empty()) return;
   display_ = ":" + number;
   Start({"openbox"}, std::filesystem::temp_directory_path());
-  for (int wait = 0; wait < 100; ++wait) {
+  // A loaded machine can take a while to start the window manager.
+  for (int wait = 0; wait < 400; ++wait) {
     if (Run("xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null").find("window id") !=
         std::string::npos) {
       ready_ = true;
