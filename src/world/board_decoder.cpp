@@ -1,5 +1,6 @@
 // DecodeBoard: one board record of the open world file into the board's records.
 #include <algorithm>
+#include <array>
 #include <span>
 
 #include "world/byte_reader.h"
@@ -23,23 +24,24 @@ void ReadHead(ByteReader& in, Board& board) {
   board.BoardName = field.substr(0, std::min<std::size_t>(board.BoardNameLength, kBoardNameKept));
 }
 
-// Fills the play area row by row; a file that ends leaves the remaining tiles empty.
+// Fills the play area row by row, each run a row piece at a time; a file that ends leaves
+// the remaining tiles empty.
 void ReadTileRuns(ByteReader& in, Board& board) {
-  int x = 0;
-  int y = 1;
-  while (!(x == kPlayWidth && y == kPlayHeight)) {
+  constexpr int kTiles = kPlayWidth * kPlayHeight;
+  int filled = 0;
+  while (filled < kTiles) {
     const int count = in.U8();
     const std::uint8_t element = in.U8();
     const std::uint8_t colour = in.U8();
     if (in.Short()) return;
-    for (int i = 0; i < count; ++i) {
-      if (++x == kPlayWidth + 1) {
-        ++y;
-        x = 1;
-      }
-      if (y > kPlayHeight) return;
-      board.ElementGrid(x, y) = element;
-      board.ColorGrid(x, y) = colour;
+    const int end = std::min(filled + count, kTiles);
+    while (filled < end) {
+      const int x = filled % kPlayWidth + 1;
+      const int y = filled / kPlayWidth + 1;
+      const int n = std::min(end - filled, kPlayWidth + 1 - x);
+      std::fill_n(&board.ElementGrid(x, y), n, element);
+      std::fill_n(&board.ColorGrid(x, y), n, colour);
+      filled += n;
     }
   }
 }
@@ -65,25 +67,47 @@ int ReadBoardInformation(ByteReader& in, Board& board) {
   return records;
 }
 
-void ReadCreatureRecord(ByteReader& in, Creature& c) {
-  c.Xloc = c.NewXloc = in.U8();
-  c.Yloc = c.NewYloc = in.U8();
-  c.Xstep = in.I16();
-  c.Ystep = in.I16();
-  c.Cycle = c.Cyclesleft = in.I16();
-  c.P1 = in.U8();
-  c.P2 = in.U8();
-  c.P3 = in.U8();
-  c.Follower = in.I16();
-  c.Leader = in.I16();
-  c.UnderID = in.U8();
-  c.UnderColor = in.U8();
-  in.Skip(4);
-  const std::int16_t instruction = in.I16();
+std::int16_t Word(const std::uint8_t* at) {
+  return static_cast<std::int16_t>(at[0] | (at[1] << 8));
+}
+
+// A whole record from its bytes at once: the loading of a large world is mostly this.
+void DecodeCreatureRecord(const std::uint8_t* r, Creature& c) {
+  c.Xloc = c.NewXloc = r[0];
+  c.Yloc = c.NewYloc = r[1];
+  c.Xstep = Word(r + 2);
+  c.Ystep = Word(r + 4);
+  c.Cycle = c.Cyclesleft = Word(r + 6);
+  c.P1 = r[8];
+  c.P2 = r[9];
+  c.P3 = r[10];
+  c.Follower = Word(r + 11);
+  c.Leader = Word(r + 13);
+  c.UnderID = r[15];
+  c.UnderColor = r[16];
+  const std::int16_t instruction = Word(r + 21);
   c.Currentinst = instruction < 0 ? 0 : instruction;
   c.Pointer = c.Currentinst;
-  c.Length = in.I16();
-  in.Skip(8);
+  c.Length = Word(r + 23);
+}
+
+// A record cut short by the end of the file: the missing bytes read as zero.
+void ReadCreatureRecord(ByteReader& in, Creature& c) {
+  if (const std::uint8_t* whole = in.Peek(kCreatureRecordSize)) {
+    DecodeCreatureRecord(whole, c);
+    in.Skip(kCreatureRecordSize);
+    return;
+  }
+  std::array<std::uint8_t, kCreatureRecordSize> bytes{};
+  for (std::uint8_t& byte : bytes) byte = in.U8();
+  DecodeCreatureRecord(bytes.data(), c);
+}
+
+// A slot made free again. Copying an empty string keeps the buffer for the program read
+// into it next, where a fresh record would free it and allocate again.
+void ResetKeepingBuffers(Creature& c) {
+  static const Creature kFreeSlot{};
+  c = kFreeSlot;
 }
 
 // Where several creatures share a tile (the player on the passage it arrived by), the
@@ -104,7 +128,7 @@ void PlaceCreature(Game& game, int b, int slot) {
   c.Harmful = IsHarmfulOnDecode(c.ID);
   // The name a program gives itself on its first line, so that messages to it by name
   // and its window title work before it has run (after a restore, say).
-  if (!c.Code.empty() && c.Code.front() == '@') c.Name = c.Code.substr(1, c.Code.find('\r') - 1);
+  if (!c.Code.empty() && c.Code.front() == '@') c.Name.assign(c.Code, 1, c.Code.find('\r') - 1);
   if (c.ID == kBullet) {
     c.Walkdirection = DirectionOfStep(c.Xstep, c.Ystep);
     c.Harmful = true;
@@ -121,29 +145,26 @@ void ShareProgram(Game& game, int b, int slot) {
   c.Length = static_cast<std::int16_t>(c.Code.size());
 }
 
-void ReadCreatures(Game& game, int b, ByteReader& in, int records) {
+// Returns the number of slots filled from the file; the rest are still to be freed.
+int ReadCreatures(Game& game, int b, ByteReader& in, int records) {
   for (int slot = 1; slot <= records; ++slot) {
     Creature& c = game.creature(b, slot);
+    ResetKeepingBuffers(c);
     ReadCreatureRecord(in, c);
-    if (in.Short()) {
-      c = Creature{};
-      break;
-    }
+    if (in.Short()) return slot - 1;
     if (!InPlayArea(c.Xloc, c.Yloc)) {
       if (c.Length > 0) in.Skip(static_cast<std::size_t>(c.Length));
       continue;
     }
     if (c.Length > 0) {
-      c.Code = in.Text(static_cast<std::size_t>(c.Length));
-      if (in.Short()) {
-        c = Creature{};
-        break;
-      }
+      in.TextInto(c.Code, static_cast<std::size_t>(c.Length));
+      if (in.Short()) return slot - 1;
     } else {
       ShareProgram(game, b, slot);
     }
     PlaceCreature(game, b, slot);
   }
+  return records;
 }
 
 void LayRing(Board& board) {
@@ -165,14 +186,14 @@ void DecodeBoard(Game& game, int b) {
   Board& board = game.board(b);
   board = Board{};
   game.CreatureAt(b).Clear();
-  for (Creature& c : game.creatures[b - 1]) c = Creature{};
 
   const std::span<const std::uint8_t> file(game.worldFile);
   ByteReader in(file, static_cast<std::size_t>(game.BoardOffsets[b]));
   ReadHead(in, board);
   ReadTileRuns(in, board);
   const int records = ReadBoardInformation(in, board);
-  ReadCreatures(game, b, in, records);
+  const int filled = ReadCreatures(game, b, in, records);
+  for (int slot = filled + 1; slot <= kSlotCount; ++slot) game.creature(b, slot) = Creature{};
   LayRing(board);
 }
 

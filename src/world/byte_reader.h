@@ -33,13 +33,24 @@ class ByteReader {
   }
   // `count` bytes as characters; the part beyond the end is left out.
   std::string Text(std::size_t count) {
+    std::string text;
+    TextInto(text, count);
+    return text;
+  }
+  // As Text, into `text`, whose buffer is reused.
+  void TextInto(std::string& text, std::size_t count) {
     const std::size_t available = Remaining();
     const std::size_t n = count < available ? count : available;
-    std::string text;
-    if (n > 0) text.assign(reinterpret_cast<const char*>(bytes_.data() + position_), n);
+    if (n > 0)
+      text.assign(reinterpret_cast<const char*>(bytes_.data() + position_), n);
+    else
+      text.clear();
     position_ += n;
     if (n < count) short_ = true;
-    return text;
+  }
+  // The next `count` bytes when that many remain, else null; the caller moves on by Skip.
+  const std::uint8_t* Peek(std::size_t count) const {
+    return count <= Remaining() ? bytes_.data() + position_ : nullptr;
   }
   void Skip(std::size_t count) {
     if (count > Remaining()) {

@@ -91,13 +91,20 @@ int ScanBoards(Game& game, ByteReader& in, std::size_t fileSize) {
   return std::min(n, kBoardCount);
 }
 
-void ForgetWorld(Game& game) {
-  game.state.ScrollOpen = false;
-  for (Board& board : game.boards) board = Board{};
-  for (auto& slots : game.creatures)
-    for (Creature& c : slots) c = Creature{};
-  for (CreatureMap& map : game.creatureAt) map.Clear();
-  game.BoardOffsets.fill(0);
+// The boards the title board's start decodes: each decode resets its own board.
+bool WillBeDecoded(const Game& game, int b) {
+  return b < game.header.BoardCount && game.BoardOffsets[b] != 0;
+}
+
+// Resets the boards of the previous world that no board of the new one replaces; runs
+// once the new world's boards are known, so that no board is reset twice.
+void ForgetOtherBoards(Game& game) {
+  for (int b = 1; b <= kBoardCount; ++b) {
+    if (WillBeDecoded(game, b)) continue;
+    game.board(b) = Board{};
+    for (Creature& c : game.creatures[b - 1]) c = Creature{};
+    game.CreatureAt(b).Clear();
+  }
 }
 
 std::string Trim(const std::string& text) {
@@ -108,7 +115,8 @@ std::string Trim(const std::string& text) {
 
 // Replaces the running world with the validated file's contents.
 void TakeOverFile(Game& game, const std::string& path, std::vector<std::uint8_t> bytes) {
-  ForgetWorld(game);
+  game.state.ScrollOpen = false;
+  game.BoardOffsets.fill(0);
   game.worldFile = std::move(bytes);
   game.worldOpen = true;
   game.state.WorldFileName = path;
@@ -118,6 +126,7 @@ void TakeOverFile(Game& game, const std::string& path, std::vector<std::uint8_t>
   ByteReader in(std::span<const std::uint8_t>(game.worldFile));
   game.header = ReadWorldHeader(in);
   game.header.BoardCount = static_cast<std::int16_t>(ScanBoards(game, in, game.worldFile.size()));
+  ForgetOtherBoards(game);
   for (std::size_t k = 0; k < game.state.WorldFlags.size(); ++k)
     game.state.WorldFlags[k] = Trim(game.header.FlagText[k].Meant());
 }

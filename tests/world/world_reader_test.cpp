@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "generated_worlds.h"
 #include "loaded_world.h"
 #include "support/test_paths.h"
 #include "world/catalogue.h"
@@ -534,6 +535,33 @@ TEST(LoadWorld, ANewWorldReplacesEveryBoardOfTheOldOne) {
     EXPECT_FALSE(lw.board(b).Loaded) << b;
     EXPECT_TRUE(lw.board(b).BoardName.empty()) << b;
     EXPECT_TRUE(lw.creature(b, 1).Dead) << b;
+  }
+}
+
+// Slots and strings are reused from world to world: nothing of the previous world's
+// creatures, programs, names or tile maps may show through, on boards decoded again or not.
+TEST(LoadWorld, ALoadAfterAnotherWorldLeavesWhatAFreshLoadLeaves) {
+  struct Case {
+    FixtureWorld first, second;
+  };
+  FixtureWorld cut = GeneratedWorld(7);
+  if (cut.boards.size() > 2) cut.boards.erase(cut.boards.begin() + 2, cut.boards.end());
+  for (Case& c : std::vector<Case>{{GeneratedWorld(1), GeneratedWorld(2)},
+                                   {GeneratedWorld(3), cut},
+                                   {GeneratedWorld(4), SmallWorld()},
+                                   {SmallWorld(), GeneratedWorld(5)}}) {
+    LoadedWorld reused;
+    ASSERT_TRUE(reused.Load(c.first));
+    ASSERT_TRUE(reused.Load(c.second, "second.qor"));
+    LoadedWorld fresh;
+    ASSERT_TRUE(fresh.Load(c.second, "second.qor"));
+    for (int b = 1; b <= 100; ++b) {
+      SCOPED_TRACE(b);
+      EXPECT_EQ(reused.board(b), fresh.board(b));
+      EXPECT_EQ(reused.game->CreatureAt(b), fresh.game->CreatureAt(b));
+      for (int s = 1; s <= kSlotCount; ++s)
+        ASSERT_EQ(reused.creature(b, s), fresh.creature(b, s)) << "slot " << s;
+    }
   }
 }
 
