@@ -127,7 +127,9 @@ void DrawRowCells(Screen& screen, int row, std::span<const CellPaint> cells) {
     assert(cell.column < kScreenColumns);
     // A cell off the screen would spill into the next pixel row.
     if (cell.column >= kScreenColumns) continue;
-    const bool nextFollows = i + 1 < cells.size() && cells[i + 1].column == cell.column + 1;
+    // The wide store reaches into the next cell, so that cell must be on the screen too.
+    const bool nextFollows = i + 1 < cells.size() && cells[i + 1].column == cell.column + 1 &&
+                             cells[i + 1].column < kScreenColumns;
     if (nextFollows)
       PaintCell<true>(screen, cell, row);
     else
