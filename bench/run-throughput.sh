@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Measures tessaly-run as whole processes, built for release: ticks a second on the demo
 # world with its key script and on the busy board, and peak resident memory after few and
-# after many ticks (the ten million ticks on the demo world take a minute or two). Each figure is the best of RUNS runs (default 3), as a loaded machine
-# only ever makes a run slower.
+# after many ticks (the ten million ticks on the demo world take a minute or two). Each
+# figure is the best of RUNS runs (default 3), as a loaded machine only ever makes a run
+# slower.
 #
 #   bench/run-throughput.sh            # the figures of the performance table
 #   RUNS=5 JOBS=8 bench/run-throughput.sh
