@@ -88,7 +88,9 @@ void CountDownEnergizer(Game& game) {
   if (time <= 0) {
     Creature& player = game.player();
     player.Color = 31;
-    if (InGrid(player.Xloc, player.Yloc)) game.current().ColorGrid(player.Xloc, player.Yloc) = 31;
+    // A board without a living player keeps slot 1 at (0, 0), on the ring: no tile there.
+    if (InPlayArea(player.Xloc, player.Yloc))
+      game.current().ColorGrid(player.Xloc, player.Yloc) = 31;
   }
 }
 
@@ -98,7 +100,8 @@ void EnterBoard(Game& game, int nb) {
   Board& board = game.board(nb);
   Creature& p = game.creature(nb, 1);
   CreatureMap& at = game.CreatureAt(nb);
-  if (InGrid(p.NewXloc, p.NewYloc)) {
+  // A board whose record holds no player leaves slot 1 at (0, 0): nothing to put back.
+  if (InPlayArea(p.NewXloc, p.NewYloc)) {
     board.ElementGrid(p.NewXloc, p.NewYloc) = p.UnderID;
     board.ColorGrid(p.NewXloc, p.NewYloc) = p.UnderColor;
   }

@@ -31,12 +31,13 @@ class ByteReader {
     const std::uint32_t high = static_cast<std::uint16_t>(I16());
     return static_cast<std::int32_t>(low | (high << 16));
   }
-  // `count` bytes as characters; the part beyond the end is left out.
+  // `count` bytes as characters; those beyond the end read as zero, as single bytes do,
+  // so a field cut by the end keeps its width and is written back as it was read.
   std::string Text(std::size_t count) {
     const std::size_t available = Remaining();
     const std::size_t n = count < available ? count : available;
-    std::string text;
-    if (n > 0) text.assign(reinterpret_cast<const char*>(bytes_.data() + position_), n);
+    std::string text(count, '\0');
+    if (n > 0) text.replace(0, n, reinterpret_cast<const char*>(bytes_.data() + position_), n);
     position_ += n;
     if (n < count) short_ = true;
     return text;
