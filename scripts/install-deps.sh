@@ -6,6 +6,7 @@ packages=(
   cmake g++ make pkg-config
   libgtest-dev libgmock-dev googletest libbenchmark-dev libpng-dev
   imagemagick unifont
+  clang-14 libclang-rt-14-dev
 )
 packages+=("$@")
 

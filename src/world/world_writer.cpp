@@ -43,6 +43,14 @@ std::optional<std::string> WriteFile(const fs::path& path, const std::vector<std
   return std::nullopt;
 }
 
+// A device or a pipe chosen as the target cannot be replaced by a file without destroying
+// it; it is written as it stands (onto /dev/full that fails as on a full disk).
+bool IsSpecialFile(const fs::path& target) {
+  std::error_code error;
+  const fs::file_status status = fs::status(target, error);
+  return !error && fs::exists(status) && !fs::is_regular_file(status) && !fs::is_directory(status);
+}
+
 }  // namespace
 
 std::optional<std::string> WriteSavedGame(const Game& game, const std::string& path) {
@@ -51,6 +59,10 @@ std::optional<std::string> WriteSavedGame(const Game& game, const std::string& p
   if (!bytes) return Failure(path, reason);
 
   const fs::path target(path);
+  if (IsSpecialFile(target)) {
+    if (auto failed = WriteFile(target, *bytes)) return Failure(path, *failed);
+    return std::nullopt;
+  }
   const fs::path temporary = TemporaryPath(target);
   if (auto failed = WriteFile(temporary, *bytes)) {
     std::error_code ignored;
