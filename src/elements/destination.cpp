@@ -7,7 +7,7 @@
 namespace tessaly {
 
 bool ReadyDestination(Game& game, int b) {
-  if (!IsBoardNumber(b) || game.BoardOffsets[b] == 0) return false;
+  if (!BoardExists(game, b)) return false;
   if (!game.board(b).Loaded) DecodeBoard(game, b);
   return true;
 }

@@ -2,6 +2,7 @@
 // area takes an exit to the neighbouring board.
 #include "elements/behavior_parts.h"
 #include "elements/destination.h"
+#include "elements/passability.h"
 #include "engine/keyboard.h"
 #include "engine/weapons.h"
 #include "world/catalogue.h"
@@ -46,9 +47,18 @@ bool IsExit(Game& game, int exit) {
   return exit > 1 && exit != game.state.CurrentBoard && ReadyDestination(game, exit);
 }
 
+// Only that board's own player (with whatever it stands on) may be where the player
+// arrives; anything else there closes the exit, as if there were none.
+bool ArrivalIsFree(Game& game, int board, int x, int y) {
+  const Creature& own = game.creature(board, 1);
+  if (!own.Dead && own.Xloc == x && own.Yloc == y) return true;
+  const int standing = game.CreatureAt(board).Get(x, y);
+  return (standing == 0 || standing == 1) && CanMoveTo(game, x, y, kPlayer, board, 0) == 0;
+}
+
 // Takes the exit when there is one; the player of that board arrives at (x, y).
 bool TakeExit(Game& game, int exit, int x, int y) {
-  if (!IsExit(game, exit)) return false;
+  if (!IsExit(game, exit) || !ArrivalIsFree(game, exit, x, y)) return false;
   game.state.PendingBoard = static_cast<std::int16_t>(exit);
   Creature& arriving = game.creature(exit, 1);
   arriving.Xloc = static_cast<std::uint8_t>(x);

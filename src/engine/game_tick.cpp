@@ -94,13 +94,23 @@ void CountDownEnergizer(Game& game) {
   }
 }
 
+// Slot 1 of the board being entered takes the player's part whatever a damaged file made
+// of it, so that the arriving player can move.
+void MakePlayer(Creature& p) {
+  p.ID = kPlayer;
+  p.Number = 1;
+  p.Harmful = false;
+  if (InPlayArea(p.Xloc, p.Yloc)) p.Dead = false;
+}
+
 // Moves the player's record of the destination board onto its arrival tile and shows it.
 void EnterBoard(Game& game, int nb) {
   ClearPlayArea(game);
   Board& board = game.board(nb);
   Creature& p = game.creature(nb, 1);
+  MakePlayer(p);
   CreatureMap& at = game.CreatureAt(nb);
-  // A board whose record holds no player leaves slot 1 at (0, 0): nothing to put back.
+  // The tile it stood on; a slot that stood nowhere must not open the ring.
   if (InPlayArea(p.NewXloc, p.NewYloc)) {
     board.ElementGrid(p.NewXloc, p.NewYloc) = p.UnderID;
     board.ColorGrid(p.NewXloc, p.NewYloc) = p.UnderColor;

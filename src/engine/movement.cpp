@@ -3,6 +3,7 @@
 #include "elements/passability.h"
 #include "elements/touch.h"
 #include "world/board_view.h"
+#include "world/catalogue.h"
 #include "world/game.h"
 
 namespace tessaly {
@@ -83,7 +84,10 @@ void MoveCreature(Game& game, int slot) {
     c.NewYloc = c.Yloc;
     return;
   }
-  if (CanMoveTo(game, nx, ny, c.ID, b, 0) != 0 && TouchTile(game, b, slot) == -1) {
+  // The player may walk onto a fake wall, and touches it on the way for its hint.
+  const bool touches = CanMoveTo(game, nx, ny, c.ID, b, 0) != 0 ||
+                       (c.ID == kPlayer && game.board(b).ElementGrid(nx, ny) == kFake);
+  if (touches && TouchTile(game, b, slot) == -1) {
     c.NewXloc = static_cast<std::uint8_t>(x);
     c.NewYloc = static_cast<std::uint8_t>(y);
   }

@@ -86,9 +86,19 @@ void ReadCreatureRecord(ByteReader& in, Creature& c) {
   in.Skip(8);
 }
 
+// Where several creatures share a tile (the player on the passage it arrived by), the
+// lowest slot stands on top and owns the tile's element; each one below is what the one
+// above it holds underneath. Slots are placed in order, so the tile map still names the
+// one placed last on the tile: the one just above this creature.
+std::int16_t ElementOfCreature(Game& game, int b, const Creature& c) {
+  const int above = game.CreatureAt(b).Get(c.Xloc, c.Yloc);
+  if (above != 0) return game.creature(b, above).UnderID;
+  return game.board(b).ElementGrid(c.Xloc, c.Yloc);
+}
+
 void PlaceCreature(Game& game, int b, int slot) {
   Creature& c = game.creature(b, slot);
-  c.ID = game.board(b).ElementGrid(c.Xloc, c.Yloc);
+  c.ID = ElementOfCreature(game, b, c);
   c.Number = static_cast<std::uint8_t>(slot);
   c.Dead = false;
   c.Harmful = IsHarmfulOnDecode(c.ID);

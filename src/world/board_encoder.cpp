@@ -139,7 +139,7 @@ WorldHeader SavedHeader(const Game& game) {
   h.score = st.score;
   for (std::size_t k = 0; k < h.FlagText.size(); ++k) h.FlagText[k].Assign(st.WorldFlags[k]);
   h.Unused262 = 0;
-  h.SavedGameMark = 7;
+  h.SavedGameMark = kSavedGameMark;
   h.Reserved.fill(0);
   return h;
 }

@@ -48,11 +48,21 @@ void RedrawPlayerCell(Game& game, int b) {
   if (InPlayArea(player.Xloc, player.Yloc)) game.DrawnElement(player.Xloc, player.Yloc) = 255;
 }
 
+// The start board, or when the world has no such board the first board after the title,
+// or the title itself.
+int StartingBoard(const Game& game) {
+  const int start = game.header.StartBoard + 1;
+  if (BoardExists(game, start)) return start;
+  for (int b = 2; b <= kBoardCount; ++b)
+    if (BoardExists(game, b)) return b;
+  return 1;
+}
+
 }  // namespace
 
 void RedrawBoard(Game& game, int b) {
   if (game.seams.screen) game.seams.screen->HideTitlePicture();
-  if (!IsBoardNumber(b) || game.BoardOffsets[b] == 0) return;
+  if (!BoardExists(game, b)) return;
   if (!game.board(b).Loaded) DecodeBoard(game, b);
   if (game.state.Mode != kModePlaying) RedrawPlayerCell(game, b);
   // Cells are disjoint, so the order is free; row by row keeps the buffers' lines cached.
@@ -92,8 +102,9 @@ void NewGame(Game& game) {
   st.Keys.fill(false);
   st.Mode = kModePlaying;
   st.health = 100;
-  RedrawPlayerCell(game, game.header.StartBoard + 1);
-  RedrawBoard(game, game.header.StartBoard + 1);
+  const int start = StartingBoard(game);
+  RedrawPlayerCell(game, start);
+  RedrawBoard(game, start);
   game.music.MusicString.clear();
   PlaySFX(game, kSoundSilence);
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 
 #include "world/byte_reader.h"
 #include "world/byte_writer.h"
@@ -10,6 +11,8 @@
 namespace tessaly {
 
 inline constexpr std::size_t kHeaderSize = 512;
+// The header's saved-game mark in a file the Save Game command wrote.
+inline constexpr std::uint8_t kSavedGameMark = 7;
 
 WorldHeader ReadWorldHeader(ByteReader& in);
 void WriteWorldHeader(ByteWriter& out, const WorldHeader& header);

@@ -44,18 +44,22 @@ std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::string& path,
   return bytes;
 }
 
-bool HasMagicMark(const std::vector<std::uint8_t>& bytes) {
-  return bytes.size() >= 2 && bytes[0] == 255 && bytes[1] == 255;
+// The mark, a whole header and at least some bytes of a first board: a shorter file would
+// start play on a board that was never there.
+bool IsWorldFile(const std::vector<std::uint8_t>& bytes) {
+  return bytes.size() > kHeaderSize && bytes[0] == 255 && bytes[1] == 255;
 }
 
 // Records where each board starts; returns the board count (records found + 1, at most
-// 100). The end counts as hit only when a read comes up short.
-int ScanBoards(Game& game, ByteReader& in) {
+// 100). The end counts as hit only when a read comes up short. A board number whose record
+// would start at or past the end has no bytes in the file: it keeps offset 0, no board.
+int ScanBoards(Game& game, ByteReader& in, std::size_t fileSize) {
   int n = 0;
   int size = 1;
   while (!in.Short() && size >= 1) {
     ++n;
-    if (n <= kBoardCount) game.BoardOffsets[n] = static_cast<std::int32_t>(in.Position());
+    if (n <= kBoardCount && in.Position() < fileSize)
+      game.BoardOffsets[n] = static_cast<std::int32_t>(in.Position());
     size = in.I16();
     if (size >= 1) in.Seek(static_cast<std::size_t>(size));
   }
@@ -88,7 +92,7 @@ void TakeOverFile(Game& game, const std::string& path, std::vector<std::uint8_t>
 
   ByteReader in(std::span<const std::uint8_t>(game.worldFile));
   game.header = ReadWorldHeader(in);
-  game.header.BoardCount = static_cast<std::int16_t>(ScanBoards(game, in));
+  game.header.BoardCount = static_cast<std::int16_t>(ScanBoards(game, in, game.worldFile.size()));
   for (std::size_t k = 0; k < game.state.WorldFlags.size(); ++k)
     game.state.WorldFlags[k] = Trim(game.header.FlagText[k].Meant());
 }
@@ -117,7 +121,7 @@ bool LoadWorld(Game& game, const std::string& path) {
     game.seams.dialogs->MessageBox(kFileErrorTitle, "Cannot open \"" + path + "\": " + reason);
     return false;
   }
-  if (!HasMagicMark(*bytes)) {
+  if (!IsWorldFile(*bytes)) {
     game.seams.dialogs->MessageBox(kFileErrorTitle, kNotAWorld);
     return false;
   }
@@ -126,8 +130,14 @@ bool LoadWorld(Game& game, const std::string& path) {
   return true;
 }
 
+bool BoardExists(const Game& game, int b) {
+  return IsBoardNumber(b) && game.BoardOffsets[b] != 0;
+}
+
 void TakeOverSavedCounters(Game& game) {
   const WorldHeader& h = game.header;
+  // A world file's header holds the author's values, not a game in progress.
+  if (h.SavedGameMark != kSavedGameMark) return;
   GameState& st = game.state;
   st.health = h.health;
   st.ammo = h.ammo;

@@ -43,6 +43,19 @@ std::optional<std::string> WriteFile(const fs::path& path, const std::vector<std
   return std::nullopt;
 }
 
+// The file a chain of symbolic links ends at, so that the save replaces that file and the
+// links keep pointing to it; nothing for a chain that loops.
+std::optional<fs::path> FollowLinks(fs::path path) {
+  for (int hops = 0; hops < 40; ++hops) {
+    std::error_code error;
+    if (!fs::is_symlink(path, error)) return path;
+    const fs::path target = fs::read_symlink(path, error);
+    if (error) return path;
+    path = target.is_absolute() ? target : path.parent_path() / target;
+  }
+  return std::nullopt;
+}
+
 // A device or a pipe chosen as the target cannot be replaced by a file without destroying
 // it; it is written as it stands (onto /dev/full that fails as on a full disk).
 bool IsSpecialFile(const fs::path& target) {
@@ -58,7 +71,9 @@ std::optional<std::string> WriteSavedGame(const Game& game, const std::string& p
   const auto bytes = EncodeSavedGame(game, reason);
   if (!bytes) return Failure(path, reason);
 
-  const fs::path target(path);
+  const auto followed = FollowLinks(fs::path(path));
+  if (!followed) return Failure(path, std::strerror(ELOOP));
+  const fs::path& target = *followed;
   if (IsSpecialFile(target)) {
     if (auto failed = WriteFile(target, *bytes)) return Failure(path, *failed);
     return std::nullopt;

@@ -4,6 +4,7 @@
 #include "display/screen.h"
 #include "screen_probe.h"
 #include "support/board_setup.h"
+#include "support/play_world.h"
 #include "world/board_view.h"
 #include "world/catalogue.h"
 
@@ -243,6 +244,28 @@ TEST_F(BoardViewTest, NewGameEntersTheStartBoardWithFreshCounters) {
   EXPECT_TRUE(game().music.MusicString.empty());
   EXPECT_TRUE(Shows(3, 3, 2, 15, 1));
   EXPECT_EQ(t.Sounds(), std::vector<int>{'p'});
+}
+
+// A start board the file does not hold (board 3 of a file that ends after board 2 has no
+// bytes) gives way to the first board after the title, or to the title itself.
+TEST_F(BoardViewTest, NewGameOnAStartBoardThatIsNotThereStartsOnTheFirstBoardThatIs) {
+  const struct {
+    int boards;
+    int storedStart;
+    int entered;
+  } cases[] = {{2, 2, 2}, {2, 199, 2}, {2, -5, 2}, {1, 1, 1}, {3, 2, 3}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.boards << " boards, start " << c.storedStart);
+    testing::FixtureWorld world;
+    world.header.StartBoard = c.storedStart;
+    for (int b = 1; b <= c.boards; ++b) world.AddBoard("Board " + std::to_string(b));
+    testing::TestGame fresh;
+    ASSERT_FALSE(testing::LoadFixtureWorld(fresh, world).empty());
+    NewGame(*fresh.game);
+    EXPECT_EQ(fresh.game->state.CurrentBoard, c.entered);
+    EXPECT_EQ(fresh.game->state.Mode, kModePlaying);
+    EXPECT_EQ(fresh.game->current().BoardName, "Board " + std::to_string(c.entered));
+  }
 }
 
 TEST_F(BoardViewTest, FirstFreeSlotFindsTheLowestDeadSlot) {

@@ -4,7 +4,9 @@
 
 #include "elements/behavior.h"
 #include "elements/touch_fixture.h"
+#include "engine/game_tick.h"
 #include "engine/keyboard.h"
+#include "support/play_world.h"
 #include "world/board_view.h"
 
 namespace tessaly::testing {
@@ -160,6 +162,60 @@ TEST_F(Exits, NoExitLeavesTheStepForTheBorderToRefuse) {
     EXPECT_EQ(Player().NewXloc, 61);
     EXPECT_EQ(game.creature(3, 1).Xloc, 30);
     EXPECT_EQ(TouchTile(game, 1, 1), -1);
+  }
+}
+
+// Only an empty or fake tile, or that board's own player, lets the player arrive by an
+// edge; anything else there closes the exit and neither board changes.
+TEST_F(Exits, AnOccupiedArrivalTileRefusesTheStep) {
+  enum Standing { kTileOnly, kCreatureThere, kItsPlayer, kItsPlayerOnAPassage };
+  const struct {
+    const char* name;
+    Standing what;
+    int element;
+    bool enters;
+  } cases[] = {
+      {"empty", kTileOnly, kEmpty, true},
+      {"fake wall", kTileOnly, kFake, true},
+      {"its own player", kItsPlayer, 0, true},
+      {"its player on a passage", kItsPlayerOnAPassage, 0, true},
+      {"wall", kTileOnly, kNormal, false},
+      {"gem", kTileOnly, kGem, false},
+      {"lion", kCreatureThere, kLion, false},
+      {"object", kCreatureThere, kObject, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    FixtureWorld world = WorldWithAnEastExit(60, 7);
+    FixtureBoard& to = world.AddBoard("To");
+    if (c.what == kTileOnly) to.SetTile(1, 7, c.element, 0x0E);
+    if (c.what == kCreatureThere) to.AddCreatureOn(c.element, 0x0E, FixtureCreature::At(1, 7));
+    if (c.what == kItsPlayer || c.what == kItsPlayerOnAPassage) to.PlacePlayer(1, 7);
+    if (c.what == kItsPlayerOnAPassage) {
+      to.player().WithUnder(kPassage, 0x1F);
+      to.AddCreature(FixtureCreature::At(1, 7).WithParameters(0, 0, 1));
+    }
+    TestGame fresh;
+    ASSERT_TRUE(PlayFixtureWorld(fresh, world));
+    Game& g = *fresh.game;
+    const Board fromBefore = g.board(2);
+    const Board toBefore = g.board(3);
+    const auto toCreatures = g.creatures[2];
+    KeyDown(g, kKeyRight);
+    GameTick(g);
+    if (c.enters) {
+      EXPECT_EQ(g.state.CurrentBoard, 3);
+      EXPECT_EQ(g.player().Xloc, 1);
+      EXPECT_EQ(g.player().UnderID, c.what == kItsPlayerOnAPassage ? kPassage : c.element);
+      continue;
+    }
+    EXPECT_EQ(g.state.CurrentBoard, 2);
+    EXPECT_EQ(g.state.PendingBoard, 0);
+    EXPECT_EQ(g.player().Xloc, 60);
+    EXPECT_EQ(g.player().Yloc, 7);
+    EXPECT_TRUE(g.board(2).ElementGrid == fromBefore.ElementGrid);
+    EXPECT_TRUE(g.board(3) == toBefore);
+    EXPECT_TRUE(g.creatures[2] == toCreatures);
   }
 }
 

@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "elements/touch_fixture.h"
+#include "engine/keyboard.h"
+#include "support/play_world.h"
 #include "world/board_view.h"
 
 namespace tessaly::testing {
@@ -109,6 +111,21 @@ TEST_F(PlayerTouch, HintsAreShownOncePerRunAcrossNewGames) {
   PlayerTouches(kEast, kRow);
   PlayerTouches(kEast, kRow);
   EXPECT_EQ(Message(), "");
+  EXPECT_TRUE(game.state.hints.fakeWall);
+}
+
+// The player walks onto a fake wall without being stopped, and learns what it is on the way.
+TEST_F(PlayerTouch, SteppingOntoAFakeWallShowsItsHint) {
+  FixtureWorld world;
+  world.header.StartBoard = 1;
+  world.AddBoard("Title");
+  world.AddBoard("Secret").SetTile(31, 12, kFake, 0x07);
+  ASSERT_TRUE(PlayFixtureWorld(t, world));
+  ASSERT_FALSE(game.state.hints.fakeWall);
+  TickWith(game, {kKeyRight});
+  EXPECT_EQ(game.player().Xloc, 31);
+  EXPECT_EQ(game.player().UnderID, kFake);
+  EXPECT_EQ(game.current().Message, "A fake wall - secret passage!");
   EXPECT_TRUE(game.state.hints.fakeWall);
 }
 

@@ -110,6 +110,31 @@ TEST(RestoreGameCommand, PlayStartsAtOnceWithTheSavedCounters) {
   EXPECT_TRUE(game.state.GameActive);
 }
 
+// A world file's header is the author's, not a game in progress: health 0 there must not
+// start the restored game lost.
+TEST(RestoreGameCommand, AWorldFileStartsWithTheCountersOfANewGame) {
+  TestGame t;
+  Game& game = *t.game;
+  testing::FixtureWorld world;
+  world.header.StartBoard = 1;
+  world.header.health = 0;
+  world.header.ammo = 7;
+  world.header.score = 900;
+  world.header.keys[2] = 1;
+  world.AddBoard("Title");
+  world.AddBoard("Second");
+  const auto path = testing::ScratchDir() / "world.qor";
+  world.WriteTo(path);
+  t.platform.dialogAnswers = {path.string()};
+  ASSERT_TRUE(RestoreGameCommand(game));
+  EXPECT_EQ(game.state.Mode, kModePlaying);
+  EXPECT_EQ(game.state.CurrentBoard, 2);
+  EXPECT_EQ(game.state.health, 100);
+  EXPECT_EQ(game.state.ammo, 0);
+  EXPECT_EQ(game.state.score, 0);
+  EXPECT_EQ(game.state.Keys, (std::array<bool, 8>{}));
+}
+
 TEST(SaveGameCommand, CancelledWritesNothing) {
   TestGame t;
   t.Play();

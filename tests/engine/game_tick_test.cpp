@@ -4,6 +4,7 @@
 
 #include "engine/keyboard.h"
 #include "support/board_setup.h"
+#include "support/play_world.h"
 #include "world/catalogue.h"
 
 namespace tessaly {
@@ -273,6 +274,35 @@ TEST_F(BoardChange, PendingBoardThatIsCurrentOrOutOfRangeIsOnlyCleared) {
     EXPECT_EQ(game.state.CurrentBoard, 1) << pending;
     EXPECT_EQ(game.state.PendingBoard, 0) << pending;
     EXPECT_EQ(game.board(2).ElementGrid(5, 6), kGem) << pending;
+  }
+}
+
+// A damaged board whose slot 1 is decoded as something else, or is not there at all, still
+// gets a player that walks once the player enters it.
+TEST_F(BoardChange, SlotOneOfTheEnteredBoardIsThePlayer) {
+  const struct {
+    const char* name;
+    bool ricochetUnderSlotOne;
+    bool noStatusElements;
+  } cases[] = {{"slot 1 on a ricochet", true, false}, {"no status elements", false, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    testing::FixtureWorld world = testing::WorldWithAnEastExit(60, 7);
+    testing::FixtureBoard& to = world.AddBoard("Damaged");
+    if (c.ricochetUnderSlotOne) to.SetTile(30, 12, kRicochet, 0x0A);
+    if (c.noStatusElements) to.statusCount = -1;
+    TestGame fresh;
+    ASSERT_TRUE(testing::PlayFixtureWorld(fresh, world));
+    Game& game = *fresh.game;
+    testing::TickWith(game, {kKeyRight});
+    ASSERT_EQ(game.state.CurrentBoard, 3);
+    const Creature& player = game.player();
+    EXPECT_EQ(player.ID, kPlayer);
+    EXPECT_FALSE(player.Dead);
+    testing::TickWith(game, {kKeyRight});
+    EXPECT_EQ(player.Xloc, 2);
+    EXPECT_EQ(game.board(3).ElementGrid(2, 7), kPlayer);
+    EXPECT_EQ(game.board(3).ElementGrid(1, 7), kEmpty);
   }
 }
 

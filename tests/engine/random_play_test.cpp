@@ -54,6 +54,10 @@ void FillBusyBoard(FixtureBoard& board, int otherBoard) {
   board.AddCreatureOn(kTransporter, 0x0F, FixtureCreature::At(36, 16).WithStep(-1, 0));
   board.AddCreatureOn(kPassage, 0x1F,
                       FixtureCreature::At(3, 3).WithCycle(0).WithParameters(0, 0, otherBoard - 1));
+  // Close to where the player starts, and the one a passage of this colour arrives at.
+  board.AddCreatureOn(
+      kPassage, 0x1F,
+      FixtureCreature::At(33, 12).WithCycle(0).WithParameters(0, 0, otherBoard - 1));
 }
 
 std::string WriteBusyWorld() {
@@ -97,12 +101,15 @@ void ExpectConsistent(Game& game, long tick) {
     const Creature& c = game.creature(b, s);
     if (c.Dead) continue;
     ASSERT_TRUE(InPlayArea(c.Xloc, c.Yloc)) << "slot " << s << " tick " << tick;
-    // Arriving through an exit or a passage puts the player on top of whatever stands on
-    // the arrival tile; the tile map then names the player there.
-    const bool underThePlayer =
-        s != 1 && c.Xloc == player.Xloc && c.Yloc == player.Yloc && player.UnderID == c.ID;
-    if (underThePlayer) continue;
-    EXPECT_EQ(game.CreatureAt(b).Get(c.Xloc, c.Yloc), s) << "slot " << s << " tick " << tick;
+    // The player stands on the passage it came through; the tile map names one of the two
+    // there (the player on arrival, the later slot once the tick has rebuilt the map).
+    const int named = game.CreatureAt(b).Get(c.Xloc, c.Yloc);
+    const Creature& there = game.creature(b, named == 0 ? s : named);
+    const bool sharing =
+        s == 1 || (c.Xloc == player.Xloc && c.Yloc == player.Yloc && player.UnderID == c.ID);
+    if (sharing && named != 0 && !there.Dead && there.Xloc == c.Xloc && there.Yloc == c.Yloc)
+      continue;
+    EXPECT_EQ(named, s) << "slot " << s << " tick " << tick;
   }
 }
 
@@ -184,18 +191,56 @@ void ExpectRestored(Game& saved, Game& restored) {
   EXPECT_EQ(restored.header.EnergizerTime, saved.header.EnergizerTime);
 }
 
+// The player has just come through a passage and stands on the one it arrived by.
+bool OnAPassage(Game& game) {
+  const Creature& player = game.player();
+  return game.state.Mode == kModePlaying && player.UnderID == kPassage &&
+         game.CreatureAt(game.state.CurrentBoard).Get(player.Xloc, player.Yloc) > 1;
+}
+
+// Creatures of element e alive on the current board.
+int LiveOf(Game& game, int e) {
+  int count = 0;
+  for (int s = 1; s <= kSlotCount; ++s) {
+    const Creature& c = game.creature(game.state.CurrentBoard, s);
+    count += !c.Dead && c.ID == e;
+  }
+  return count;
+}
+
+// Played on from a save on a passage, the restored game steps off it: still one player, and
+// the passage is back on its tile.
+void ExpectPassageKept(Game& restored) {
+  const Creature& player = restored.player();
+  const int x = player.Xloc, y = player.Yloc;
+  const int passages = LiveOf(restored, kPassage);
+  const int key = restored.board(restored.state.CurrentBoard).ElementGrid(x + 1, y) == kEmpty
+                      ? kKeyRight
+                      : kKeyDown;
+  testing::TickWith(restored, {key});
+  EXPECT_EQ(LiveOf(restored, kPlayer), 1);
+  EXPECT_EQ(LiveOf(restored, kPassage), passages);
+  if (player.Xloc != x || player.Yloc != y) {
+    EXPECT_EQ(restored.current().ElementGrid(x, y), kPassage);
+  }
+}
+
+// Saves now and then, and every time the player stands on a passage it came through.
 TEST(RandomPlay, SavedGamesRestoreWhatWasPlayed) {
   const std::string path = WriteBusyWorld();
   const auto save = std::filesystem::path(path).parent_path() / "play.sav";
   int restores = 0;
-  for (const int seed : {11, 12, 13}) {
+  int onPassages = 0;
+  for (const int seed : {11, 12, 13, 14}) {
     SCOPED_TRACE(seed);
     TestGame t;
     StartBusyWorld(t, path, seed);
     Game& game = *t.game;
     for (long tick = 0; tick < 1200 && !game.loop.QuitRequested; ++tick) {
       PlayOneTick(game, tick);
-      if (tick % 100 != 99 || game.state.Mode != kModePlaying || game.state.ScrollOpen) continue;
+      if (game.state.Mode != kModePlaying || game.state.ScrollOpen) continue;
+      const bool onAPassage = OnAPassage(game);
+      if (tick % 100 != 99 && !onAPassage) continue;
       ASSERT_FALSE(WriteSavedGame(game, save.string()).has_value());
       TestGame again;
       again.platform.dialogAnswers = {save.string()};
@@ -203,10 +248,15 @@ TEST(RandomPlay, SavedGamesRestoreWhatWasPlayed) {
       SCOPED_TRACE(tick);
       ExpectRestored(game, *again.game);
       ++restores;
+      if (onAPassage) {
+        ExpectPassageKept(*again.game);
+        ++onPassages;
+      }
       if (::testing::Test::HasFailure()) return;
     }
   }
   EXPECT_GT(restores, 10) << "the runs should reach play often enough to save";
+  EXPECT_GT(onPassages, 3) << "the runs should come through passages often enough to save";
 }
 
 // Damaged worlds that still load must play without reading or writing outside the records:

@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "support/json_reader.h"
+#include "support/play_world.h"
 #include "support/run_program.h"
 #include "support/test_paths.h"
 #include "support/world_fixture.h"
@@ -112,6 +113,68 @@ TEST(TessalyRun, PlaysFromTheTitleIntoAGameAndPicksUpWhatItWalksOnto) {
   EXPECT_EQ(after["ammo"].Int(), 5);
   ASSERT_NE(Slot(after, 1), nullptr);
   EXPECT_EQ(Slot(after, 1)->operator[]("Xloc").Int(), 31);
+}
+
+// Element id of tile (x, y) in the state's board.
+int ElementAt(const Json& state, int x, int y) {
+  return std::stoi(state["board"]["ElementGrid"][y - 1].text.substr((x - 1) * 2, 2), nullptr, 16);
+}
+
+// Board 2's east exit names board 3, which a file ending after board 2 does not hold: the
+// step off the edge is refused as at a border with no exit.
+TEST(TessalyRun, AnExitToABoardTheFileDoesNotHoldIsRefused) {
+  const auto dir = testing::ScratchDir();
+  testing::WorldWithAnEastExit(58, 12).WriteTo(dir / "edge.qor");
+  const auto keys = WriteText(dir / "east.keys", "1 p\n5 right\n1 -\n");
+  const RunResult run =
+      RunTool(dir, {(dir / "edge.qor").string(), "--keys", keys.string(), "--state", "-"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  const Json state = ParseState(run.out);
+  EXPECT_EQ(state["CurrentBoard"].Int(), 2);
+  ASSERT_NE(Slot(state, 1), nullptr);
+  EXPECT_EQ(Slot(state, 1)->operator[]("ID").Int(), kPlayer);
+  EXPECT_EQ(Slot(state, 1)->operator[]("Xloc").Int(), 60);
+  EXPECT_EQ(ElementAt(state, 60, 12), kPlayer);
+}
+
+// Saved while standing on the passage it arrived by, the game restores with one player, and
+// the passage is back on its tile once the player walks on.
+TEST(TessalyRun, ASaveOnThePassageRestoresOnePlayerAndKeepsThePassage) {
+  const auto dir = testing::ScratchDir();
+  testing::FixtureWorld world;
+  world.header.StartBoard = 1;
+  world.AddBoard("Title");
+  world.AddBoard("Here").AddCreatureOn(
+      kPassage, 0x1F, testing::FixtureCreature::At(31, 12).WithParameters(0, 0, 2));
+  testing::FixtureBoard& there = world.AddBoard("There");
+  there.PlacePlayer(5, 5);
+  there.AddCreatureOn(kPassage, 0x1F, testing::FixtureCreature::At(20, 10).WithParameters(0, 0, 1));
+  world.WriteTo(dir / "passages.qor");
+  const auto in = WriteText(dir / "in.keys", "1 p\n1 right\n2 -\n");
+  const RunResult first = RunTool(dir, {(dir / "passages.qor").string(), "--keys", in.string(),
+                                        "--save", (dir / "there.sav").string(), "--state", "-"});
+  ASSERT_EQ(first.status, 0) << first.err;
+  const Json arrived = ParseState(first.out);
+  ASSERT_EQ(arrived["CurrentBoard"].Int(), 3);
+  ASSERT_EQ(Slot(arrived, 1)->operator[]("Xloc").Int(), 20);
+  ASSERT_EQ(Slot(arrived, 1)->operator[]("Yloc").Int(), 10);
+
+  const auto on = WriteText(dir / "on.keys", "3 right\n1 -\n");
+  const RunResult second = RunTool(
+      dir, {(dir / "there.sav").string(), "--restore", "--keys", on.string(), "--state", "-"});
+  ASSERT_EQ(second.status, 0) << second.err;
+  const Json state = ParseState(second.out);
+  EXPECT_EQ(state["CurrentBoard"].Int(), 3);
+  int players = 0;
+  int passages = 0;
+  for (const Json& c : state["creatures"].items) {
+    players += c["ID"].Int() == kPlayer;
+    passages += c["ID"].Int() == kPassage;
+  }
+  EXPECT_EQ(players, 1);
+  EXPECT_EQ(passages, 1);
+  EXPECT_EQ(Slot(state, 1)->operator[]("Xloc").Int(), 23);
+  EXPECT_EQ(ElementAt(state, 20, 10), kPassage);
 }
 
 TEST(TessalyRun, TheSameSeedGivesTheSameRunByteForByte) {

@@ -28,22 +28,23 @@ std::vector<std::int32_t> RecordOffsets(const FixtureWorld& w) {
   return offsets;
 }
 
+// The board number counted past the last record has no bytes behind it: like every number
+// without a record it has offset 0, no board.
 TEST(BoardScan, CountsOneBoardMoreThanTheFileHoldsAndRecordsOffsets) {
   struct Case {
     int boards;
     int count;
   };
-  for (const Case c :
-       {Case{0, 1}, Case{1, 2}, Case{5, 6}, Case{99, 100}, Case{100, 100}, Case{103, 100}}) {
+  for (const Case c : {Case{1, 2}, Case{5, 6}, Case{99, 100}, Case{100, 100}, Case{103, 100}}) {
     SCOPED_TRACE(c.boards);
     LoadedWorld lw;
     const FixtureWorld w = WorldOfBoards(c.boards);
     ASSERT_TRUE(lw.Load(w));
     EXPECT_EQ(lw.game->header.BoardCount, c.count);
     const auto offsets = RecordOffsets(w);
-    for (int b = 1; b <= std::min(c.boards + 1, 100); ++b)
+    for (int b = 1; b <= std::min(c.boards, 100); ++b)
       EXPECT_EQ(lw.game->BoardOffsets[b], offsets[b - 1]) << "board " << b;
-    for (int b = c.boards + 2; b <= 100; ++b) EXPECT_EQ(lw.game->BoardOffsets[b], 0);
+    for (int b = c.boards + 1; b <= 100; ++b) EXPECT_EQ(lw.game->BoardOffsets[b], 0) << b;
     // Boards 1 .. count - 1 are decoded at load, board 1 also by showing it; board
     // `count` only when entered.
     for (int b = 1; b <= 100; ++b)
@@ -62,28 +63,26 @@ TEST(BoardScan, SizeBelowOneEndsTheScanAfterCountingThatBoard) {
   }
 }
 
-// Skipping past the end is not a short read: the scan runs one more pass, as it does
-// for a file that ends right after its last board.
+// Skipping past the end is not a short read: the scan counts one more board, as it does
+// for a file that ends right after its last board, and that board is not in the file.
 TEST(BoardScan, ARecordCutShortIsFollowedByOneBoardMore) {
   const FixtureWorld w = WorldOfBoards(2);
   const std::vector<std::uint8_t> whole = w.Bytes();
   const std::int32_t second = RecordOffsets(w)[1];
-  const std::int32_t pastTheEnd = second + static_cast<std::int32_t>(w.boards[1].Bytes().size());
   struct Case {
     std::size_t cut;
     int count;
-    std::int32_t third;  // offset of board 3
   };
-  for (const Case c : {Case{static_cast<std::size_t>(second) + 1, 2, 0},
-                       Case{static_cast<std::size_t>(second) + 2, 3, pastTheEnd},
-                       Case{static_cast<std::size_t>(second) + 100, 3, pastTheEnd},
-                       Case{whole.size() - 1, 3, pastTheEnd}}) {
+  for (const Case c :
+       {Case{static_cast<std::size_t>(second) + 1, 2},
+        Case{static_cast<std::size_t>(second) + 2, 3},
+        Case{static_cast<std::size_t>(second) + 100, 3}, Case{whole.size() - 1, 3}}) {
     SCOPED_TRACE(c.cut);
     LoadedWorld lw;
     ASSERT_TRUE(lw.Load(std::vector<std::uint8_t>(whole.begin(), whole.begin() + c.cut)));
     EXPECT_EQ(lw.game->header.BoardCount, c.count);
     EXPECT_EQ(lw.game->BoardOffsets[2], second);
-    EXPECT_EQ(lw.game->BoardOffsets[3], c.third);
+    EXPECT_EQ(lw.game->BoardOffsets[3], 0);
     EXPECT_EQ(lw.board(2).Loaded, c.count == 3);  // boards 1 .. count - 1 at load
   }
 }
@@ -236,6 +235,46 @@ TEST(DecodeBoard, HarmfulIdsAndBulletDirections) {
     EXPECT_EQ(cr.Harmful, c.harmful) << "id " << c.id;
     EXPECT_EQ(cr.Walkdirection, c.walk) << "id " << c.id << " step " << c.stepX << "," << c.stepY;
   }
+}
+
+// Creatures sharing a tile: the lowest slot stands on top and owns the tile's element; each
+// one below is what the one above it holds underneath. The player on the passage it arrived
+// by stays the only player, and the passage stays a passage.
+TEST(DecodeBoard, CreaturesSharingATileTakeTheirElementsFromTheOneAbove) {
+  FixtureWorld w = WorldOfBoards(2);
+  FixtureBoard& b = w.boards[1];
+  b.PlacePlayer(10, 10);
+  b.player().WithUnder(kPassage, 0x1F);
+  b.AddCreature(FixtureCreature::At(10, 10).WithParameters(0, 0, 0).WithUnder(kEmpty, 0));
+  // Three on one tile: a bullet over a creature of element 0 over a fake-wall creature.
+  b.AddCreatureOn(kBullet, 0x0F, FixtureCreature::At(20, 5).WithStep(1, 0).WithUnder(0, 0));
+  b.AddCreature(FixtureCreature::At(20, 5).WithUnder(kFake, 0x07));
+  b.AddCreature(FixtureCreature::At(20, 5).WithCode("@under"));
+  LoadedWorld lw;
+  ASSERT_TRUE(lw.Load(w));
+  const struct {
+    int slot;
+    int id;
+    bool harmful;
+    int walk;
+  } expected[] = {{1, kPlayer, false, 0},
+                  {2, kPassage, false, 0},
+                  {3, kBullet, true, kEast},
+                  {4, kEmpty, false, 0},
+                  {5, kFake, false, 0}};
+  for (const auto& e : expected) {
+    SCOPED_TRACE(e.slot);
+    const Creature& c = lw.creature(2, e.slot);
+    EXPECT_FALSE(c.Dead);
+    EXPECT_EQ(c.ID, e.id);
+    EXPECT_EQ(c.Harmful, e.harmful);
+    EXPECT_EQ(c.Walkdirection, e.walk);
+  }
+  EXPECT_EQ(lw.creature(2, 5).Code, "@under");
+  // The tile map names the slot placed there last, as the tick's rebuild does.
+  EXPECT_EQ(lw.game->CreatureAt(2).Get(10, 10), 2);
+  EXPECT_EQ(lw.game->CreatureAt(2).Get(20, 5), 5);
+  EXPECT_EQ(lw.board(2).ElementGrid(10, 10), kPlayer);
 }
 
 TEST(DecodeBoard, RunPastTheLastTileIsCutAndTheBoardInformationFollows) {
@@ -458,7 +497,11 @@ TEST(LoadWorld, RefusalKeepsTheRunningWorld) {
 
   std::vector<std::uint8_t> bad = SmallWorld().Bytes();
   bad[1] = 254;
-  const std::vector<std::vector<std::uint8_t>> refused = {bad, {}, {255}, {0, 0, 0}};
+  // With the mark but too short for a header, or a header with no board after it.
+  const std::vector<std::uint8_t> headerOnly = WorldOfBoards(0).Bytes();
+  const std::vector<std::uint8_t> cutHeader(headerOnly.begin(), headerOnly.end() - 1);
+  const std::vector<std::vector<std::uint8_t>> refused = {
+      bad, {}, {255}, {0, 0, 0}, {255, 255}, cutHeader, headerOnly};
   for (const auto& bytes : refused) {
     lw.platform.messageBoxes.clear();
     EXPECT_FALSE(lw.Load(bytes, "bad.qor"));
@@ -492,19 +535,6 @@ TEST(LoadWorld, ANewWorldReplacesEveryBoardOfTheOldOne) {
     EXPECT_TRUE(lw.board(b).BoardName.empty()) << b;
     EXPECT_TRUE(lw.creature(b, 1).Dead) << b;
   }
-}
-
-TEST(LoadWorld, HeaderOnlyFileIsAccepted) {
-  LoadedWorld lw;
-  ASSERT_TRUE(lw.Load(WorldOfBoards(0)));
-  EXPECT_EQ(lw.game->header.BoardCount, 1);
-  EXPECT_EQ(lw.game->BoardOffsets[1], 512);
-  // Showing the title board decodes it from nothing: an empty board inside its ring.
-  EXPECT_TRUE(lw.board(1).Loaded);
-  EXPECT_EQ(lw.board(1).ElementGrid(0, 0), kLine);
-  EXPECT_EQ(lw.board(1).ElementGrid(1, 1), kEmpty);
-  EXPECT_TRUE(lw.creature(1, 1).Dead);
-  EXPECT_EQ(lw.game->state.CurrentBoard, 1);
 }
 
 }  // namespace

@@ -276,8 +276,8 @@ TEST_F(SaveFixture, RecordsTheSizeFieldDoesNotCoverAreWrittenAsTheyDecode) {
     int entered;  // a board entered in play before saving, or 0
     bool copied;  // board 2 is copied as it lies
   };
+  // A board after a record cut short has no bytes in the file, so it cannot be entered.
   for (const Case& c : {Case{"size field 0", sizeZero.Bytes(), 0, false},
-                        Case{"cut short, the next board entered", cut, 3, false},
                         Case{"cut short, nothing after it", cut, 0, true}}) {
     SCOPED_TRACE(c.name);
     LoadedWorld original(ScratchDir());
@@ -364,6 +364,39 @@ TEST_F(SaveFixture, AnExistingLongerFileIsReplacedWhole) {
   ASSERT_EQ(Save(), std::nullopt);
   std::string reason;
   EXPECT_EQ(Saved(), *EncodeSavedGame(*lw.game, reason));
+}
+
+// A saved game kept behind a link (in another folder, through a second link) is replaced
+// where it lies; the links stay links and nothing is left beside them.
+TEST_F(SaveFixture, ALinkedSaveReplacesTheFileItPointsTo) {
+  ASSERT_TRUE(lw.Load(SmallWorld()));
+  const fs::path saves = lw.folder / "saves";
+  fs::create_directory(saves);
+  const fs::path real = saves / "real.sav";
+  WriteBytes(real, {1, 2, 3});
+  fs::create_symlink("saves/real.sav", lw.folder / "middle.sav");
+  fs::create_symlink("middle.sav", target);
+
+  ASSERT_EQ(Save(), std::nullopt);
+  std::string reason;
+  EXPECT_EQ(ReadFile(real), *EncodeSavedGame(*lw.game, reason));
+  EXPECT_TRUE(fs::is_symlink(target));
+  EXPECT_EQ(fs::read_symlink(target), "middle.sav");
+  EXPECT_TRUE(fs::is_symlink(lw.folder / "middle.sav"));
+  std::vector<fs::path> left;
+  for (const auto& entry : fs::recursive_directory_iterator(lw.folder))
+    left.push_back(entry.path().lexically_relative(lw.folder));
+  std::sort(left.begin(), left.end());
+  EXPECT_EQ(left, (std::vector<fs::path>{"game.sav", "middle.sav", "saves", "saves/real.sav",
+                                         "world.qor"}));
+
+  // A chain of links that never ends at a file is refused, and the links stay.
+  fs::remove(target);
+  fs::create_symlink("game.sav", target);
+  const auto failure = Save();
+  ASSERT_TRUE(failure);
+  EXPECT_NE(failure->find("symbolic links"), std::string::npos);
+  EXPECT_TRUE(fs::is_symlink(target));
 }
 
 }  // namespace
