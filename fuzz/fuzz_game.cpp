@@ -72,9 +72,29 @@ void Differs(std::string& out, const char* what, const Value& was, const Value& 
   }
 }
 
-std::string CreatureDifference(const Creature& was, const Creature& now) {
+// Several creatures on one tile come back with the lowest slot on top and the others
+// taking their elements from the one above: a saved game cannot say which stood on top.
+// Where play put a higher slot on top (a bullet flying over a creature whose own element
+// is empty), the elements of that stack cannot come back; the rest of each record must.
+//
+// A creature of the empty element (a record a damaged file put on an empty tile) is
+// invisible to the board: anything may be put on its tile over it, and a saved game can
+// only give it the element its tile then holds. Its element is not compared either.
+bool ElementUnknowable(const Game& game, int b, const Creature& c) {
+  if (c.ID == kEmpty) return true;
+  const Creature* lowest = nullptr;
+  int count = 0;
+  for (const Creature& other : game.creatures[b - 1]) {
+    if (other.Dead || other.Xloc != c.Xloc || other.Yloc != c.Yloc) continue;
+    if (!lowest) lowest = &other;
+    ++count;
+  }
+  return count > 1 && lowest->ID != game.boards[b - 1].ElementGrid(c.Xloc, c.Yloc);
+}
+
+std::string CreatureDifference(const Creature& was, const Creature& now, bool elementUnknowable) {
   std::string d;
-  Differs(d, "ID", was.ID, now.ID);
+  if (!elementUnknowable) Differs(d, "ID", was.ID, now.ID);
   Differs(d, "Xloc", was.Xloc, now.Xloc);
   Differs(d, "Yloc", was.Yloc, now.Yloc);
   Differs(d, "Cycle", was.Cycle, now.Cycle);
@@ -208,10 +228,12 @@ std::string BoardDifference(const Game& was, const Game& now, int b) {
     return "board " + std::to_string(b) + ": " + std::to_string(before.size()) +
            " living creatures became " + std::to_string(after.size());
   for (std::size_t i = 0; i < before.size(); ++i) {
-    const std::string c = CreatureDifference(*before[i], *after[i]);
+    const std::string c =
+        CreatureDifference(*before[i], *after[i], ElementUnknowable(was, b, *before[i]));
     if (!c.empty())
       return "board " + std::to_string(b) + ", living creature " + std::to_string(i + 1) +
-             " (slot " + std::to_string(before[i]->Number) + "): " + c;
+             " (slot " + std::to_string(before[i]->Number) + ", on a tile of element " +
+             std::to_string(a.ElementGrid(before[i]->Xloc, before[i]->Yloc)) + "): " + c;
   }
   return "";
 }
