@@ -35,10 +35,14 @@ run_target() {
 }
 
 report() {
-  local target=$1 log=$out/$target.log
+  local target=$1
+  local log=$out/$target.log
   local runs rate cov found
-  runs=$(awk -F: '/stat::number_of_executed_units/ { s += $2 } END { print s + 0 }' "$log")
-  rate=$(awk -F: '/stat::average_exec_per_sec/ { s += $2 } END { print s + 0 }' "$log")
+  # The final statistics when the run ended normally, else its last status line.
+  runs=$(awk '/stat::number_of_executed_units/ { n = $NF } /^#[0-9]+/ { last = substr($1, 2) }
+    END { print (n != "" ? n : last + 0) }' "$log")
+  rate=$(awk '/stat::average_exec_per_sec/ { r = $NF } /exec\/s:/ { for (i = 1; i < NF; ++i)
+    if ($i == "exec/s:") last = $(i + 1) } END { print (r != "" ? r : last + 0) }' "$log")
   cov=$(grep -o 'cov: [0-9]*' "$log" | tail -n 1 | awk '{ print $2 }')
   found=$(find "$out/findings/$target" -type f \( -name 'crash-*' -o -name 'leak-*' \
     -o -name 'timeout-*' -o -name 'oom-*' \) | wc -l)
