@@ -5,7 +5,10 @@ set -euo pipefail
 packages=(
   cmake g++ make pkg-config
   libgtest-dev libgmock-dev googletest libbenchmark-dev libpng-dev
+  libopenmpt-dev libsdl2-dev libxmp-dev
   imagemagick unifont
+  qt6-base-dev libgl-dev
+  xvfb xdotool openbox x11-utils
   clang-14 libclang-rt-14-dev
 )
 packages+=("$@")

@@ -81,9 +81,7 @@ void CountDownEnergizer(Game& game) {
   std::int16_t& time = game.header.EnergizerTime;
   if (time > 0) {
     --time;
-    // The warning bypasses the sound gates: it plays even with the Sound option off.
-    if (time == 12 && !game.seams.music->PlayPosition(kSoundEnergizerEnds))
-      BassError(game, "PlaySFX");
+    if (time == 12) PlayEnergizerWarning(game);
   }
   if (time <= 0) {
     Creature& player = game.player();

@@ -43,4 +43,12 @@ void SetForeground(Game& game, bool foreground) {
   game.keyboard.foreground = foreground;
 }
 
+void ReleaseHeldKeys(Game& game) {
+  KeyboardState& keys = game.keyboard;
+  for (int code = 1; code <= 255; ++code) {
+    if (keys.held[code]) keys.KeyState[code] = false;
+    keys.held[code] = false;
+  }
+}
+
 }  // namespace tessaly

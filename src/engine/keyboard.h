@@ -27,5 +27,8 @@ bool KeyIsDown(const Game& game, int code);
 void KeyDown(Game& game, int code);
 void KeyUp(Game& game, int code);
 void SetForeground(Game& game, bool foreground);
+// The window lost the keyboard, so key releases go elsewhere: every key held down counts as
+// released at once. Presses since the last poll still count at the next one.
+void ReleaseHeldKeys(Game& game);
 
 }  // namespace tessaly

@@ -33,7 +33,7 @@ void RunPass(Game& game) {
   game.seams.events->Sleep(PassSleep(game));
   loop.TickPhase = !loop.TickPhase;
   MusicStep(game);
-  if (loop.TickPhase) GameTick(game);
+  if (loop.TickPhase && loop.ExecutionEnabled) GameTick(game);
 }
 
 void MainLoop(Game& game) {

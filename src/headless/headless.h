@@ -45,7 +45,10 @@ class HeadlessPlatform : public ScreenSink,
 
   // EventPump
   void ProcessPendingEvents() override { ++eventPasses; }
-  void Sleep(int milliseconds) override { sleeps.push_back(milliseconds); }
+  void Sleep(int milliseconds) override {
+    sleeps.push_back(milliseconds);
+    sleptMs += milliseconds;
+  }
   void ShowCheatConsole() override { ++cheatConsoleShown; }
 
   // Folders
@@ -67,6 +70,7 @@ class HeadlessPlatform : public ScreenSink,
   bool echoMessageBoxes = false;  // also print "TITLE: TEXT" to standard error
   std::map<MenuItem, bool> menuEnabled, menuVisible, menuChecked;
   std::vector<int> sleeps;
+  long sleptMs = 0;  // the time the run has slept, its clock
   long eventPasses = 0;
   int cheatConsoleShown = 0;
   std::string dataFolder = ".";

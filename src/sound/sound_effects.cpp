@@ -17,9 +17,12 @@ bool IsOrdinaryEffect(int code) {
   return code >= kFirstOrdinaryEffect && code <= kLastOrdinaryEffect;
 }
 
-// The gates that keep a sound from playing now, in their order.
+// The gates that keep a sound from playing now, in their order. Silence passes all but the
+// first: else a tone held when the option goes off, the player dies or the game ends would
+// sound for ever.
 bool SoundRefused(Game& game, std::uint8_t code) {
   if (!game.sound.SoundAvailable) return true;
+  if (code == kSoundSilence) return false;
   if (!game.options.Sound) return true;
   if (!game.music.MusicString.empty() && IsOrdinaryEffect(code)) return true;
   if (game.header.EnergizerTime > 0) return true;
@@ -49,6 +52,16 @@ void PlaySFX(Game& game, std::uint8_t code) {
   if (IsOrdinaryEffect(code) && sound.SoundThisTick) return;
   if (code != kSoundSilence) sound.SoundThisTick = true;
   if (!Library(game).PlayPosition(code)) BassError(game, "PlaySFX");
+}
+
+void PlayEnergizerWarning(Game& game) {
+  // Straight to the library, past the gates; but a game without sound shows no box for it.
+  if (!game.sound.SoundAvailable) return;
+  if (!Library(game).PlayPosition(kSoundEnergizerEnds)) BassError(game, "PlaySFX");
+}
+
+void StopSound(Game& game) {
+  Library(game).Free();
 }
 
 void BassError(Game& game, std::string_view place) {

@@ -20,6 +20,10 @@ inline constexpr std::uint8_t kLastOrdinaryEffect = 111;  // "o"
 void StartSound(Game& game);
 // Plays the sound when nothing forbids it now.
 void PlaySFX(Game& game, std::uint8_t code);
+// The warning that the energizer is about to run out; it plays even with the Sound option off.
+void PlayEnergizerWarning(Game& game);
+// Releases the library at program end.
+void StopSound(Game& game);
 // Shows the library's last error under the title "Bass error".
 void BassError(Game& game, std::string_view place);
 std::string BassErrorText(int code);

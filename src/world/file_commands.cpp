@@ -52,7 +52,11 @@ bool LoadWorldCommand(Game& game) {
 
 bool RestoreGameCommand(Game& game) {
   const std::string path = ShowOpenDialog(game, kSavedGameFilter);
-  if (path.empty() || !ForgetPlayersPause(game, LoadWorld(game, path))) return false;
+  return !path.empty() && RestoreGame(game, path);
+}
+
+bool RestoreGame(Game& game, const std::string& path) {
+  if (!ForgetPlayersPause(game, LoadWorld(game, path))) return false;
   if (game.seams.menu) game.seams.menu->SetEnabled(MenuItem::About, false);
   NewGame(game);
   TakeOverSavedCounters(game);

@@ -18,6 +18,8 @@ std::string ShowSaveDialog(Game& game, std::string_view filter);
 // Each returns true when a world or saved game was loaded.
 bool LoadWorldCommand(Game& game);
 bool RestoreGameCommand(Game& game);
+// Restore Game without its dialog: loads the saved game at `path` and plays it at once.
+bool RestoreGame(Game& game, const std::string& path);
 // A failed save is shown as a "File Error" box and play goes on.
 void SaveGameCommand(Game& game);
 // The shell calls this when the File menu opens: Save Game is enabled only during play.

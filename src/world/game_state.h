@@ -55,6 +55,8 @@ struct LoopState {
   long ticks = 0;  // game ticks run, for diagnostics and the headless runner
   // Successful loads so far: a pass that sees a load during its events ends there.
   long loads = 0;
+  // The debug window's "Execution enabled": when false, passes go on without game ticks.
+  bool ExecutionEnabled = true;
 };
 
 // The key table, indexed by Windows virtual-key code.

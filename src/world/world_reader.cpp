@@ -1,9 +1,11 @@
 // LoadWorld: validates a world file, finds its boards and starts play on its title board.
 #include "world/world_reader.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <optional>
 #include <vector>
 
@@ -21,9 +23,18 @@ namespace {
 constexpr const char* kFileErrorTitle = "File Error";
 constexpr const char* kNotAWorld = "The game world is not valid.  Please select a QOR world.";
 
-// The whole file, or the system's reason why it cannot be read.
+// No board starts past this: the header, then 100 records of at most 2 + 32767 bytes.
+constexpr std::size_t kMostBytesUsed = 512 + 100 * std::size_t{32769};
+
+// The file's bytes up to the most a world can use, or the reason why it cannot be read.
+// Only regular files are read, so a FIFO or a device cannot hang or exhaust the program.
 std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::string& path,
                                                        std::string& reason) {
+  std::error_code status;
+  if (std::filesystem::exists(path, status) && !std::filesystem::is_regular_file(path, status)) {
+    reason = "not a regular file";
+    return std::nullopt;
+  }
   std::FILE* file = std::fopen(path.c_str(), "rb");
   if (!file) {
     reason = std::strerror(errno);
@@ -32,7 +43,9 @@ std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::string& path,
   std::vector<std::uint8_t> bytes;
   std::uint8_t chunk[65536];
   std::size_t got = 0;
-  while ((got = std::fread(chunk, 1, sizeof chunk, file)) > 0)
+  while (bytes.size() < kMostBytesUsed &&
+         (got = std::fread(chunk, 1, std::min(sizeof chunk, kMostBytesUsed - bytes.size()), file)) >
+             0)
     bytes.insert(bytes.end(), chunk, chunk + got);
   const bool failed = std::ferror(file) != 0;
   const int error = errno;

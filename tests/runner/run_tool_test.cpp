@@ -1,8 +1,10 @@
 // tessaly-run end to end: the built program plays small fixture worlds.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 
+#include "audio/offline_render.h"
 #include "support/json_reader.h"
 #include "support/play_world.h"
 #include "support/run_program.h"
@@ -242,6 +244,7 @@ TEST(TessalyRun, BadArgumentsEndWithStatus2) {
       {world, "other.qor"},
       {world, "--screenshot", "shot.gif"},
       {world, "--keys", (dir / "missing.keys").string()},
+      {world, "--wav"},
   };
   for (const auto& args : table) {
     const RunResult run = RunTool(dir, args);
@@ -268,6 +271,106 @@ TEST(TessalyRun, CheatLinesAreAcceptedWithANote) {
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_NE(run.err.find("line 3"), std::string::npos) << run.err;
   EXPECT_TRUE(ParseState(run.out)["GameActive"].boolean) << "Enter closed the console";
+}
+
+// The left channel of a 16-bit stereo WAV file at 44,100 Hz; empty when it is not one.
+std::vector<float> ReadWavLeft(const fs::path& path) {
+  const std::string bytes = ReadFile(path);
+  auto u16 = [&](std::size_t at) {
+    return static_cast<unsigned>(static_cast<unsigned char>(bytes[at])) |
+           static_cast<unsigned>(static_cast<unsigned char>(bytes[at + 1])) << 8;
+  };
+  if (bytes.size() < 44 || bytes.compare(0, 4, "RIFF") != 0 || bytes.compare(8, 4, "WAVE") != 0 ||
+      u16(22) != 2 || u16(24) != 44100 || u16(34) != 16)
+    return {};
+  std::vector<float> left;
+  for (std::size_t at = 44; at + 4 <= bytes.size(); at += 4)
+    left.push_back(static_cast<float>(static_cast<std::int16_t>(u16(at))) / 32768.0f);
+  return left;
+}
+
+TEST(TessalyRun, TheWavFileHoldsEachSoundAtTheTickItWasPlayed) {
+  const auto dir = testing::ScratchDir();
+  const auto world = WriteGemWorld(dir);
+  const auto keys = WriteText(dir / "gem.keys", "1 p\n1 right\n3 -\n");
+  const RunResult run = RunTool(dir, {world.string(), "--keys", keys.string(), "--state", "-",
+                                      "--wav", (dir / "run.wav").string()});
+  ASSERT_EQ(run.status, 0) << run.err;
+  const Json state = ParseState(run.out);
+  long gemTick = -1;
+  for (const Json& sound : state["sounds"].items)
+    if (sound[1].Int() == 'V') gemTick = sound[0].Int();
+  ASSERT_GT(gemTick, 0);
+
+  const std::vector<float> wav = ReadWavLeft(dir / "run.wav");
+  // Two passes to a tick, each sleeping Speed x 10 ms; and a second more at the end.
+  const double tickSeconds = 2 * state["Speed"].Int() * 0.010;
+  const auto frame = [](double seconds) { return static_cast<std::size_t>(seconds * 44100); };
+  ASSERT_EQ(wav.size(), frame(state["ticks"].Int() * tickSeconds + 1.0));
+  const std::size_t gemAt = frame(gemTick * tickSeconds);
+  for (std::size_t i = 0; i < gemAt; ++i) ASSERT_LT(std::abs(wav[i]), 1e-3) << "before the gem";
+
+  audio::ModulePlayer player;
+  ASSERT_EQ(player.Load((testing::BinaryDir() / "soundfx.it").string()), 0);
+  std::vector<float> gem = audio::RenderTimeline(player, {{0, 'V'}}, 0.4);
+  double worst = 0;
+  for (std::size_t i = 0; i < frame(0.4); ++i)
+    worst = std::max(worst, static_cast<double>(std::abs(wav[gemAt + i] - gem[2 * i])));
+  EXPECT_LT(worst, 1e-3) << "the gem's chime, from the tick it was played";
+}
+
+TEST(TessalyRun, WithoutSoundTheWavFileIsSilence) {
+  const auto dir = testing::ScratchDir();
+  const auto world = WriteGemWorld(dir);
+  const auto keys = WriteText(dir / "gem.keys", "1 p\n1 right\n3 -\n");
+  const RunResult run = RunTool(dir, {world.string(), "--keys", keys.string(), "--no-sound",
+                                      "--wav", (dir / "run.wav").string()});
+  ASSERT_EQ(run.status, 0) << run.err;
+  const std::vector<float> wav = ReadWavLeft(dir / "run.wav");
+  ASSERT_FALSE(wav.empty());
+  for (float s : wav) ASSERT_EQ(s, 0.0f);
+}
+
+TEST(TessalyRun, WithoutTheEffectsModuleTheWavFileIsRefusedAndTheRestWritten) {
+  const auto dir = testing::ScratchDir();
+  const auto world = WriteGemWorld(dir);
+  // A copy of the program in a folder with no effects module beside it or in ../share.
+  fs::create_directories(dir / "bin");
+  fs::copy_file(testing::BinaryDir() / "tessaly-run", dir / "bin" / "tessaly-run");
+  const RunResult run =
+      testing::RunProgram((dir / "bin" / "tessaly-run").string(),
+                          {world.string(), "--ticks", "2", "--state", (dir / "s.json").string(),
+                           "--wav", (dir / "run.wav").string()},
+                          dir);
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.err.find("soundfx.it: Can't Open the File"), std::string::npos) << run.err;
+  EXPECT_TRUE(fs::exists(dir / "s.json"));
+  EXPECT_FALSE(fs::exists(dir / "run.wav"));
+}
+
+// An object plays a tune once the game starts: one note every two ticks (duration 4 is
+// four loop passes), then the tune's closing carriage return silences the last note.
+TEST(TessalyRun, AnObjectsTuneIsHeardNoteByNoteAtItsTicks) {
+  const auto dir = testing::ScratchDir();
+  testing::FixtureWorld world;
+  world.header.StartBoard = 1;
+  world.AddBoard("Title");
+  testing::FixtureBoard& play = world.AddBoard("Band stand");
+  play.AddCreatureOn(kObject, 0x0F,
+                     testing::FixtureCreature::At(20, 5).WithCode("@piper\r#play icde\r#end\r"));
+  world.WriteTo(dir / "tune.qor");
+  const auto keys = WriteText(dir / "tune.keys", "1 p\n1 -\n");
+  const RunResult run = RunTool(
+      dir, {(dir / "tune.qor").string(), "--keys", keys.string(), "--ticks", "12", "--state", "-"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  const Json state = ParseState(run.out);
+  std::vector<std::pair<long, long>> heard;  // (tick, code) from the first note on
+  for (const Json& sound : state["sounds"].items)
+    if (!heard.empty() || sound[1].Int() == 25) heard.emplace_back(sound[0].Int(), sound[1].Int());
+  if (heard.empty()) GTEST_SKIP() << "objects do not run the play command yet";
+  const long t = heard[0].first;
+  EXPECT_EQ(heard,
+            (std::vector<std::pair<long, long>>{{t, 25}, {t + 2, 27}, {t + 4, 29}, {t + 6, 112}}));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/main_loop.h"
 #include "support/board_setup.h"
 
 namespace tessaly {
@@ -107,6 +108,22 @@ TEST(MusicStep, RefusedNotesAreStillReadAndTimed) {
   EXPECT_EQ(game.music.MusicWait, 8);
   EXPECT_EQ(game.music.MusicNote, 25);
   EXPECT_TRUE(t.platform.positionsPlayed.empty() || t.platform.positionsPlayed.back().second != 25);
+}
+
+// The main loop steps the music once a pass, and ticks on every second pass: a tune of
+// quarter-beat notes (four passes) moves on every two ticks.
+TEST(MusicStep, OneStepPerLoopPass) {
+  TestGame t;
+  Game& game = *t.game;
+  t.Play();
+  t.platform.positionsPlayed.clear();
+  game.music.MusicString = "\rICDE \r";  // as the play command leaves it
+  for (int pass = 0; pass < 16; ++pass) RunPass(game);
+  const long start = game.loop.ticks - 8;
+  EXPECT_EQ(t.platform.positionsPlayed,
+            (std::vector<std::pair<long, int>>{
+                {start, 112}, {start, 25}, {start + 2, 27}, {start + 4, 29}, {start + 6, 112}}));
+  EXPECT_EQ(t.platform.sleeps.size(), 16u);
 }
 
 TEST(MusicReset, RestoresTheStartState) {

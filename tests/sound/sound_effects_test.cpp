@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/game_tick.h"
+#include "engine/main_loop.h"
 #include "support/board_setup.h"
 
 namespace tessaly {
@@ -48,15 +50,23 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         GateCase{"plain_effect", true, true, "", 0, false, false, 'V', true},
         GateCase{"no_library", false, true, "", 0, false, false, 'V', false},
+        GateCase{"no_library_not_even_silence", false, true, "", 0, false, false, 112, false},
         GateCase{"sound_option_off", true, false, "", 0, false, false, 'V', false},
-        GateCase{"silence_with_option_off", true, false, "", 0, false, false, 112, false},
+        GateCase{"sound_option_off_refuses_notes", true, false, "", 0, false, false, 25, false},
         GateCase{"tune_silences_effect_82", true, true, "CDE", 0, false, false, 82, false},
         GateCase{"tune_silences_effect_111", true, true, "CDE", 0, false, false, 111, false},
         GateCase{"tune_lets_ricochet_81", true, true, "CDE", 0, false, false, 81, true},
-        GateCase{"tune_lets_silence", true, true, "CDE", 0, false, false, 112, true},
+        GateCase{"tune_lets_notes", true, true, "CDE", 0, false, false, 37, true},
         GateCase{"energized_refuses_notes", true, true, "", 5, false, false, 25, false},
-        GateCase{"game_over_refuses_all", true, true, "", 0, true, false, 112, false},
+        GateCase{"energized_refuses_ricochet", true, true, "", 5, false, false, 81, false},
+        GateCase{"game_over_refuses_effects", true, true, "", 0, true, false, 'm', false},
         GateCase{"second_effect_of_tick", true, true, "", 0, false, true, 'V', false},
+        // Silence gets through every gate but a missing library, so nothing sounds for ever.
+        GateCase{"silence_with_option_off", true, false, "", 0, false, false, 112, true},
+        GateCase{"silence_during_tune", true, true, "CDE", 0, false, false, 112, true},
+        GateCase{"silence_while_energized", true, true, "", 5, false, false, 112, true},
+        GateCase{"silence_after_game_over", true, true, "", 0, true, false, 112, true},
+        GateCase{"silence_past_all_gates", true, false, "CDE", 5, true, true, 112, true},
         GateCase{"note_after_effect_of_tick", true, true, "", 0, false, true, 25, true},
         GateCase{"silence_after_effect_of_tick", true, true, "", 0, false, true, 112, true}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -81,6 +91,49 @@ TEST(PlaySfx, FailedPlayIsReportedAndTheGameGoesOn) {
   ASSERT_EQ(t.platform.messageBoxes.size(), 1u);
   EXPECT_EQ(t.platform.messageBoxes[0].title, "Bass error");
   EXPECT_EQ(t.platform.messageBoxes[0].text, "PlaySFX: Can't Find a Free Sound Driver");
+}
+
+TEST(PlaySfx, SilencePassingTheGatesStillFreesTheTick) {
+  TestGame t;
+  Game& game = *t.game;
+  game.options.Sound = false;
+  game.sound.SoundThisTick = true;
+  PlaySFX(game, 112);
+  EXPECT_FALSE(game.sound.SoundThisTick);
+}
+
+// The warning as the tick plays it: with or without the Sound option, never without a library.
+TEST(EnergizerWarning, PlaysPastTheGatesButNotWithoutALibrary) {
+  struct Case {
+    bool available;
+    bool option;
+    bool plays;
+  };
+  for (const Case c : {Case{true, true, true}, Case{true, false, true}, Case{false, true, false},
+                       Case{false, false, false}}) {
+    TestGame t;
+    Game& game = *t.game;
+    t.Play();
+    t.platform.positionsPlayed.clear();
+    game.sound.SoundAvailable = c.available;
+    game.options.Sound = c.option;
+    game.header.EnergizerTime = 13;
+    GameTick(game);
+    EXPECT_EQ(t.Sounds(), c.plays ? std::vector<int>{103} : std::vector<int>{})
+        << c.available << c.option;
+    EXPECT_TRUE(t.platform.messageBoxes.empty());
+  }
+}
+
+TEST(EnergizerWarning, WithoutADeviceShowsOnlyTheStartUpBox) {
+  HeadlessPlatform platform;
+  platform.soundFails = true;
+  auto game = MakeGame(platform.seams());
+  StartUp(*game);
+  game->header.EnergizerTime = 13;
+  PlayEnergizerWarning(*game);
+  ASSERT_EQ(platform.messageBoxes.size(), 1u);
+  EXPECT_EQ(platform.messageBoxes[0].text, "Init: Can't Find a Free Sound Driver");
 }
 
 class OldLibrary : public HeadlessPlatform {

@@ -52,11 +52,12 @@ ParsedArguments ParseArguments(const std::vector<std::string>& words) {
     } else if (word == "--no-sound") {
       a.noSound = true;
     } else if (word == "--keys" || word == "--state" || word == "--screenshot" ||
-               word == "--save") {
+               word == "--save" || word == "--wav") {
       if (!TakeValue(words, i, value)) return {a, word + " needs a file name"};
       (word == "--keys"    ? a.keysFile
        : word == "--state" ? a.stateFile
        : word == "--save"  ? a.saveFile
+       : word == "--wav"   ? a.wavFile
                            : a.screenshotFile) = value;
     } else if (word == "--ticks") {
       if (!TakeValue(words, i, value) || !ParseNumber(value, a.ticks) || a.ticks < 0)

@@ -22,12 +22,13 @@ struct Arguments {
   std::string screenshotFile;
   bool screenshotPng = false;  // else a BMP
   std::string saveFile;
+  std::string wavFile;  // the sounds of the run, rendered
 };
 
 inline constexpr const char* kUsage =
     "usage: tessaly-run WORLD [--restore] [--keys FILE] [--ticks N] [--random-keys] [--seed N]\n"
     "                   [--no-sound] [--state FILE] [--screenshot FILE] [--save FILE]\n"
-    "                   [--report-memory]\n";
+    "                   [--wav FILE] [--report-memory]\n";
 
 struct ParsedArguments {
   Arguments arguments;

@@ -1,5 +1,5 @@
 // tessaly-run: plays a world without a window, driven by a key script, and writes the
-// final state, a screenshot and a saved game.
+// final state, a screenshot, a saved game and the sounds it played.
 #include <sys/resource.h>
 
 #include <fstream>

@@ -5,6 +5,7 @@
 #include <iostream>
 #include <random>
 
+#include "audio/data_folder.h"
 #include "display/screen.h"
 #include "engine/keyboard.h"
 #include "engine/main_loop.h"
@@ -18,7 +19,10 @@ namespace tessaly::run {
 Session::Session(const Arguments& arguments) : arguments_(arguments) {
   platform_.echoMessageBoxes = true;
   platform_.soundFails = arguments.noSound;
-  game_ = MakeGame(platform_.seams());
+  platform_.dataFolder = audio::DataFolderFor(audio::ProgramFolder());
+  Seams seams = platform_.seams();
+  seams.music = &sounds_;
+  game_ = MakeGame(seams);
   platform_.clock = &game_->loop.ticks;
   game_->random.Seed(arguments.seed);
 }
@@ -112,6 +116,7 @@ bool Session::WriteOutputs() {
   if (!arguments_.saveFile.empty()) written = WriteSave() && written;
   if (!arguments_.screenshotFile.empty()) written = WriteScreenshot() && written;
   if (!arguments_.stateFile.empty()) written = WriteState() && written;
+  if (!arguments_.wavFile.empty()) written = WriteSounds() && written;
   return written;
 }
 
@@ -146,6 +151,13 @@ bool Session::WriteState() {
   out.close();
   if (out) return true;
   std::cerr << "tessaly-run: could not write the state " << arguments_.stateFile << '\n';
+  return false;
+}
+
+bool Session::WriteSounds() {
+  const std::string failure = sounds_.WriteWav(arguments_.wavFile, platform_.dataFolder);
+  if (failure.empty()) return true;
+  std::cerr << "tessaly-run: " << failure << '\n';
   return false;
 }
 

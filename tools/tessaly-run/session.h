@@ -7,6 +7,7 @@
 #include "arguments.h"
 #include "headless/headless.h"
 #include "headless/key_script.h"
+#include "sound_timeline.h"
 #include "world/game.h"
 
 namespace tessaly::run {
@@ -28,9 +29,11 @@ class Session {
   bool WriteSave();
   bool WriteScreenshot();
   bool WriteState();
+  bool WriteSounds();
 
   Arguments arguments_;
   HeadlessPlatform platform_;
+  SoundTimeline sounds_{platform_};
   std::unique_ptr<Game> game_;
   std::vector<int> held_;
   int consolesClosed_ = 0;

@@ -1,0 +1,113 @@
+#include "audio/module_player.h"
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <libopenmpt/libopenmpt.hpp>
+#include <vector>
+
+#include "audio/error_codes.h"
+
+namespace tessaly::audio {
+
+namespace {
+
+constexpr std::size_t kFadeFrames = 128;  // about 3 ms
+
+bool ReadWholeFile(const std::string& path, std::vector<char>& bytes) {
+  std::ifstream file(path, std::ios::binary);
+  if (!file) return false;
+  bytes.assign(std::istreambuf_iterator<char>(file), {});
+  return !file.bad();
+}
+
+// libopenmpt makes the best of a truncated or foreign file, so the effects module is
+// also checked for what the game relies on.
+bool IsEffectsModule(const openmpt::module& module) {
+  return module.get_metadata("type") == "it" && module.get_num_orders() >= kRequiredPositions;
+}
+
+}  // namespace
+
+ModulePlayer::ModulePlayer() = default;
+ModulePlayer::~ModulePlayer() = default;
+
+int ModulePlayer::Load(const std::string& path) {
+  std::vector<char> bytes;
+  if (!ReadWholeFile(path, bytes)) return kCannotOpenFile;
+  std::unique_ptr<openmpt::module> loaded;
+  try {
+    loaded = std::make_unique<openmpt::module>(bytes);
+  } catch (const std::exception&) {
+    return kUnsupportedFormat;
+  }
+  if (!IsEffectsModule(*loaded)) return kUnsupportedFormat;
+  // A held tone loops on its own pattern for as long as nothing else is played.
+  loaded->set_repeat_count(-1);
+  std::lock_guard lock(mutex_);
+  module_ = std::move(loaded);
+  playing_ = false;
+  tail_.clear();
+  tailPlayed_ = 0;
+  return kOk;
+}
+
+int ModulePlayer::Play(int order) {
+  std::lock_guard lock(mutex_);
+  if (!module_) return kInvalidHandle;
+  // libopenmpt ignores an order outside the module without complaint.
+  if (order < 0 || order >= module_->get_num_orders()) return kInvalidPosition;
+  if (playing_) KeepFadingTail();
+  module_->set_position_order_row(order, 0);
+  playing_ = true;
+  return kOk;
+}
+
+void ModulePlayer::KeepFadingTail() {
+  std::vector<float> tail(2 * kFadeFrames, 0.0f);
+  module_->read_interleaved_stereo(kSampleRate, kFadeFrames, tail.data());
+  for (std::size_t i = 0; i < kFadeFrames; ++i) {
+    const float gain = 1.0f - static_cast<float>(i + 1) / kFadeFrames;
+    tail[2 * i] *= gain;
+    tail[2 * i + 1] *= gain;
+  }
+  // A tail still fading from the sound before goes on under this one.
+  for (std::size_t i = 2 * tailPlayed_, j = 0; i < tail_.size(); ++i, ++j) tail[j] += tail_[i];
+  tail_ = std::move(tail);
+  tailPlayed_ = 0;
+}
+
+void ModulePlayer::MixTail(float* stereo, std::size_t frames) {
+  const std::size_t left = tail_.size() / 2 - tailPlayed_;
+  const std::size_t n = std::min(frames, left);
+  for (std::size_t i = 0; i < 2 * n; ++i) stereo[i] += tail_[2 * tailPlayed_ + i];
+  tailPlayed_ += n;
+}
+
+void ModulePlayer::Render(float* stereo, std::size_t frames) {
+  std::lock_guard lock(mutex_);
+  std::size_t done = 0;
+  while (module_ && playing_ && done < frames) {
+    const std::size_t got =
+        module_->read_interleaved_stereo(kSampleRate, frames - done, stereo + 2 * done);
+    if (got == 0) break;
+    done += got;
+  }
+  std::fill(stereo + 2 * done, stereo + 2 * frames, 0.0f);
+  MixTail(stereo, frames);
+}
+
+int ModulePlayer::CurrentOrder() {
+  std::lock_guard lock(mutex_);
+  return module_ && playing_ ? module_->get_current_order() : -1;
+}
+
+void ModulePlayer::Unload() {
+  std::lock_guard lock(mutex_);
+  module_.reset();
+  playing_ = false;
+  tail_.clear();
+  tailPlayed_ = 0;
+}
+
+}  // namespace tessaly::audio

@@ -1,0 +1,102 @@
+#include "audio/offline_render.h"
+
+#include <algorithm>
+#include <cassert>
+#include <cmath>
+#include <cstdint>
+#include <fstream>
+
+namespace tessaly::audio {
+
+namespace {
+
+constexpr std::size_t kBlockFrames = 4096;
+
+std::size_t FrameAt(double seconds) {
+  return static_cast<std::size_t>(std::llround(std::max(0.0, seconds) * kSampleRate));
+}
+
+// A 16-bit PCM stereo WAV file whose length is known before the samples come.
+class WavFile {
+ public:
+  WavFile(const std::string& path, std::size_t frames)
+      : out_(path, std::ios::binary | std::ios::trunc) {
+    const auto dataBytes = static_cast<std::uint32_t>(frames * 4);
+    tag("RIFF");
+    u32(36 + dataBytes);
+    tag("WAVE");
+    tag("fmt ");
+    u32(16);
+    u16(1);  // PCM
+    u16(2);  // channels
+    u32(kSampleRate);
+    u32(kSampleRate * 4);  // bytes a second
+    u16(4);                // bytes a frame
+    u16(16);               // bits a sample
+    tag("data");
+    u32(dataBytes);
+  }
+  void Append(const float* stereo, std::size_t frames) {
+    for (std::size_t i = 0; i < 2 * frames; ++i) {
+      const long v = std::lround(std::clamp(stereo[i], -1.0f, 1.0f) * 32767.0f);
+      u16(static_cast<std::uint16_t>(static_cast<std::int16_t>(v)));
+    }
+  }
+  bool Close() {
+    out_.close();
+    return static_cast<bool>(out_);
+  }
+
+ private:
+  void u16(std::uint16_t v) { bytes(v, 2); }
+  void u32(std::uint32_t v) { bytes(v, 4); }
+  void tag(const char* four) { out_.write(four, 4); }
+  void bytes(std::uint32_t v, int n) {
+    for (int i = 0; i < n; ++i) out_.put(static_cast<char>((v >> (8 * i)) & 0xFF));
+  }
+  std::ofstream out_;
+};
+
+}  // namespace
+
+void RenderTimeline(ModulePlayer& player, const std::vector<TimedPosition>& played, double seconds,
+                    const FrameSink& sink) {
+  const std::size_t total = FrameAt(seconds);
+  std::vector<float> block(2 * kBlockFrames);
+  std::size_t done = 0;
+  auto renderTo = [&](std::size_t frame) {
+    frame = std::min(frame, total);
+    while (done < frame) {
+      const std::size_t n = std::min(kBlockFrames, frame - done);
+      player.Render(block.data(), n);
+      sink(block.data(), n);
+      done += n;
+    }
+  };
+  for (const TimedPosition& p : played) {
+    assert(FrameAt(p.seconds) >= done);
+    renderTo(FrameAt(p.seconds));
+    player.Play(p.order);
+  }
+  renderTo(total);
+}
+
+std::vector<float> RenderTimeline(ModulePlayer& player, const std::vector<TimedPosition>& played,
+                                  double seconds) {
+  std::vector<float> stereo;
+  stereo.reserve(2 * FrameAt(seconds));
+  RenderTimeline(player, played, seconds, [&](const float* block, std::size_t frames) {
+    stereo.insert(stereo.end(), block, block + 2 * frames);
+  });
+  return stereo;
+}
+
+bool WriteTimelineWav(const std::string& path, ModulePlayer& player,
+                      const std::vector<TimedPosition>& played, double seconds) {
+  WavFile wav(path, FrameAt(seconds));
+  RenderTimeline(player, played, seconds,
+                 [&](const float* block, std::size_t frames) { wav.Append(block, frames); });
+  return wav.Close();
+}
+
+}  // namespace tessaly::audio

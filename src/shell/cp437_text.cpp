@@ -1,0 +1,26 @@
+#include "shell/cp437_text.h"
+
+#include "make-glyph-sheet/cp437_unicode.h"
+
+namespace tessaly {
+
+QString Cp437Text(std::string_view text) {
+  QString out;
+  out.reserve(static_cast<qsizetype>(text.size()));
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto code = static_cast<unsigned char>(text[i]);
+    if (code == '\r') {
+      if (i + 1 < text.size() && text[i + 1] == '\n') ++i;
+      out.append('\n');
+    } else if (code == '\n') {
+      out.append('\n');
+    } else if (code == 0) {
+      out.append(' ');
+    } else {
+      out.append(QChar(glyphsheet::kCp437ToUnicode[code]));
+    }
+  }
+  return out;
+}
+
+}  // namespace tessaly

@@ -1,0 +1,31 @@
+// Where the desktop program finds its shipped data and keeps the player's own files.
+#pragma once
+
+#include <string>
+
+#include "engine/platform_seams.h"
+
+namespace tessaly {
+
+class DesktopFolders : public Folders {
+ public:
+  DesktopFolders(std::string dataFolder, std::string userFolder)
+      : data_(std::move(dataFolder)), user_(std::move(userFolder)) {}
+  // Chosen once at start from where the executable lies: installed beside a "bin" folder
+  // with "../share/tessaly", the data is there and the player's files go to
+  // $XDG_CONFIG_HOME/tessaly (default ~/.config/tessaly, created when missing); run from
+  // the build tree, both are the executable's folder.
+  static DesktopFolders ForExecutable(const std::string& executableFolder);
+
+  std::string DataFolder() override { return data_; }
+  std::string UserFolder() override { return user_; }
+
+ private:
+  std::string data_;
+  std::string user_;
+};
+
+// $XDG_CONFIG_HOME/tessaly, or ~/.config/tessaly; empty when neither can be told.
+std::string XdgUserFolder();
+
+}  // namespace tessaly

@@ -1,0 +1,55 @@
+#include "shell/loop_driver.h"
+
+#include <cassert>
+
+#include "engine/main_loop.h"
+#include "world/game.h"
+
+namespace tessaly {
+
+LoopDriver::LoopDriver(QObject* parent) : QObject(parent) {
+  timer_.setTimerType(Qt::PreciseTimer);
+  connect(&timer_, &QTimer::timeout, this, [this] { RunOnePass(); });
+}
+
+void LoopDriver::Queue(std::function<void()> command) {
+  queue_.push_back(std::move(command));
+  if (!timer_.isActive()) timer_.start(0);
+}
+
+void LoopDriver::RunOnePass() {
+  assert(game_);
+  if (inPass_) return;
+  inPass_ = true;
+  nextInterval_ = 10;
+  RunPass(*game_);
+  inPass_ = false;
+  if (game_->loop.QuitRequested) {
+    timer_.stop();
+    if (onQuit) onQuit();
+    return;
+  }
+  Schedule();
+}
+
+void LoopDriver::ProcessPendingEvents() {
+  // A command may queue another; that one waits for the next pass.
+  std::deque<std::function<void()>> due;
+  due.swap(queue_);
+  for (auto& command : due) {
+    command();
+    if (game_->loop.QuitRequested) return;
+  }
+}
+
+// Before any world is loaded nothing moves, so the timer only runs for queued commands.
+void LoopDriver::Schedule() {
+  if (!game_->loop.Entered && queue_.empty()) {
+    timer_.stop();
+    return;
+  }
+  const int interval = queue_.empty() ? nextInterval_ : 0;
+  if (!timer_.isActive() || timer_.interval() != interval) timer_.start(interval);
+}
+
+}  // namespace tessaly

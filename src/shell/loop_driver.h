@@ -1,0 +1,50 @@
+// The main loop inside Qt's event loop: one repeating timer runs the passes, and commands
+// from the window wait in a queue for the event step of the next pass.
+#pragma once
+
+#include <QObject>
+#include <QTimer>
+#include <deque>
+#include <functional>
+
+#include "engine/platform_seams.h"
+
+namespace tessaly {
+
+struct Game;
+
+class LoopDriver : public QObject, public EventPump {
+ public:
+  explicit LoopDriver(QObject* parent = nullptr);
+  void Attach(Game& game) { game_ = &game; }
+
+  // Runs `command` in the event step of the next pass, never in the middle of a tick.
+  void Queue(std::function<void()> command);
+  // One pass, unless a pass is already running: a modal box or dialog opened by a pass runs
+  // Qt's event loop, whose timer events must not start a second pass inside it.
+  void RunOnePass();
+  bool InPass() const { return inPass_; }
+  bool TimerActive() const { return timer_.isActive(); }
+  int Interval() const { return timer_.interval(); }
+
+  void ProcessPendingEvents() override;
+  // Sets the time to the next pass: the event loop waits, it never blocks.
+  void Sleep(int milliseconds) override { nextInterval_ = milliseconds; }
+  void ShowCheatConsole() override {
+    if (onShowCheatConsole) onShowCheatConsole();
+  }
+
+  std::function<void()> onShowCheatConsole;
+  // The game asked to end (Q or Escape outside play).
+  std::function<void()> onQuit;
+
+ private:
+  void Schedule();
+  Game* game_ = nullptr;
+  QTimer timer_;
+  bool inPass_ = false;
+  int nextInterval_ = 0;
+  std::deque<std::function<void()>> queue_;
+};
+
+}  // namespace tessaly

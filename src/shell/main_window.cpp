@@ -1,0 +1,241 @@
+#include "shell/main_window.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QFile>
+#include <QMenuBar>
+#include <QMimeData>
+
+#include "display/screen.h"
+#include "engine/keyboard.h"
+#include "engine/main_loop.h"
+#include "shell/about_window.h"
+#include "shell/cheat_window.h"
+#include "shell/config_file.h"
+#include "shell/debug_window.h"
+#include "shell/desktop_open.h"
+#include "shell/key_table.h"
+#include "shell/qt_dialogs.h"
+#include "shell/screen_view.h"
+#include "shell/thread_priority.h"
+#include "sound/sound_effects.h"
+#include "world/file_commands.h"
+#include "world/game.h"
+
+namespace tessaly {
+
+MainWindow::MainWindow(Folders& folders, ModuleMusic& music, Dialogs* dialogs)
+    : folders_(folders), music_(music), dialogs_(dialogs), screen_(new ScreenView(this)) {
+  if (!dialogs_) {
+    ownDialogs_ = std::make_unique<QtDialogs>(this);
+    dialogs_ = ownDialogs_.get();
+  }
+  setWindowTitle("Tessaly");
+  setCentralWidget(screen_);
+  setAcceptDrops(true);
+  screen_->setFocus();
+  screen_->onKey = [this](QKeyEvent& event, bool down) { HandleKey(event, down); };
+  game_ = MakeGame(Seams{screen_, dialogs_, this, &driver_, &folders_, &music_});
+  driver_.Attach(*game_);
+  driver_.onShowCheatConsole = [this] { ShowCheatConsole(); };
+  driver_.onQuit = [this] { QuitNow(); };
+  BuildMenus();
+  StartUpSequence();
+}
+
+MainWindow::~MainWindow() = default;
+
+QAction* MainWindow::AddCommand(QWidget* menu, const QString& name, const QString& caption,
+                                std::function<void()> command) {
+  auto* action = new QAction(caption, menu);
+  action->setObjectName(name);
+  menu->addAction(action);
+  actions_[name] = action;
+  // Commands wait for the event step of a pass, never running in the middle of a tick.
+  if (command)
+    connect(action, &QAction::triggered, this, [this, command] { driver_.Queue(command); });
+  return action;
+}
+
+void MainWindow::BuildMenus() {
+  BuildFileMenu();
+  BuildOptionsMenu();
+  BuildMenuBarCommands();
+}
+
+void MainWindow::BuildFileMenu() {
+  Game& g = *game_;
+  mnuWorld_ = menuBar()->addMenu("File");
+  mnuWorld_->setObjectName("mnuWorld");
+  connect(mnuWorld_, &QMenu::aboutToShow, this, [this] { FileMenuOpened(*game_); });
+  AddCommand(mnuWorld_, "mnuWorldLoad", "Load World", [&g] { LoadWorldCommand(g); });
+  mnuWorld_->addSeparator();
+  items_[MenuItem::SaveGame] =
+      AddCommand(mnuWorld_, "mnuFileSaveGame", "Save Game", [&g] { SaveGameCommand(g); });
+  AddCommand(mnuWorld_, "mnuFileRestoreGame", "Restore Game", [&g] { RestoreGameCommand(g); });
+  mnuWorld_->addSeparator();
+  QAction* quit = AddCommand(mnuWorld_, "mnuWorldQuit", "Quit", nullptr);
+  connect(quit, &QAction::triggered, this, [this] { QuitNow(); });
+}
+
+void MainWindow::BuildOptionsMenu() {
+  Game& g = *game_;
+  QMenu* options = menuBar()->addMenu("Options");
+  options->setObjectName("mnuOptions");
+  QAction* sound = AddCommand(options, "mnuOptionsSound", "Sound", [&g] { ToggleSound(g); });
+  QAction* autopause =
+      AddCommand(options, "mnuOptionsAutopause", "Pause when window is inactive", [this, &g] {
+        g.options.PauseWhenInactive = !g.options.PauseWhenInactive;
+        SetChecked(MenuItem::PauseWhenInactive, g.options.PauseWhenInactive);
+      });
+  options->addSeparator();
+  QAction* priority = AddCommand(options, "mnuOptionsPriority", "Increase App Priority",
+                                 [this] { TogglePriority(); });
+  for (QAction* check : {sound, autopause, priority}) check->setCheckable(true);
+  // The check marks follow the game's options, set by the commands through SetChecked.
+  for (QAction* check : {sound, autopause, priority})
+    connect(check, &QAction::triggered, check, [check] { check->setChecked(!check->isChecked()); });
+  sound->setChecked(g.options.Sound);
+  autopause->setEnabled(false);
+  items_[MenuItem::Sound] = sound;
+  items_[MenuItem::PauseWhenInactive] = autopause;
+  items_[MenuItem::RaisePriority] = priority;
+}
+
+// Debug, About, Screenshot and Editor are commands on the menu bar itself.
+void MainWindow::BuildMenuBarCommands() {
+  QMenuBar* bar = menuBar();
+  QAction* debug = AddCommand(bar, "mnuDebug", "Debug", [this] { ShowDebugWindow(); });
+  debug->setVisible(false);
+  items_[MenuItem::DebugMenu] = debug;
+  items_[MenuItem::About] = AddCommand(bar, "mnuAbout", "About", [this] { ShowAboutWindow(); });
+  AddCommand(bar, "mnuScreenshot", "Screenshot",
+             [this] { SaveScreenshot(game_->screen, folders_.UserFolder() + "/temp.bmp"); });
+  AddCommand(bar, "mnuEditor", "Editor", nullptr);
+}
+
+void MainWindow::StartUpSequence() {
+  Game& g = *game_;
+  const std::string config = ConfigPath(folders_);
+  if (!FileExists(config))
+    WriteConfig(g, config);
+  else
+    ReadConfig(g, config);
+  StartUp(g);
+  g.random.Seed(static_cast<std::uint64_t>(QDateTime::currentMSecsSinceEpoch()));
+  if (g.options.RaisePriority) ApplyThreadPriority(true);
+}
+
+QAction* MainWindow::action(const QString& name) const {
+  const auto found = actions_.find(name);
+  return found == actions_.end() ? nullptr : found->second;
+}
+
+void MainWindow::SetEnabled(MenuItem item, bool enabled) {
+  if (auto found = items_.find(item); found != items_.end()) found->second->setEnabled(enabled);
+}
+
+void MainWindow::SetVisible(MenuItem item, bool visible) {
+  if (auto found = items_.find(item); found != items_.end()) found->second->setVisible(visible);
+}
+
+void MainWindow::SetChecked(MenuItem item, bool checked) {
+  if (auto found = items_.find(item); found != items_.end()) found->second->setChecked(checked);
+}
+
+void MainWindow::OpenWhenReady(const QString& path) {
+  const std::string file = QFile::encodeName(path).toStdString();
+  driver_.Queue([this, file] { OpenFromDesktop(*game_, file); });
+}
+
+void MainWindow::HandleKey(QKeyEvent& event, bool down) {
+  // The window's own key never reaches the game.
+  if (event.key() == Qt::Key_F11) {
+    if (down && !event.isAutoRepeat()) ToggleFullScreen();
+    return;
+  }
+  // Qt repeats a held key as release and press pairs; the key stays down throughout.
+  if (event.isAutoRepeat()) return;
+  const int code = VirtualKeyFor(event);
+  if (code == 0) return;
+  if (down)
+    KeyDown(*game_, code);
+  else
+    KeyUp(*game_, code);
+}
+
+void MainWindow::ToggleFullScreen() {
+  if (isFullScreen())
+    showNormal();
+  else
+    showFullScreen();
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::ActivationChange) {
+    const bool active = isActiveWindow();
+    SetForeground(*game_, active);
+    // Releases now go to the other window, so nothing may stay held.
+    if (!active) ReleaseHeldKeys(*game_);
+  }
+  QMainWindow::changeEvent(event);
+}
+
+void MainWindow::ShowDebugWindow() {
+  if (!debug_) debug_ = new DebugWindow(*game_, this);
+  debug_->show();
+  debug_->raise();
+}
+
+void MainWindow::ShowAboutWindow() {
+  if (!about_) about_ = new AboutWindow(this);
+  about_->show();
+  about_->raise();
+}
+
+void MainWindow::ShowCheatConsole() {
+  if (!cheat_) cheat_ = new CheatWindow(*game_, this);
+  cheat_->Open();
+}
+
+void MainWindow::TogglePriority() {
+  Options& options = game_->options;
+  options.RaisePriority = !options.RaisePriority;
+  SetChecked(MenuItem::RaisePriority, options.RaisePriority);
+  ApplyThreadPriority(options.RaisePriority);
+}
+
+// Quit and Q or Escape outside play: no configuration is written. Qt's quit() would send
+// every window a close event, so the event loop is simply left.
+void MainWindow::QuitNow() {
+  music_.Free();
+  exitProgram(0);
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+  Game& g = *game_;
+  // A configuration that cannot be written is no reason to keep the program open.
+  WriteConfig(g, ConfigPath(folders_));
+  music_.Free();
+  g.worldFile.clear();
+  g.worldOpen = false;
+  event->accept();
+  exitProgram(0);
+}
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
+  const QList<QUrl> urls = event->mimeData()->urls();
+  if (!urls.isEmpty() && urls.front().isLocalFile()) event->acceptProposedAction();
+}
+
+void MainWindow::dropEvent(QDropEvent* event) {
+  const QList<QUrl> urls = event->mimeData()->urls();
+  if (urls.isEmpty() || !urls.front().isLocalFile()) return;
+  // One file at a time, as the dialogs.
+  OpenWhenReady(urls.front().toLocalFile());
+  event->acceptProposedAction();
+}
+
+}  // namespace tessaly

@@ -1,0 +1,87 @@
+// frmMain: the screen, the menu bar and the program's start-up and shutdown.
+#pragma once
+
+#include <QCoreApplication>
+#include <QMainWindow>
+#include <functional>
+#include <map>
+#include <memory>
+
+#include "engine/platform_seams.h"
+#include "shell/loop_driver.h"
+
+class QAction;
+class QMenu;
+
+namespace tessaly {
+
+struct Game;
+class AboutWindow;
+class CheatWindow;
+class DebugWindow;
+class ScreenView;
+
+class MainWindow : public QMainWindow, public MenuBar {
+ public:
+  // `dialogs` replaces the real boxes and file dialogs when given (the tests).
+  MainWindow(Folders& folders, ModuleMusic& music, Dialogs* dialogs = nullptr);
+  ~MainWindow() override;
+
+  // Opens a world, or a saved game (".sav") as Restore Game does, in the next pass.
+  void OpenWhenReady(const QString& path);
+
+  void SetEnabled(MenuItem item, bool enabled) override;
+  void SetVisible(MenuItem item, bool visible) override;
+  void SetChecked(MenuItem item, bool checked) override;
+
+  // Ends the program: leaves Qt's event loop (the tests only record it).
+  std::function<void(int)> exitProgram = [](int code) { QCoreApplication::exit(code); };
+
+  Game& game() { return *game_; }
+  LoopDriver& driver() { return driver_; }
+  ScreenView& screen() { return *screen_; }
+  QAction* action(const QString& name) const;
+  QMenu* fileMenu() const { return mnuWorld_; }
+  // Made on first use; owned by the main window.
+  DebugWindow* debugWindow() const { return debug_; }
+  CheatWindow* cheatWindow() const { return cheat_; }
+  AboutWindow* aboutWindow() const { return about_; }
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
+
+ private:
+  void BuildMenus();
+  void BuildFileMenu();
+  void BuildOptionsMenu();
+  void BuildMenuBarCommands();
+  QAction* AddCommand(QWidget* menu, const QString& name, const QString& caption,
+                      std::function<void()> command);
+  void StartUpSequence();
+  void HandleKey(QKeyEvent& event, bool down);
+  void ToggleFullScreen();
+  void ShowDebugWindow();
+  void ShowAboutWindow();
+  void ShowCheatConsole();
+  void TogglePriority();
+  void QuitNow();
+
+  Folders& folders_;
+  ModuleMusic& music_;
+  std::unique_ptr<Dialogs> ownDialogs_;
+  Dialogs* dialogs_;
+  ScreenView* screen_;
+  LoopDriver driver_;
+  std::unique_ptr<Game> game_;
+  QMenu* mnuWorld_ = nullptr;
+  std::map<QString, QAction*> actions_;
+  std::map<MenuItem, QAction*> items_;
+  DebugWindow* debug_ = nullptr;
+  CheatWindow* cheat_ = nullptr;
+  AboutWindow* about_ = nullptr;
+};
+
+}  // namespace tessaly

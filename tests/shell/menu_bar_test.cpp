@@ -1,0 +1,129 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+#include <filesystem>
+
+#include "shell/debug_window.h"
+#include "shell_fixture.h"
+#include "world/game.h"
+
+namespace tessaly {
+namespace {
+
+using testing::ShellFixture;
+
+QStringList Captions(const QList<QAction*>& actions) {
+  QStringList captions;
+  for (const QAction* a : actions) captions << (a->isSeparator() ? "-" : a->text());
+  return captions;
+}
+
+TEST(MainWindowMenus, StartWithTheirCaptionsOrderAndStates) {
+  ShellFixture f;
+  MainWindow& w = *f.window;
+  EXPECT_EQ(w.windowTitle(), "Tessaly");
+  EXPECT_EQ(Captions(w.menuBar()->actions()),
+            (QStringList{"File", "Options", "Debug", "About", "Screenshot", "Editor"}));
+  EXPECT_EQ(Captions(w.fileMenu()->actions()),
+            (QStringList{"Load World", "-", "Save Game", "Restore Game", "-", "Quit"}));
+  EXPECT_EQ(Captions(qobject_cast<QMenu*>(w.action("mnuOptionsSound")->parent())->actions()),
+            (QStringList{"Sound", "Pause when window is inactive", "-", "Increase App Priority"}));
+
+  EXPECT_TRUE(w.action("mnuOptionsSound")->isChecked());
+  EXPECT_FALSE(w.action("mnuOptionsAutopause")->isEnabled());
+  EXPECT_FALSE(w.action("mnuOptionsAutopause")->isChecked());
+  EXPECT_FALSE(w.action("mnuOptionsPriority")->isChecked());
+  EXPECT_FALSE(w.action("mnuDebug")->isVisible());
+  // Kept visible, so saved games can be made at all.
+  EXPECT_TRUE(w.action("mnuFileSaveGame")->isVisible());
+  EXPECT_TRUE(w.action("mnuAbout")->isEnabled());
+  EXPECT_TRUE(w.screen().TitlePictureShown());
+}
+
+TEST(MainWindowMenus, OpeningFileEnablesSaveGameOnlyDuringPlay) {
+  ShellFixture f;
+  f.Open(f.WriteWorld());
+  QMenu* file = f.window->fileMenu();
+  QAction* save = f.window->action("mnuFileSaveGame");
+  auto openAndClose = [file] {
+    file->popup(QPoint(0, 0));
+    file->hide();
+  };
+  openAndClose();
+  EXPECT_FALSE(save->isEnabled());
+  f.window->game().state.Mode = kModePlaying;
+  openAndClose();
+  EXPECT_TRUE(save->isEnabled());
+  f.window->game().state.Mode = kModeTitle;
+  openAndClose();
+  EXPECT_FALSE(save->isEnabled());
+}
+
+TEST(MainWindowMenus, ALoadDisablesAboutAndHidesTheTitlePicture) {
+  ShellFixture f;
+  f.Open(f.WriteWorld());
+  EXPECT_FALSE(f.window->action("mnuAbout")->isEnabled());
+  EXPECT_FALSE(f.window->screen().TitlePictureShown());
+  EXPECT_EQ(f.window->game().state.Mode, kModeTitle);
+}
+
+TEST(MainWindowMenus, TheTenthTickWithXDownRevealsDebug) {
+  ShellFixture f;
+  f.Open(f.WriteWorld());
+  QTest::keyPress(&f.window->screen(), Qt::Key_X);
+  f.Ticks(9);
+  EXPECT_FALSE(f.window->action("mnuDebug")->isVisible());
+  f.Ticks(1);
+  EXPECT_TRUE(f.window->action("mnuDebug")->isVisible());
+}
+
+TEST(MainWindowMenus, SoundOffPlaysTheSilenceAndSoundOnPlaysNothing) {
+  ShellFixture f;
+  QAction* sound = f.window->action("mnuOptionsSound");
+  f.platform.positionsPlayed.clear();
+  sound->trigger();
+  // Nothing happens before the event step of a pass.
+  EXPECT_TRUE(sound->isChecked());
+  f.Passes(1);
+  EXPECT_FALSE(sound->isChecked());
+  EXPECT_FALSE(f.window->game().options.Sound);
+  EXPECT_EQ(f.Sounds(), std::vector<int>{'p'});
+  sound->trigger();
+  f.Passes(1);
+  EXPECT_TRUE(sound->isChecked());
+  EXPECT_EQ(f.Sounds(), std::vector<int>{'p'});
+}
+
+TEST(MainWindowMenus, PriorityTogglesItsCheckMark) {
+  ShellFixture f;
+  QAction* priority = f.window->action("mnuOptionsPriority");
+  priority->trigger();
+  f.Passes(1);
+  EXPECT_TRUE(priority->isChecked());
+  EXPECT_TRUE(f.window->game().options.RaisePriority);
+  priority->trigger();
+  f.Passes(1);
+  EXPECT_FALSE(priority->isChecked());
+}
+
+TEST(MainWindowMenus, ScreenshotWritesTheBitmapToTheUserFolder) {
+  ShellFixture f;
+  f.Open(f.WriteWorld());
+  f.window->action("mnuScreenshot")->trigger();
+  f.Passes(1);
+  EXPECT_EQ(std::filesystem::file_size(f.folder / "temp.bmp"), 281878u);
+}
+
+TEST(MainWindowMenus, DebugShowsTheDebugWindow) {
+  ShellFixture f;
+  f.window->action("mnuDebug")->trigger();
+  f.Passes(1);
+  ASSERT_NE(f.window->debugWindow(), nullptr);
+  EXPECT_TRUE(f.window->debugWindow()->isVisible());
+}
+
+}  // namespace
+}  // namespace tessaly

@@ -1,0 +1,33 @@
+// The sounds of a run laid out in time: every order position the game starts, at the
+// time the run's passes have slept so far, rendered into a WAV file afterwards.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "audio/offline_render.h"
+#include "headless/headless.h"
+
+namespace tessaly::run {
+
+class SoundTimeline : public ModuleMusic {
+ public:
+  explicit SoundTimeline(HeadlessPlatform& platform) : platform_(platform) {}
+
+  std::uint32_t Version() override { return platform_.Version(); }
+  bool Init() override { return platform_.Init(); }
+  bool LoadModule(const std::string& path) override { return platform_.LoadModule(path); }
+  bool PlayPosition(int order) override;
+  int ErrorCode() override { return platform_.ErrorCode(); }
+  void Free() override { platform_.Free(); }
+
+  // Renders the run through the effects module in `dataFolder`, with a second more so
+  // the last sound is heard out; an error text when it cannot.
+  std::string WriteWav(const std::string& path, const std::string& dataFolder) const;
+
+ private:
+  HeadlessPlatform& platform_;
+  std::vector<audio::TimedPosition> played_;
+};
+
+}  // namespace tessaly::run
