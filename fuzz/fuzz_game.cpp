@@ -107,6 +107,9 @@ std::string CreatureDifference(const Creature& was, const Creature& now, bool el
   Differs(d, "UnderColor", was.UnderColor, now.UnderColor);
   Differs(d, "Code", was.Code, now.Code);
   Differs(d, "Pointer", was.Pointer, now.Pointer);
+  // A bullet's flight is saved as its step and read back only by a bullet: where the
+  // element cannot come back, neither can the flight.
+  if (elementUnknowable) return d;
   if (was.ID == kBullet) {
     Differs(d, "Walkdirection", was.Walkdirection, now.Walkdirection);
   } else {
