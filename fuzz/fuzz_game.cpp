@@ -139,6 +139,50 @@ Game& ReusedGame::Fresh() {
   return *game_;
 }
 
+void GameSnapshot::Take(const Game& game) {
+  boards_.clear();
+  for (int b = 1; b <= kBoardCount; ++b) {
+    if (!game.boards[b - 1].Loaded) continue;
+    boards_.push_back({b, game.boards[b - 1], game.creatures[b - 1], game.creatureAt[b - 1]});
+  }
+  header_ = game.header;
+  state_ = game.state;
+  loop_ = game.loop;
+  keyboard_ = game.keyboard;
+  scroll_ = game.scroll;
+  sound_ = game.sound;
+  music_ = game.music;
+  options_ = game.options;
+  script_ = game.script;
+  random_ = game.random;
+}
+
+void GameSnapshot::Put(Game& game) const {
+  // Boards decoded since the snapshot go back to undecoded.
+  for (int b = 1; b <= kBoardCount; ++b) {
+    if (!game.boards[b - 1].Loaded) continue;
+    game.boards[b - 1] = Board{};
+    for (Creature& c : game.creatures[b - 1]) c = Creature{};
+    game.creatureAt[b - 1].Clear();
+  }
+  for (const BoardRecords& kept : boards_) {
+    game.boards[kept.number - 1] = kept.board;
+    game.creatures[kept.number - 1] = kept.creatures;
+    game.creatureAt[kept.number - 1] = kept.creatureAt;
+  }
+  game.header = header_;
+  game.state = state_;
+  game.loop = loop_;
+  game.keyboard = keyboard_;
+  game.scroll = scroll_;
+  game.sound = sound_;
+  game.music = music_;
+  game.options = options_;
+  game.script = script_;
+  game.random = random_;
+  game.DrawnElement.Fill(255);
+}
+
 std::string ScratchPath(const std::string& name) {
   static const std::filesystem::path folder = [] {
     auto path = std::filesystem::temp_directory_path() /

@@ -2,11 +2,13 @@
 // scratch folder of this process, and the comparison of a game with its saved copy.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "quiet_platform.h"
 #include "world/game.h"
@@ -23,6 +25,33 @@ class ReusedGame {
 
  private:
   std::unique_ptr<Game> game_;
+};
+
+// The state of a game after a load, put back before each run of a target that always
+// starts from the same world: boards, creatures and the small state, without a new load.
+class GameSnapshot {
+ public:
+  void Take(const Game& game);
+  void Put(Game& game) const;
+
+ private:
+  struct BoardRecords {
+    int number = 0;
+    Board board;
+    std::array<Creature, kSlotCount> creatures{};
+    CreatureMap creatureAt;
+  };
+  std::vector<BoardRecords> boards_;
+  WorldHeader header_;
+  GameState state_;
+  LoopState loop_;
+  KeyboardState keyboard_;
+  ScrollState scroll_;
+  SoundState sound_;
+  MusicState music_;
+  Options options_;
+  ScriptState script_;
+  Random random_;
 };
 
 // A path in this process's own scratch folder, so parallel workers never share files.

@@ -92,12 +92,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return path;
   }();
 
+  // The demo world loaded, started and furnished once; each run starts from a copy.
+  static const GameSnapshot start = [&] {
+    Game& game = played.Fresh();
+    if (!OpenFile(played, worldPath, false)) Finding("the demo world does not load");
+    TickWithKeyByte(game, kStartKey);
+    for (const Spot spot : kSpots) PlaceObject(game, spot);
+    GameSnapshot snapshot;
+    snapshot.Take(game);
+    return snapshot;
+  }();
+
   const auto parts = SplitAtNul(data, size);
-  Game& game = played.Fresh();
-  if (!OpenFile(played, worldPath, false)) Finding("the demo world does not load");
-  TickWithKeyByte(game, kStartKey);
+  Game& game = played.game();
+  start.Put(game);
   const int b = game.state.CurrentBoard;
-  for (const Spot spot : kSpots) PlaceObject(game, spot);
   int program = 0;
   for (int s = kGuideSlot; s <= kSlotCount && program < 4 && program < int(parts.size()); ++s) {
     Creature& c = game.creature(b, s);
