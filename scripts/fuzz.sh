@@ -14,6 +14,8 @@ workers=${WORKERS:-1}
 smoke=${FUZZ_SMOKE:-0}
 targets=(load play restore script)
 out=build/fuzz
+found_in=$out/findings logs=$out
+if [ "$smoke" = 1 ]; then found_in=$out/smoke-findings logs=$out/smoke; fi
 
 scripts/install-deps.sh
 CC=clang-14 CXX=clang++-14 cmake -S . -B "$out" -DTESSALY_FUZZ=ON \
@@ -22,29 +24,32 @@ cmake --build "$out" -j"$jobs" --target fuzz_all >/dev/null
 
 run_target() {
   local target=$1
-  local corpus=$out/corpus/$target findings=$out/findings/$target
+  local corpus=$out/corpus/$target findings=$found_in/$target
   # The smoke check starts from the seeds alone, so it takes the same time on every run.
-  if [ "$smoke" = 1 ]; then corpus=$out/smoke/$target && rm -rf "$corpus"; fi
+  if [ "$smoke" = 1 ]; then
+    corpus=$out/smoke/$target
+    rm -rf "$corpus" "$findings"
+  fi
   mkdir -p "$corpus" "$findings"
   local options=(-max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048
     -artifact_prefix="$findings/" -max_len=20000)
   [ "$target" = script ] && options+=(-dict=fuzz/script.dict)
   [ "$workers" -gt 1 ] && options+=(-fork="$workers" -ignore_crashes=1)
   "$out/fuzz/fuzz_$target" "${options[@]}" "$corpus" "fuzz/corpus/$target" \
-    >"$out/$target.log" 2>&1
+    >"$logs/$target.log" 2>&1
 }
 
 report() {
   local target=$1
-  local log=$out/$target.log
+  local log=$logs/$target.log
   local runs rate cov found
   # The final statistics when the run ended normally, else its last status line.
   runs=$(awk '/stat::number_of_executed_units/ { n = $NF } /^#[0-9]+/ { last = substr($1, 2) }
     END { print (n != "" ? n : last + 0) }' "$log")
   rate=$(awk '/stat::average_exec_per_sec/ { r = $NF } /exec\/s:/ { for (i = 1; i < NF; ++i)
     if ($i == "exec/s:") last = $(i + 1) } END { print (r != "" ? r : last + 0) }' "$log")
-  cov=$(grep -o 'cov: [0-9]*' "$log" | tail -n 1 | awk '{ print $2 }')
-  found=$(find "$out/findings/$target" -type f \( -name 'crash-*' -o -name 'leak-*' \
+  cov=$(grep -ao 'cov: [0-9]*' "$log" | tail -n 1 | awk '{ print $2 }')
+  found=$(find "$found_in/$target" -type f \( -name 'crash-*' -o -name 'leak-*' \
     -o -name 'timeout-*' -o -name 'oom-*' \) | wc -l)
   printf '%-8s runs %10d  rate %7d/s  coverage %5s  findings %d\n' \
     "$target" "$runs" "$rate" "${cov:-?}" "$found"
@@ -55,7 +60,7 @@ if [ "$smoke" = 1 ]; then
   # Every seed once, then mutations for the rest of the time, one target after another.
   status=0
   for target in "${targets[@]}"; do
-    run_target "$target" || { status=1; grep -E 'FINDING|ERROR|SUMMARY' "$out/$target.log" | head -5; }
+    run_target "$target" || { status=1; grep -aE 'FINDING|ERROR|SUMMARY' "$logs/$target.log" | head -5; }
     report "$target" || status=1
   done
   exit $status
