@@ -1,13 +1,23 @@
 // The scroll window over the middle of the board.
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace tessaly {
 
 struct Game;
 
-// Draws or redraws the window; an empty text means the stored one.
+// Draws or redraws the window with `firstLine` at the middle row; an empty text means
+// the stored one. Writes the title into ScrollTitle.
 void ShowTextWindow(Game& game, std::string_view text, int firstLine);
+// Draws the open window again, frame included, after the board under it was repainted.
+void RedrawTextWindow(Game& game);
+// Closes the window: the choice at the middle row jumps its owner to the choice's label.
+void CloseTextWindow(Game& game);
+
+// The lines of a window text as the window shows them: markers and labels left out.
+std::vector<std::string> ShownLines(std::string_view text);
 
 }  // namespace tessaly

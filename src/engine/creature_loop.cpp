@@ -1,5 +1,7 @@
 #include "engine/creature_loop.h"
 
+#include <limits>
+
 #include "elements/behavior.h"
 #include "engine/movement.h"
 #include "script/interpreter.h"
@@ -32,7 +34,9 @@ void Act(Game& game, int slot) {
 
 void CountDownAndAct(Game& game, int slot) {
   Creature& c = Slot(game, slot);
-  c.Cyclesleft = static_cast<std::int16_t>(c.Cyclesleft - 1);
+  // The countdown stops at its lowest value: wrapping round would make a creature with the
+  // lowest cycle wait 65535 ticks instead of acting on every one.
+  if (c.Cyclesleft > std::numeric_limits<std::int16_t>::min()) --c.Cyclesleft;
   if (c.Cyclesleft > 0) return;
   // Cycle 0 and 1 both act on every tick.
   c.Cyclesleft = c.Cycle;

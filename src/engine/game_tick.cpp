@@ -6,7 +6,6 @@
 #include "engine/command_keys.h"
 #include "engine/creature_loop.h"
 #include "engine/keyboard.h"
-#include "script/labels.h"
 #include "sound/sound_effects.h"
 #include "world/board_view.h"
 #include "world/catalogue.h"
@@ -32,31 +31,11 @@ bool TickMayRun(const Game& game) {
   return st.Mode >= 0 && st.Mode <= 2 && st.GameActive && IsBoardNumber(st.CurrentBoard);
 }
 
-// Closing the window jumps its owner to the label of the chosen line, then forgets the
-// choices.
-void CloseScrollWindow(Game& game) {
-  GameState& st = game.state;
-  ScrollState& scroll = game.scroll;
-  st.ScrollOpen = false;
-  for (int i = 1; i <= 100; ++i) {
-    ScrollChoice& entry = scroll.ScrollText[i];
-    if (!entry.text.empty() && scroll.ScrollLineNo[i] == scroll.ScrollCurrent &&
-        !entry.label.empty() && IsSlotNumber(scroll.ScrollOwner)) {
-      JumpToLabel(game, st.CurrentBoard, scroll.ScrollOwner, ":" + entry.label);
-      // The owner acts in this same tick.
-      game.creature(st.CurrentBoard, scroll.ScrollOwner).Cyclesleft = 0;
-    }
-    entry = ScrollChoice{};
-    scroll.ScrollLineNo[i] = 0;
-  }
-  RedrawBoard(game, st.CurrentBoard);
-}
-
 // Serves an open scroll window; returns false when the rest of the tick must not run.
 bool ServeScrollWindow(Game& game) {
   ScrollState& scroll = game.scroll;
   if (KeyIsDown(game, kKeyEnter) || KeyIsDown(game, kKeyEscape)) {
-    CloseScrollWindow(game);
+    CloseTextWindow(game);
     return true;
   }
   if (KeyIsDown(game, kKeyDown)) {
@@ -132,7 +111,16 @@ void ChangeBoard(Game& game) {
   GameState& st = game.state;
   const int nb = st.PendingBoard;
   // A board number from outside the world's range leads nowhere.
-  if (nb != 0 && nb != st.CurrentBoard && IsBoardNumber(nb)) EnterBoard(game, nb);
+  if (nb != 0 && nb != st.CurrentBoard && IsBoardNumber(nb)) {
+    // A window opened in this tick stays open over the new board (decoding a board for
+    // the first time would close it).
+    const bool windowOpen = st.ScrollOpen;
+    EnterBoard(game, nb);
+    if (windowOpen) {
+      st.ScrollOpen = true;
+      RedrawTextWindow(game);
+    }
+  }
   st.PendingBoard = 0;
 }
 

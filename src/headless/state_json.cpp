@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "display/scroll_window.h"
 #include "world/game.h"
 
 namespace tessaly {
@@ -125,6 +126,15 @@ std::string SoundsJson(const RunRecord& record) {
   return Array(items, 2);
 }
 
+// The open window's text lines as the window shows them.
+std::string ScrollLinesJson(const Game& game) {
+  std::vector<std::string> items;
+  if (game.state.ScrollOpen)
+    for (const std::string& line : ShownLines(game.scroll.ScrollStoredText))
+      items.push_back(JsonString(line));
+  return Array(items, 2);
+}
+
 void AddCounters(ObjectWriter& w, const GameState& st) {
   w.Add("health", st.health);
   w.Add("ammo", st.ammo);
@@ -172,6 +182,7 @@ std::string StateJson(Game& game, const RunRecord& record) {
   w.Add("ScrollOpen", Bool(st.ScrollOpen));
   w.Add("ScrollTitle", JsonString(game.scroll.ScrollTitle));
   w.Add("ScrollCurrent", game.scroll.ScrollCurrent);
+  w.Add("ScrollLines", ScrollLinesJson(game));
   w.Add("MusicString", JsonString(game.music.MusicString));
   w.Add("ticks", game.loop.ticks);
   const bool hasBoard = IsBoardNumber(st.CurrentBoard);

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "script/text_reading.h"
 #include "world/catalogue.h"
 #include "world/game.h"
 
@@ -22,14 +23,6 @@ std::string_view TrimBlanks(std::string_view text) {
   if (first == std::string_view::npos) return {};
   const auto last = text.find_last_not_of(' ');
   return text.substr(first, last - first + 1);
-}
-
-std::string Lowered(std::string_view text) {
-  std::string out(text);
-  for (char& ch : out) {
-    if (ch >= 'A' && ch <= 'Z') ch = static_cast<char>(ch - 'A' + 'a');
-  }
-  return out;
 }
 
 // What an expression has gathered so far; toggles and turns act on the final result only.
@@ -108,7 +101,7 @@ int ParseDirection(Game& game, int slot, std::string_view text) {
   Expression e;
   while (rest.size() >= 2) {
     const auto blank = rest.find(' ');
-    const std::string word = Lowered(TrimBlanks(std::string_view(rest).substr(0, blank)));
+    const std::string word = LowerAscii(TrimBlanks(std::string_view(rest).substr(0, blank)));
     rest.erase(0, blank + 1);
     ApplyWord(game, self, word, e);
   }

@@ -2,23 +2,20 @@
 #include "script/messaging.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <string>
 
+#include "script/case_fold.h"
+#include "script/label_search.h"
 #include "script/labels.h"
 #include "script/script_run.h"
+#include "script/text_reading.h"
 #include "world/game.h"
 
 namespace tessaly {
 
 namespace {
-
-std::string Uppered(std::string_view text) {
-  std::string out(text);
-  for (char& ch : out) {
-    if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
-  }
-  return out;
-}
 
 // The name:label part of a message text: from its second character, as long as what
 // follows its first blank.
@@ -29,10 +26,40 @@ std::string_view MessagePart(std::string_view text) {
   return text.substr(1, text.size() - blank - 1);
 }
 
-// Objects are addressed by the "@name" that opens their program.
-bool IsAddressed(const Creature& creature, const std::string& target) {
-  if (target == "@ALL") return true;
-  return Uppered(std::string_view(creature.Code).substr(0, target.size())) == target;
+// Objects are addressed by the "@name" that opens their program. Every send looks at every
+// program's opening, so this is kept tight: `foldedName` is already in upper case, and the
+// likeliest difference, the end of the name (guard1, guard2), is compared first.
+bool IsAddressed(const std::string& code, std::string_view foldedName) {
+  const std::size_t n = foldedName.size();
+  if (code.size() <= n || code[0] != '@') return false;
+  const char* opening = code.data() + 1;
+  for (std::size_t i = n; i > 0; --i)
+    if (FoldCase(opening[i - 1]) != foldedName[i - 1]) return false;
+  return true;
+}
+
+// A message moves the receiver to the label line, as a jump to that label does, without
+// copying the receiver's program.
+void Deliver(Game& game, int board, int slot, std::string_view label) {
+  Creature& receiver = game.creature(board, slot);
+  const std::size_t found = FindLabelLine(receiver.Code, label);
+  if (found == std::string_view::npos) return;
+  receiver.Pointer = static_cast<std::int32_t>(found);
+  // The saved position follows, as after any jump.
+  receiver.Currentinst = static_cast<std::int16_t>(receiver.Pointer & 0xFFFF);
+}
+
+// Where the label line lies in the object's own program, or nullopt; the pointer is left
+// as it was.
+constexpr std::int32_t kNotFound = std::numeric_limits<std::int32_t>::min();
+std::int32_t FindOwnLabel(Game& game, int slot, std::string_view label) {
+  Creature& self = game.creature(game.state.CurrentBoard, slot);
+  const std::int32_t kept = self.Pointer;
+  self.Pointer = kNotFound;
+  JumpToLabel(game, game.state.CurrentBoard, slot, label);
+  const std::int32_t found = self.Pointer;
+  self.Pointer = kept;
+  return found;
 }
 
 }  // namespace
@@ -42,29 +69,62 @@ void SendLabel(Game& game, std::string_view text, int sender) {
   const auto colon = message.find(':');
   if (colon == std::string_view::npos) return;
   const std::string_view label = message.substr(colon);
-  const std::string name = Uppered(message.substr(0, colon));
-  const std::string target = "@" + name;
+  const std::string_view name = message.substr(0, colon);
+  const bool toAll = EqualIgnoringCase(name, "ALL");
+  std::string foldedName(name);
+  for (char& ch : foldedName) ch = FoldCase(ch);
 
+  // Delivery only moves pointers; nothing runs here, so messages never nest.
   const int board = game.state.CurrentBoard;
   const int last = std::min<int>(game.board(board).CreatureCount, kSlotCount);
+  auto& slots = game.creatures[board - 1];
   for (int slot = 2; slot <= last; ++slot) {
-    const Creature& receiver = game.creature(board, slot);
-    if (!IsAddressed(receiver, target) || receiver.P2 != 0 || slot == sender) continue;
-    JumpToLabel(game, board, slot, label);
+    const Creature& receiver = slots[slot - 1];
+    if (!toAll && !IsAddressed(receiver.Code, foldedName)) continue;
+    if (slot != sender && receiver.P2 == 0) Deliver(game, board, slot, label);
   }
 
   if (!IsSlotNumber(sender)) return;
   Creature& self = game.creature(board, sender);
-  if (Uppered(self.Name) != name) return;
+  if (!EqualIgnoringCase(self.Name, name)) return;
   const std::int32_t before = self.Pointer;
   JumpToLabel(game, board, sender, label);
   // The sender carries on from the label in this same run.
   if (self.Pointer != before) game.script.AdvanceLine = false;
 }
 
-// Placeholders until the messaging commands are built: each counts as a line.
-void CommandSend(ScriptRun&) {}
-void CommandZap(ScriptRun&) {}
-void CommandRestore(ScriptRun&) {}
+void CommandSend(ScriptRun& run) {
+  if (run.line.find(':') != std::string::npos) {
+    // "#send " is five characters; what is left starts with the blank before the name.
+    SendLabel(run.game,
+              std::string_view(run.line).substr(std::min<std::size_t>(5, run.line.size())),
+              run.slot);
+    return;
+  }
+  JumpToLabel(run.game, run.game.state.CurrentBoard, run.slot,
+              ":" + std::string(CommandRest(run.line)));
+  // Found or not, the object goes on from where the pointer is: a missing label keeps it on
+  // this line.
+  run.game.script.AdvanceLine = false;
+}
+
+void CommandZap(ScriptRun& run) {
+  Creature& self = run.self();
+  const std::int32_t found =
+      FindOwnLabel(run.game, run.slot, ":" + std::string(CommandRest(run.line)));
+  if (found != kNotFound) self.Code[static_cast<std::size_t>(found)] = '\'';
+}
+
+void CommandRestore(ScriptRun& run) {
+  Creature& self = run.self();
+  const std::string zapped = "'" + std::string(CommandRest(run.line));
+  // Every zapped line of the label comes back; each pass turns one "'" into ":", so the
+  // loop ends.
+  do {
+    const std::int32_t found = FindOwnLabel(run.game, run.slot, zapped);
+    if (found == kNotFound) break;
+    self.Code[static_cast<std::size_t>(found)] = ':';
+  } while (self.Code.find(zapped) != std::string::npos);
+}
 
 }  // namespace tessaly

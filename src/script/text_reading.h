@@ -21,7 +21,9 @@ std::string CommandWord(std::string_view line);
 std::string_view CommandRest(std::string_view line);
 
 // Reads blank-separated words from the front of a text. The list ends at the first empty
-// word, so a double blank or a leading blank ends it.
+// word, so a double blank or a leading blank ends it. A word with no blank after it reads
+// as empty (hence the blank that is normally appended). An empty word still uses up the
+// blank it stood before.
 class WordReader {
  public:
   // `appendBlank` adds the blank that lets the last word be read.
@@ -30,10 +32,13 @@ class WordReader {
   std::string Next();
   // Characters of the (blank-appended) text used up so far.
   std::size_t Consumed() const { return consumed_; }
+  // The text not yet used up: what follows the words read so far and their blanks.
+  std::string_view Remaining() const;
 
  private:
   std::string text_;
   std::size_t consumed_ = 0;
+  bool ended_ = false;
 };
 
 // The value of a number at the start of `text`, read as a value-of-text conversion does,
@@ -41,10 +46,11 @@ class WordReader {
 std::int16_t ReadNumber(std::string_view text);
 
 // Lookups by substring position in the fixed name lists; -1 when the word is not found
-// (or, for counters, when it falls outside the five counters).
+// (or when a partial word rounds past the list's last entry).
 int LookUpElement(std::string_view word);
 int LookUpColour(std::string_view word);   // 9..15
 int LookUpCounter(std::string_view word);  // 0 ammo, 1 gems, 2 health, 3 score, 4 torches
+// Whether the lower-cased word occurs in the direction word list (the empty word does).
 bool IsDirectionWord(std::string_view word);
 
 }  // namespace tessaly

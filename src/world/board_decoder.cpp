@@ -102,6 +102,9 @@ void PlaceCreature(Game& game, int b, int slot) {
   c.Number = static_cast<std::uint8_t>(slot);
   c.Dead = false;
   c.Harmful = IsHarmfulOnDecode(c.ID);
+  // The name a program gives itself on its first line, so that messages to it by name
+  // and its window title work before it has run (after a restore, say).
+  if (!c.Code.empty() && c.Code.front() == '@') c.Name = c.Code.substr(1, c.Code.find('\r') - 1);
   if (c.ID == kBullet) {
     c.Walkdirection = DirectionOfStep(c.Xstep, c.Ystep);
     c.Harmful = true;

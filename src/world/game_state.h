@@ -77,10 +77,14 @@ struct ScrollChoice {
 struct ScrollState {
   std::string ScrollTitle;
   std::uint8_t ScrollOwner = 0;
+  // The board the owner stands on: a board change in the tick that opened the window
+  // leaves the owner behind.
+  std::int16_t ScrollOwnerBoard = 0;
   std::string ScrollStoredText;
   std::int16_t ScrollCurrent = 0;
   std::int16_t ScrollLineCount = 0;
-  std::uint8_t ScrollChoice = 0;
+  // Wide enough that choices past the hundredth are ignored instead of wrapping round.
+  std::int32_t ScrollChoice = 0;
   std::array<struct ScrollChoice, 101> ScrollText{};  // entries 1..100
   std::array<std::int16_t, 101> ScrollLineNo{};
 };

@@ -75,6 +75,9 @@ pid_t XSession::Start(const std::vector<std::string>& command,
   const pid_t child = fork();
   if (child == 0) {
     setenv("DISPLAY", display_.c_str(), 1);
+    // A silent sound device that always opens, so no "Bass error" box waits for a click on
+    // machines without a sound card.
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
     if (chdir(folder.c_str()) != 0) _exit(126);
     Exec(command);
   }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "display/scroll_window.h"
+
 #include "engine/keyboard.h"
 #include "support/board_setup.h"
 #include "support/play_world.h"
@@ -338,9 +340,9 @@ TEST(ScrollWindow, ArrowsMoveTheCurrentLine) {
   TestGame t;
   t.Play();
   Game& game = *t.game;
-  game.state.ScrollOpen = true;
-  game.scroll.ScrollCurrent = 3;
-  game.scroll.ScrollLineCount = 5;
+  ShowTextWindow(game, "a\rb\rc\rd\re\rf", 0);
+  ShowTextWindow(game, "", 3);
+  ASSERT_EQ(game.scroll.ScrollCurrent, 3);
   KeyDown(game, kKeyDown);
   GameTick(game);
   EXPECT_EQ(game.scroll.ScrollCurrent, 4);
@@ -350,7 +352,8 @@ TEST(ScrollWindow, ArrowsMoveTheCurrentLine) {
   GameTick(game);
   EXPECT_EQ(game.scroll.ScrollCurrent, 2);
   KeyUp(game, kKeyUp);
-  game.scroll.ScrollLineCount = 0;
+  ShowTextWindow(game, "one line", 0);
+  game.scroll.ScrollCurrent = 2;
   KeyDown(game, kKeyDown);
   GameTick(game);
   EXPECT_EQ(game.scroll.ScrollCurrent, 2) << "an empty window does not scroll down";

@@ -47,12 +47,12 @@ TEST(StateJson, HoldsExactlyTheKeysInOrderAndTheBoard) {
   const auto json = ParseJson(StateJson(game, RunRecord{&boxes, &sounds}));
   ASSERT_TRUE(json);
   EXPECT_EQ(json->keyOrder,
-            (std::vector<std::string>{"Mode",          "CurrentBoard",  "Running",    "GameOver",
-                                      "GameActive",    "Speed",         "health",     "ammo",
-                                      "gems",          "torches",       "score",      "Keys",
-                                      "WorldFlags",    "EnergizerTime", "ScrollOpen", "ScrollTitle",
-                                      "ScrollCurrent", "MusicString",   "ticks",      "board",
-                                      "creatures",     "messageBoxes",  "sounds"}));
+            (std::vector<std::string>{
+                "Mode",        "CurrentBoard",  "Running",      "GameOver",      "GameActive",
+                "Speed",       "health",        "ammo",         "gems",          "torches",
+                "score",       "Keys",          "WorldFlags",   "EnergizerTime", "ScrollOpen",
+                "ScrollTitle", "ScrollCurrent", "ScrollLines",  "MusicString",   "ticks",
+                "board",       "creatures",     "messageBoxes", "sounds"}));
   EXPECT_EQ((*json)["Mode"].Int(), 2);
   EXPECT_TRUE((*json)["Keys"][0].boolean);
   EXPECT_EQ((*json)["Keys"].items.size(), 8u);

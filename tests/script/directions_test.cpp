@@ -102,6 +102,28 @@ TEST_F(DirectionExpressions, EveryRandomWordDrawsOnce) {
   EXPECT_EQ(game.random.Uniform(), other.game->random.Uniform());
 }
 
+TEST_F(DirectionExpressions, RandomWordsMapTheirDrawsOverAFixedSeed) {
+  // Each word's draw r gives its first direction for r = 0 and its second for r = 1.
+  const struct {
+    const char* text;
+    int zero, one;
+  } cases[] = {
+      {"rndne", kNorth, kEast}, {"rndns", kNorth, kSouth}, {"rndew", kEast, kWest},
+      {"rndp n", kEast, kWest}, {"s rndp", kEast, kWest},  {"rndp w", kNorth, kSouth},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    game.random.Seed(2024);
+    Random draws(2024);
+    for (int i = 0; i < 32; ++i) EXPECT_EQ(Parse(c.text), draws.Below(2) == 0 ? c.zero : c.one);
+  }
+  // Seek off the player's row and column: vertical on r = 0, horizontal on r = 1.
+  Place(20, 5);
+  game.random.Seed(7);
+  Random draws(7);
+  for (int i = 0; i < 32; ++i) EXPECT_EQ(Parse("seek"), draws.Below(2) == 0 ? kSouth : kEast);
+}
+
 TEST(DirectionTurns, Tables) {
   const int opposite[] = {0, 2, 1, 4, 3, 0};
   const int clockwise[] = {0, 3, 4, 2, 1, 0};

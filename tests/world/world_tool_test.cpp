@@ -64,7 +64,11 @@ TEST_F(WorldTool, DumpPrintsMapLegendInformationAndPrograms) {
   EXPECT_NE(run.out.find("'A' 50 text: 0x41 x1"), std::string::npos);
   EXPECT_NE(run.out.find("dark yes"), std::string::npos);
   EXPECT_NE(run.out.find("slot 2: object (36) at (3, 1)"), std::string::npos);
-  EXPECT_NE(run.out.find("      @door\n      #end\n      :touch\n      Hi\n"), std::string::npos);
+  EXPECT_NE(
+      run.out.find("    program, pointer 0:\n    > @door\n      #end\n      :touch\n      Hi\n"
+                   "    labels: :touch (11)\n"),
+      std::string::npos)
+      << run.out;
 }
 
 TEST_F(WorldTool, UsageErrorsExitWithTwo) {

@@ -97,8 +97,11 @@ void BuildStart(Game& game) {
   Creature& guide = AddCreature(game, kStart, kObject, 0x0F, 10, 14, 3);
   guide.P1 = 1;  // a smiling face
   guide.Code =
-      "@Guide\r#end\r:touch\rWelcome to the demo!\rTake the gems, ammo and torches.\r"
-      "The blue key opens the door to the east;\rbeyond it a passage leads down.\r#end";
+      "@Guide\r#end\r:touch\r$Welcome to the demo!\r\rTake the gems, ammo and torches.\r"
+      "The blue key opens the door to the east;\rbeyond it a passage leads down.\r\r"
+      "!hints;Any more hints?\r!bye;Thank you, goodbye\r#end\r"
+      ":hints\rThe lion hunts you down; the bear is slow.\r"
+      "Hold Shift with an arrow key to shoot.\r#end\r:bye\rGood luck!\r#end";
   guide.Length = static_cast<std::int16_t>(guide.Code.size());
   AddCreature(game, kStart, kLion, 0x0C, 48, 6, 2).P1 = 3;
   AddCreature(game, kStart, kRuffian, 0x0D, 52, 18, 1).P1 = 4;

@@ -8,6 +8,7 @@
 
 #include "describe.h"
 #include "opened_world.h"
+#include "script/labels.h"
 #include "world/catalogue.h"
 
 namespace tessaly {
@@ -73,14 +74,24 @@ void PrintInformation(const Board& board) {
             << "  creature records " << board.CreatureCount << "\n";
 }
 
-void PrintCode(const std::string& code) {
+// The program line by line, the line its pointer is on marked with ">", then its labels.
+void PrintCode(const std::string& code, std::int32_t pointer) {
   std::size_t start = 0;
   while (start < code.size()) {
     std::size_t end = code.find('\r', start);
     if (end == std::string::npos) end = code.size();
-    std::cout << "      " << code.substr(start, end - start) << "\n";
+    const bool here =
+        pointer >= static_cast<std::int32_t>(start) && pointer <= static_cast<std::int32_t>(end);
+    std::cout << (here ? "    > " : "      ") << code.substr(start, end - start) << "\n";
     start = end + 1;
   }
+  const auto labels = LabelsOf(code);
+  if (labels.empty()) return;
+  // Each label with the offset of its line, the value a jump gives the pointer.
+  std::cout << "    labels:";
+  for (std::size_t i = 0; i < labels.size(); ++i)
+    std::cout << (i ? ", " : " ") << labels[i].line << " (" << labels[i].offset << ")";
+  std::cout << "\n";
 }
 
 void PrintCreature(int slot, const Creature& c) {
@@ -91,7 +102,8 @@ void PrintCreature(int slot, const Creature& c) {
             << int{c.UnderID} << "/" << Hex(c.UnderColor) << ", instruction " << c.Currentinst
             << ", walk " << int{c.Walkdirection} << (c.Harmful ? ", harmful" : "")
             << ", code length " << c.Length << "\n";
-  PrintCode(c.Code);
+  if (!c.Code.empty()) std::cout << "    program, pointer " << c.Pointer << ":\n";
+  PrintCode(c.Code, c.Pointer);
 }
 
 }  // namespace

@@ -1,0 +1,93 @@
+// Commands through which an object changes itself: become, bind, char, cycle, die, lock and
+// unlock.
+#include <algorithm>
+#include <string>
+
+#include "engine/weapons.h"
+#include "script/case_fold.h"
+#include "script/script_run.h"
+#include "script/text_reading.h"
+#include "script/world_commands.h"
+#include "world/game.h"
+
+namespace tessaly {
+
+void CommandBecome(ScriptRun& run) {
+  WordReader words(CommandRest(run.line));
+  int state = 0;
+  int colour = -1;
+  int element = -1;
+  for (std::string word = words.Next(); !word.empty() && state < 2; word = words.Next()) {
+    if (word == ".") continue;
+    const int asColour = state == 0 ? LookUpColour(word) : -1;
+    if (asColour >= 0) {
+      colour = asColour;
+      state = 1;
+    }
+    const int asElement = LookUpElement(word);
+    if (asElement >= 0) {
+      element = asElement;
+      state = 2;
+    }
+  }
+  if (element < 0) return;
+
+  run.redrawOwnTile = true;
+  Creature& self = run.self();
+  Board& board = run.game.current();
+  if (self.UnderID != 0) {
+    // What the object stood on comes back instead of the new element.
+    board.ElementGrid(self.Xloc, self.Yloc) = self.UnderID;
+    board.ColorGrid(self.Xloc, self.Yloc) = self.UnderColor;
+  } else {
+    std::uint8_t colourByte =
+        colour >= 0 ? static_cast<std::uint8_t>(colour) : board.ColorGrid(self.Xloc, self.Yloc);
+    const int x = self.Xloc, y = self.Yloc;
+    PlaceElement(run.game, element, x, y, 0, colourByte, 1);
+  }
+  run.self().Dead = true;
+}
+
+void CommandBind(ScriptRun& run) {
+  // The name and the line break after it: the whole first line, letter case aside.
+  const std::string target = "@" + std::string(CommandRest(run.line)) + "\r";
+  Game& game = run.game;
+  const int board = game.state.CurrentBoard;
+  const int last = std::min<int>(game.board(board).CreatureCount, kSlotCount);
+  // Found or not, the pointer is placed here: without a source the object waits on this line.
+  game.script.AdvanceLine = false;
+  for (int slot = 2; slot <= last; ++slot) {
+    const Creature& source = game.creature(board, slot);
+    if (!StartsWithIgnoringCase(source.Code, target)) continue;
+    Creature& self = run.self();
+    if (slot != run.slot) self.Code = source.Code;
+    self.Pointer = 0;
+    return;
+  }
+}
+
+void CommandChar(ScriptRun& run) {
+  run.self().P1 = static_cast<std::uint8_t>(ReadNumber(CommandRest(run.line)) & 0xFF);
+  run.redrawOwnTile = true;
+  --run.counter;
+}
+
+void CommandCycle(ScriptRun& run) {
+  Creature& self = run.self();
+  self.Cycle = self.Cyclesleft = ReadNumber(CommandRest(run.line));
+}
+
+void CommandDie(ScriptRun& run) {
+  run.self().Dead = true;
+  run.redrawOwnTile = true;
+}
+
+void CommandLock(ScriptRun& run) {
+  run.self().P2 = 1;
+}
+
+void CommandUnlock(ScriptRun& run) {
+  run.self().P2 = 0;
+}
+
+}  // namespace tessaly

@@ -1,0 +1,25 @@
+// Cutting the next line out of a program.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace tessaly {
+
+struct ProgramLine {
+  std::string text;  // up to, not including, the next carriage return
+  // Read from the first character of a line (not from inside one).
+  bool atLineStart = true;
+};
+
+// The line at `pointer`; nullopt when the program is finished. A negative pointer reads
+// from the start; one at or past the end reads nothing.
+std::optional<ProgramLine> ReadProgramLine(std::string_view code, std::int32_t pointer);
+
+// The characters that make a line something other than a command or text continuation:
+// label, comment, text to centre, try-step, step and command.
+bool StartsWithLineKind(std::string_view line);
+
+}  // namespace tessaly
