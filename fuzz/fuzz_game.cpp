@@ -80,16 +80,18 @@ void Differs(std::string& out, const char* what, const Value& was, const Value& 
 // A creature of the empty element (a record a damaged file put on an empty tile) is
 // invisible to the board: anything may be put on its tile over it, and a saved game can
 // only give it the element its tile then holds. Its element is not compared either.
+//
+// Likewise a creature whose tile no longer shows its element (a damaged file's record on
+// an ammo tile, whose ammo the player then took) comes back as what the tile shows.
 bool ElementUnknowable(const Game& game, int b, const Creature& c) {
   if (c.ID == kEmpty) return true;
-  const Creature* lowest = nullptr;
-  int count = 0;
+  const Creature* lowest = &c;
   for (const Creature& other : game.creatures[b - 1]) {
     if (other.Dead || other.Xloc != c.Xloc || other.Yloc != c.Yloc) continue;
-    if (!lowest) lowest = &other;
-    ++count;
+    lowest = &other;
+    break;
   }
-  return count > 1 && lowest->ID != game.boards[b - 1].ElementGrid(c.Xloc, c.Yloc);
+  return lowest->ID != game.boards[b - 1].ElementGrid(c.Xloc, c.Yloc);
 }
 
 std::string CreatureDifference(const Creature& was, const Creature& now, bool elementUnknowable) {
@@ -112,10 +114,15 @@ std::string CreatureDifference(const Creature& was, const Creature& now, bool el
   if (elementUnknowable) return d;
   if (was.ID == kBullet) {
     Differs(d, "Walkdirection", was.Walkdirection, now.Walkdirection);
-  } else {
-    Differs(d, "Xstep", was.Xstep, now.Xstep);
-    Differs(d, "Ystep", was.Ystep, now.Ystep);
+    return d;
   }
+  // The writer stores a walking creature's direction as its step; only a bullet reads it
+  // back as a direction (a walking object comes back standing: reported, not checked).
+  Step step{was.Xstep, was.Ystep};
+  if (was.Walkdirection >= kNorth && was.Walkdirection <= kWest)
+    step = StepOfDirection(was.Walkdirection);
+  Differs(d, "Xstep", static_cast<int>(step.dx), static_cast<int>(now.Xstep));
+  Differs(d, "Ystep", static_cast<int>(step.dy), static_cast<int>(now.Ystep));
   return d;
 }
 
