@@ -23,6 +23,9 @@ class SdlModuleMusic : public ModuleMusic {
 
   bool Init() override {
     if (device_ != 0) return Fail(kAlreadyInitialised);
+    // SDL would otherwise catch SIGINT and SIGTERM for an event queue nobody reads, and
+    // the program could no longer be stopped by them.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return Fail(kNoSoundDriver);
     SDL_AudioSpec wanted{};
     wanted.freq = kSampleRate;

@@ -10,16 +10,11 @@
 #include "engine/keyboard.h"
 #include "script/interpreter.h"
 #include "support/board_setup.h"
+#include "support/program_text.h"
 #include "world/catalogue.h"
 
 namespace tessaly::testing {
 namespace {
-
-std::string Text(std::string text) {
-  for (char& ch : text)
-    if (ch == '\n') ch = '\r';
-  return text;
-}
 
 // Lines "line 0", "line 1", ... joined by carriage returns.
 std::string Numbered(int count, const char* prefix = "line ") {
@@ -35,13 +30,13 @@ class ScrollWindowTest : public ::testing::Test {
     Creature& owner = PutCreature(game, 1, 2, kObject, 5, 20);
     owner.Name = "Sage";
     // Offsets: ":yes" 5, ":no" 15 and the "#end" after it 19, ":goon" 24 and its "#end" 30.
-    owner.Code = Text("#end\n:yes\n#end\n:no\n#end\n:goon\n#end");
+    owner.Code = Program("#end\n:yes\n#end\n:no\n#end\n:goon\n#end");
     game.board(1).CreatureCount = 2;
   }
   void Open(const std::string& text) {
     game.scroll.ScrollOwner = 2;
     game.scroll.ScrollOwnerBoard = 1;
-    ShowTextWindow(game, Text(text), 0);
+    ShowTextWindow(game, Program(text), 0);
   }
   bool Shows(int column, int row, std::uint8_t glyph, std::uint8_t fg, std::uint8_t bg) {
     return CellMatchesGlyph(game.screen, game.screen.FrameAll, column, row, glyph, fg, bg);
@@ -236,13 +231,13 @@ TEST_F(ScrollWindowTest, ChoicesPastTheHundredthAreIgnored) {
 }
 
 TEST_F(ScrollWindowTest, ShownLinesLeaveOutMarkersAndLabels) {
-  EXPECT_EQ(ShownLines(Text("$Title\n!yes;Yes please\nplain!\n!broken\n")),
+  EXPECT_EQ(ShownLines(Program("$Title\n!yes;Yes please\nplain!\n!broken\n")),
             (std::vector<std::string>{"Title", "Yes please", "plain!", "", ""}));
 }
 
 TEST_F(ScrollWindowTest, AScrollIsReadIntoTheWindowAndVanishes) {
   Creature& scroll = PutCreature(game, 1, 3, kScroll, 31, 12);
-  scroll.Code = Text("Read me\n!yes;Yes");
+  scroll.Code = Program("Read me\n!yes;Yes");
   game.board(1).CreatureCount = 3;
   Press(kKeyRight);
   ASSERT_TRUE(game.state.ScrollOpen);
@@ -255,14 +250,14 @@ TEST_F(ScrollWindowTest, AScrollIsReadIntoTheWindowAndVanishes) {
 
 TEST_F(ScrollWindowTest, TheLaterOfTwoWindowsInOneTickWins) {
   Creature& first = game.creature(1, 2);
-  first.Code = Text("One\nTwo\n#end\n:a");
+  first.Code = Program("One\nTwo\n#end\n:a");
   first.Name = "First";
   Creature& second = PutCreature(game, 1, 3, kObject, 8, 20);
-  second.Code = Text("@Second\nThree\n!a;Four\n#end\n:a\n#end");
+  second.Code = Program("@Second\nThree\n!a;Four\n#end\n:a\n#end");
   game.board(1).CreatureCount = 3;
   GameTick(game);
   EXPECT_EQ(game.scroll.ScrollTitle, "Second");
-  EXPECT_EQ(game.scroll.ScrollStoredText, Text("Three\n!a;Four"));
+  EXPECT_EQ(game.scroll.ScrollStoredText, Program("Three\n!a;Four"));
   Press(kKeyDown);
   Press(kKeyEnter);
   EXPECT_EQ(first.Pointer, 8) << "first stays on its #end";
@@ -274,9 +269,9 @@ TEST_F(ScrollWindowTest, AWindowOpenedAsTheBoardChangesStaysAndAnswersItsOwner) 
   LoadBlankBoard(game, 2);
   PutCreature(game, 2, 1, kPlayer, 30, 12);
   Creature& stranger = PutCreature(game, 2, 2, kObject, 40, 5);
-  stranger.Code = Text("#end\n:yes");
+  stranger.Code = Program("#end\n:yes");
   Creature& owner = game.creature(1, 2);
-  owner.Code = Text("Hello\n!yes;Yes\n#end\n:yes");
+  owner.Code = Program("Hello\n!yes;Yes\n#end\n:yes");
   game.state.PendingBoard = 2;
   GameTick(game);
   ASSERT_EQ(game.state.CurrentBoard, 2);

@@ -359,7 +359,8 @@ TEST(TessalyRun, AnObjectsTuneIsHeardNoteByNoteAtItsTicks) {
   play.AddCreatureOn(kObject, 0x0F,
                      testing::FixtureCreature::At(20, 5).WithCode("@piper\r#play icde\r#end\r"));
   world.WriteTo(dir / "tune.qor");
-  const auto keys = WriteText(dir / "tune.keys", "1 p\n1 -\n");
+  // The first step ends the entry pause; until then nobody acts.
+  const auto keys = WriteText(dir / "tune.keys", "1 p\n1 left\n1 -\n");
   const RunResult run = RunTool(
       dir, {(dir / "tune.qor").string(), "--keys", keys.string(), "--ticks", "12", "--state", "-"});
   ASSERT_EQ(run.status, 0) << run.err;
@@ -367,7 +368,7 @@ TEST(TessalyRun, AnObjectsTuneIsHeardNoteByNoteAtItsTicks) {
   std::vector<std::pair<long, long>> heard;  // (tick, code) from the first note on
   for (const Json& sound : state["sounds"].items)
     if (!heard.empty() || sound[1].Int() == 25) heard.emplace_back(sound[0].Int(), sound[1].Int());
-  if (heard.empty()) GTEST_SKIP() << "objects do not run the play command yet";
+  ASSERT_FALSE(heard.empty()) << "the tune was never heard";
   const long t = heard[0].first;
   EXPECT_EQ(heard,
             (std::vector<std::pair<long, long>>{{t, 25}, {t + 2, 27}, {t + 4, 29}, {t + 6, 112}}));

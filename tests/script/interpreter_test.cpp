@@ -10,17 +10,11 @@
 #include "script/labels.h"
 #include "script/script_run.h"
 #include "support/board_setup.h"
+#include "support/program_text.h"
 #include "world/catalogue.h"
 
 namespace tessaly::testing {
 namespace {
-
-// Programs are written with "\n" in the tests and stored with carriage returns.
-std::string Program(std::string text) {
-  for (char& ch : text)
-    if (ch == '\n') ch = '\r';
-  return text;
-}
 
 std::string Repeat(const std::string& line, int times) {
   std::string text;
