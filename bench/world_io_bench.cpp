@@ -1,85 +1,52 @@
 // Loading and saving the largest world: 100 full boards of 255 creatures with programs.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <random>
-
 #include "engine/main_loop.h"
 #include "headless/headless.h"
-#include "support/world_fixture.h"
-#include "world/catalogue.h"
+#include "scratch_files.h"
+#include "world/board_encoder.h"
 #include "world/game.h"
 #include "world/world_reader.h"
 #include "world/world_writer.h"
 
+namespace tessaly::bench {
 namespace {
 
-using tessaly::testing::FixtureBoard;
-using tessaly::testing::FixtureCreature;
-using tessaly::testing::FixtureWorld;
-
-FixtureWorld LargestWorld() {
-  std::mt19937 engine(99);
-  auto roll = [&](int low, int high) {
-    return std::uniform_int_distribution<int>(low, high)(engine);
-  };
-  FixtureWorld w;
-  for (int b = 1; b <= 100; ++b) {
-    FixtureBoard& board = w.AddBoard("Board " + std::to_string(b));
-    for (int k = 0; k < 1500;) {
-      const int length = roll(1, 6);
-      const int element = roll(0, 3) == 0 ? tessaly::kEmpty : roll(19, 23);
-      const int colour = roll(0, 15);
-      for (int i = 0; i < length && k < 1500; ++i, ++k)
-        board.SetTile(k % 60 + 1, k / 60 + 1, element, colour);
-    }
-    board.PlacePlayer(1, 1);
-    for (int s = 2; s <= 255; ++s) {
-      const int x = s % 60 + 1, y = s / 60 + 2;
-      board.AddCreatureOn(tessaly::kObject, 0x0F,
-                          FixtureCreature::At(x, y).WithCycle(3).WithCode(
-                              "@guard\r:loop\r#walk seek\r#if blocked n #shoot n\r#send loop"
-                              "\r:touch\rStop!\r#end"));
-    }
-  }
-  return w;
-}
-
-struct Scratch {
-  Scratch() {
-    folder = std::filesystem::temp_directory_path() / "tessaly-world-io-bench";
-    std::filesystem::create_directories(folder);
-    world = (folder / "largest.qor").string();
-    LargestWorld().WriteTo(world);
-  }
-  std::filesystem::path folder;
-  std::string world;
-};
-
-const Scratch& Files() {
-  static const Scratch scratch;
-  return scratch;
-}
-
 void BM_LoadLargestWorld(benchmark::State& state) {
-  tessaly::HeadlessPlatform platform;
-  auto game = tessaly::MakeGame(platform.seams());
-  tessaly::StartUp(*game);
-  for (auto _ : state) benchmark::DoNotOptimize(tessaly::LoadWorld(*game, Files().world));
+  HeadlessPlatform platform;
+  auto game = MakeGame(platform.seams());
+  StartUp(*game);
+  for (auto _ : state) benchmark::DoNotOptimize(LoadWorld(*game, Scratch().largestWorld));
   state.counters["bytes"] = static_cast<double>(game->worldFile.size());
 }
 BENCHMARK(BM_LoadLargestWorld)->Unit(benchmark::kMillisecond);
 
+// The largest world loaded, with every board decoded so that every board is written.
+struct DecodedLargestWorld {
+  DecodedLargestWorld() : game(MakeGame(platform.seams())) {
+    StartUp(*game);
+    LoadWorld(*game, Scratch().largestWorld);
+    for (int b = 1; b <= 100; ++b)
+      if (!game->board(b).Loaded) DecodeBoard(*game, b);
+  }
+  HeadlessPlatform platform;
+  std::unique_ptr<Game> game;
+};
+
 void BM_SaveLargestWorld(benchmark::State& state) {
-  tessaly::HeadlessPlatform platform;
-  auto game = tessaly::MakeGame(platform.seams());
-  tessaly::StartUp(*game);
-  tessaly::LoadWorld(*game, Files().world);
-  for (int b = 1; b <= 100; ++b)
-    if (!game->board(b).Loaded) tessaly::DecodeBoard(*game, b);
-  const std::string target = (Files().folder / "saved.sav").string();
-  for (auto _ : state) benchmark::DoNotOptimize(tessaly::WriteSavedGame(*game, target));
+  DecodedLargestWorld world;
+  const std::string target = (Scratch().folder / "saved.sav").string();
+  for (auto _ : state) benchmark::DoNotOptimize(WriteSavedGame(*world.game, target));
 }
 BENCHMARK(BM_SaveLargestWorld)->Unit(benchmark::kMillisecond);
 
+// The save without its file: the bytes alone.
+void BM_EncodeLargestWorld(benchmark::State& state) {
+  DecodedLargestWorld world;
+  std::string reason;
+  for (auto _ : state) benchmark::DoNotOptimize(EncodeSavedGame(*world.game, reason));
+}
+BENCHMARK(BM_EncodeLargestWorld)->Unit(benchmark::kMillisecond);
+
 }  // namespace
+}  // namespace tessaly::bench

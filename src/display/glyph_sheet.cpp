@@ -58,6 +58,7 @@ void LoadGlyphs(Screen& screen, std::span<const std::uint8_t> sheet) {
     for (int y = 0; y <= 288; ++y)
       if (SheetInk(sheet, x, y)) screen.GlyphBits[x + kGlyphBitsWidth * y] = 1;
   BuildGlyphRows(screen);
+  screen.statusRowTouched = true;  // painted with the old glyphs
 }
 
 bool GlyphPixel(const Screen& screen, int x, int y) {

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cassert>
+#include <cstddef>
 #include <cstring>
 #include <fstream>
 
@@ -29,15 +30,30 @@ struct RowPixels {
   std::uint64_t first, last;
 };
 
-// `fore` and `back` hold the colour in every byte.
+// `fore` and `back` hold the colour in every byte; ink bytes take the foreground.
 RowPixels PixelsOfRow(const Screen::GlyphRow& ink, std::uint64_t fore, std::uint64_t back) {
-  return {(fore & ink.first) | (back & ~ink.first), (fore & ink.last) | (back & ~ink.last)};
+  const std::uint64_t change = fore ^ back;
+  return {back ^ (change & ink.first), back ^ (change & ink.last)};
 }
 
+// A wide store writes sixteen bytes, six of them into the next cell, which is painted
+// next; otherwise exactly the ten bytes of the cell.
+template <bool kWide>
 void StoreRow(std::uint8_t* row, const RowPixels& pixels) {
-  std::memcpy(row, &pixels.first, 8);
-  std::memcpy(row + 8, &pixels.last, 2);
+  if constexpr (kWide) {
+    std::memcpy(row, &pixels, 16);
+  } else {
+    std::memcpy(row, &pixels.first, 8);
+    std::memcpy(row + 8, &pixels.last, 2);
+  }
 }
+
+// Pixel rows of a cell lie kScreenWidth bytes apart, downwards at lower addresses.
+std::uint8_t* CellRow(std::uint8_t* top, int dy) {
+  return top - static_cast<std::ptrdiff_t>(dy) * kScreenWidth;
+}
+
+constexpr int kStatusRow = kScreenRows - 1;
 
 void PutPixel(Frame& frame, int x, int y, std::uint8_t colour) {
   // Pixels off the screen are dropped: a wrap into another row or past the buffer
@@ -46,13 +62,50 @@ void PutPixel(Frame& frame, int x, int y, std::uint8_t colour) {
   frame[PixelIndex(x, y)] = colour;
 }
 
+// Paints one cell; `kWide` when the next cell to the right is painted right after it.
+template <bool kWide>
+void PaintCell(Screen& screen, const CellPaint& cell, int row) {
+  const bool blinking = cell.blink && cell.background >= 8;
+  const std::uint8_t back = blinking ? cell.background - 8 : cell.background;
+  const std::uint64_t fore8 = cell.foreground * kEveryByte, back8 = back * kEveryByte;
+  const RowPixels plain{back8, back8};
+  // Each cell row is one or two stores per buffer; the three cases keep the loops free of
+  // tests, as a full redraw paints 1,500 cells.
+  const std::size_t top = PixelIndex(cell.column * kCellWidth, row * kCellHeight);
+  std::uint8_t* all = &screen.FrameAll[top];
+  std::uint8_t* off = &screen.FrameBlinkOff[top];
+  if (IsBlankGlyph(cell.character)) {
+    for (int dy = 0; dy < kCellHeight; ++dy) {
+      StoreRow<kWide>(CellRow(all, dy), plain);
+      StoreRow<kWide>(CellRow(off, dy), plain);
+    }
+    return;
+  }
+  const auto& ink = screen.glyphRows[cell.character];
+  if (blinking) {
+    // The character shows only in FrameAll.
+    for (int dy = 0; dy < kCellHeight; ++dy) {
+      StoreRow<kWide>(CellRow(all, dy), PixelsOfRow(ink[dy], fore8, back8));
+      StoreRow<kWide>(CellRow(off, dy), plain);
+    }
+    return;
+  }
+  for (int dy = 0; dy < kCellHeight; ++dy) {
+    const RowPixels pixels = PixelsOfRow(ink[dy], fore8, back8);
+    StoreRow<kWide>(CellRow(all, dy), pixels);
+    StoreRow<kWide>(CellRow(off, dy), pixels);
+  }
+}
+
 }  // namespace
 
 void PutPixelAll(Screen& screen, int x, int y, std::uint8_t colour) {
+  if (y >= kStatusRow * kCellHeight) screen.statusRowTouched = true;
   PutPixel(screen.FrameAll, x, y, colour);
 }
 
 void PutPixelBlinkOff(Screen& screen, int x, int y, std::uint8_t colour) {
+  if (y >= kStatusRow * kCellHeight) screen.statusRowTouched = true;
   PutPixel(screen.FrameBlinkOff, x, y, colour);
 }
 
@@ -60,18 +113,25 @@ void DrawCell(Screen& screen, std::uint8_t character, int column, int row, std::
               std::uint8_t background, bool blink) {
   assert(column >= 0 && column < kScreenColumns && row >= 0 && row < kScreenRows);
   if (column < 0 || column >= kScreenColumns || row < 0 || row >= kScreenRows) return;
-  const bool blinking = blink && background >= 8;
-  const std::uint8_t back = blinking ? background - 8 : background;
-  static constexpr std::array<Screen::GlyphRow, kCellHeight> kNoInk{};
-  const auto& ink = IsBlankGlyph(character) ? kNoInk : screen.glyphRows[character];
-  const std::uint64_t fore8 = foreground * kEveryByte, back8 = back * kEveryByte;
-  // The cell's top row; rows further down lie at lower addresses.
-  const std::size_t top = PixelIndex(column * kCellWidth, row * kCellHeight);
-  for (int dy = 0; dy < kCellHeight; ++dy) {
-    const std::size_t at = top - static_cast<std::size_t>(dy) * kScreenWidth;
-    const RowPixels pixels = PixelsOfRow(ink[dy], fore8, back8);
-    StoreRow(&screen.FrameAll[at], pixels);
-    StoreRow(&screen.FrameBlinkOff[at], blinking ? RowPixels{back8, back8} : pixels);
+  if (row == kStatusRow) screen.statusRowTouched = true;
+  PaintCell<false>(
+      screen, {static_cast<std::uint8_t>(column), character, foreground, background, blink}, row);
+}
+
+void DrawRowCells(Screen& screen, int row, std::span<const CellPaint> cells) {
+  assert(row >= 0 && row < kScreenRows);
+  if (row < 0 || row >= kScreenRows) return;
+  if (row == kStatusRow) screen.statusRowTouched = true;
+  for (std::size_t i = 0; i < cells.size(); ++i) {
+    const CellPaint& cell = cells[i];
+    assert(cell.column < kScreenColumns);
+    // A cell off the screen would spill into the next pixel row.
+    if (cell.column >= kScreenColumns) continue;
+    const bool nextFollows = i + 1 < cells.size() && cells[i + 1].column == cell.column + 1;
+    if (nextFollows)
+      PaintCell<true>(screen, cell, row);
+    else
+      PaintCell<false>(screen, cell, row);
   }
 }
 

@@ -32,6 +32,9 @@ struct Screen {
     std::uint64_t last = 0;
   };
   std::array<std::array<GlyphRow, kCellHeight>, 256> glyphRows{};
+  // Something was painted on the status row (screen row 25) since the status line last
+  // painted it, so the status line cannot skip painting an unchanged look.
+  bool statusRowTouched = true;
 };
 
 // Scans a 160 x 288 one-bit glyph sheet (one byte per pixel, nonzero = ink, row-major
@@ -45,6 +48,17 @@ void PutPixelAll(Screen& screen, int x, int y, std::uint8_t colour);
 void PutPixelBlinkOff(Screen& screen, int x, int y, std::uint8_t colour);
 void DrawCell(Screen& screen, std::uint8_t character, int column, int row, std::uint8_t foreground,
               std::uint8_t background, bool blink);
+// One cell for DrawRowCells: the arguments of DrawCell but the row.
+struct CellPaint {
+  std::uint8_t column = 0;  // 0-based
+  std::uint8_t character = 0;
+  std::uint8_t foreground = 0;
+  std::uint8_t background = 0;
+  bool blink = false;
+};
+// Paints cells of one screen row (0-based) as DrawCell paints each, in the given order. A
+// run of neighbouring cells from left to right is painted with fewer, wider stores.
+void DrawRowCells(Screen& screen, int row, std::span<const CellPaint> cells);
 // Row is 1-based (26 is the status line), column 0-based.
 void DrawText(Screen& screen, std::string_view text, int column, int row, std::uint8_t foreground,
               std::uint8_t background);

@@ -68,7 +68,6 @@ void DrawPlayStatus(Game& game) {
     DrawText(s, "P a u s e d . . .", 22, kStatusRow, 14, 1);
     return;
   }
-  DetectDeath(game);
   DrawCounter(s, 3, 3, 12, st.health, 5);
   DrawCounter(s, 132, 11, 11, st.ammo, 13);
   DrawCounter(s, 4, 19, 14, st.gems, 21);
@@ -91,12 +90,24 @@ std::string TrimRight(const std::string& text) {
   return end == std::string::npos ? std::string() : text.substr(0, end + 1);
 }
 
+StatusLineShown ShownNow(const Game& game) {
+  const GameState& st = game.state;
+  return {st.Mode,    st.Running, st.health, st.ammo,         st.gems,
+          st.torches, st.score,   st.Keys,   game.loop.Speed, game.header.WorldName};
+}
+
 }  // namespace
 
 void DrawStatusLine(Game& game) {
+  if (game.state.Mode == kModePlaying && game.state.Running) DetectDeath(game);
+  // Painting the same look again would change no pixel.
+  const StatusLineShown now = ShownNow(game);
+  if (!game.screen.statusRowTouched && game.statusShown == now) return;
   FillStatusBackground(game.screen);
   if (game.state.Mode == kModeTitle) DrawTitleStatus(game);
   if (game.state.Mode == kModePlaying) DrawPlayStatus(game);
+  game.screen.statusRowTouched = false;
+  game.statusShown = now;
 }
 
 void ShowMessage(Game& game, std::string_view text, int ticks) {

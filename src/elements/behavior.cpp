@@ -26,33 +26,29 @@ void CycleColour(Game& game, const Creature& c) {
   MarkTile(game, game.state.CurrentBoard, c.Xloc, c.Yloc);
 }
 
-Creature AnimateDuplicator(Game& game, Creature c) {
+void AnimateDuplicator(Game& game, Creature& c) {
   if (++c.P1 >= kDuplicatorPhases) {
     c.P1 = 0;
     PlaySFX(game, kSoundDuplicator);
   }
   MarkTile(game, game.state.CurrentBoard, c.Xloc, c.Yloc);
-  return c;
 }
 
-Creature AnimateTransporter(Game& game, Creature c) {
+void AnimateTransporter(Game& game, Creature& c) {
   if (++c.Pointer >= kTransporterFrames) c.Pointer = 0;
   MarkTile(game, game.state.CurrentBoard, c.Xloc, c.Yloc);
-  return c;
 }
 
-Creature FlyStar(Game& game, Creature c) {
+void FlyStar(Game& game, Creature& c) {
   CycleColour(game, c);
   // A star looks for the player, using up a draw, but flies straight on.
   ParseDirection(game, c.Number, "seek");
   StepToward(c, c.Walkdirection);
-  return c;
 }
 
-Creature SpinGun(Game& game, Creature c) {
+void SpinGun(Game& game, const Creature& c) {
   const int direction = game.random.Below(4) + 1;
   Shoot(game, c.Xloc, c.Yloc, direction, 1);
-  return c;
 }
 
 }  // namespace
@@ -63,21 +59,19 @@ void StepToward(Creature& c, int code) {
   c.NewYloc = static_cast<std::uint8_t>(c.NewYloc + step.dy);
 }
 
-Creature ElementBehavior(Game& game, int id, Creature record) {
-  if (game.state.ScrollOpen) return record;
+void ElementBehavior(Game& game, int id, Creature& record) {
+  if (game.state.ScrollOpen) return;
   switch (id) {
     case kPlayer:
       return SteerPlayer(game, record);
     case kScroll:
-      CycleColour(game, record);
-      return record;
+      return CycleColour(game, record);
     case kDuplicator:
       return AnimateDuplicator(game, record);
     case kStar:
       return FlyStar(game, record);
     case kBullet:
-      StepToward(record, record.Walkdirection);
-      return record;
+      return StepToward(record, record.Walkdirection);
     case kTransporter:
       return AnimateTransporter(game, record);
     case kRuffian:
@@ -91,7 +85,7 @@ Creature ElementBehavior(Game& game, int id, Creature record) {
     case kTiger:
       return ActTiger(game, record);
     default:
-      return record;
+      return;
   }
 }
 

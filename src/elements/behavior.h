@@ -7,7 +7,8 @@ namespace tessaly {
 
 struct Game;
 
-Creature ElementBehavior(Game& game, int id, Creature record);
-Creature SeekOrWander(Game& game, int intelligence, Creature record);
+// The behaviour works on the record in place; nothing else writes the record meanwhile.
+void ElementBehavior(Game& game, int id, Creature& record);
+void SeekOrWander(Game& game, int intelligence, Creature& record);
 
 }  // namespace tessaly

@@ -7,9 +7,9 @@ namespace tessaly {
 
 struct Game;
 
-Creature SteerPlayer(Game& game, Creature player);
-Creature WalkObject(Game& game, Creature object);
-Creature ActTiger(Game& game, Creature tiger);
+void SteerPlayer(Game& game, Creature& player);
+void WalkObject(Game& game, Creature& object);
+void ActTiger(Game& game, Creature& tiger);
 // One step from the new position in direction `code`.
 void StepToward(Creature& c, int code);
 

@@ -29,7 +29,7 @@ void StopBullet(Game& game, int board, int slot, Creature& bullet) {
   }
   bullet.Walkdirection = static_cast<std::uint8_t>(turn);
   bullet.Dead = false;
-  bullet = ElementBehavior(game, kBullet, bullet);
+  ElementBehavior(game, kBullet, bullet);
   PlaySFX(game, 'Q');
 }
 

@@ -21,7 +21,7 @@ constexpr int kLastFiringP2 = 9;
 
 }  // namespace
 
-Creature SeekOrWander(Game& game, int intelligence, Creature record) {
+void SeekOrWander(Game& game, int intelligence, Creature& record) {
   if (DrawFloor(game, 9 - intelligence) == 0) {
     const Creature& player = game.player();
     if (game.random.Below(2) == 0) {
@@ -31,7 +31,7 @@ Creature SeekOrWander(Game& game, int intelligence, Creature record) {
       if (player.Xloc < record.Xloc) record.NewXloc = record.Xloc - 1;
       if (player.Xloc > record.Xloc) record.NewXloc = record.Xloc + 1;
     }
-    return record;
+    return;
   }
   switch (game.random.Below(4)) {
     case 0:
@@ -47,12 +47,11 @@ Creature SeekOrWander(Game& game, int intelligence, Creature record) {
       record.NewYloc = record.Yloc + 1;
       break;
   }
-  return record;
 }
 
-Creature ActTiger(Game& game, Creature tiger) {
-  tiger = SeekOrWander(game, tiger.P1, tiger);
-  if (tiger.P2 >= kNeverFires) return tiger;
+void ActTiger(Game& game, Creature& tiger) {
+  SeekOrWander(game, tiger.P1, tiger);
+  if (tiger.P2 >= kNeverFires) return;
   // Above 9 the range turns negative and the draw never comes out 0 in practice; such a
   // tiger is taken to never fire.
   const int r = DrawFloor(game, 9 - tiger.P2);
@@ -60,7 +59,6 @@ Creature ActTiger(Game& game, Creature tiger) {
     const int direction = ParseDirection(game, tiger.Number, "seek");
     Shoot(game, tiger.Xloc, tiger.Yloc, direction, 1);
   }
-  return tiger;
 }
 
 }  // namespace tessaly

@@ -1,6 +1,7 @@
 // An object with a walking direction steps on each turn and reports a blocked way to its
 // own program through ":thud".
 #include <string>
+#include <string_view>
 
 #include "elements/behavior_parts.h"
 #include "elements/passability.h"
@@ -11,19 +12,35 @@ namespace tessaly {
 
 namespace {
 
-std::string Lowered(const std::string& text) {
-  std::string out = text;
-  for (char& ch : out) {
-    if (ch >= 'A' && ch <= 'Z') ch = static_cast<char>(ch - 'A' + 'a');
+bool IsThudAt(const std::string& code, std::size_t at) {
+  static constexpr std::string_view kThud = ":thud";
+  if (code.size() - at < kThud.size()) return false;
+  for (std::size_t i = 0; i < kThud.size(); ++i) {
+    const char ch = code[at + i];
+    const char lower = ch >= 'A' && ch <= 'Z' ? static_cast<char>(ch - 'A' + 'a') : ch;
+    if (lower != kThud[i]) return false;
   }
-  return out;
+  return true;
 }
 
-// The object's way is blocked: its program goes on at ":thud", when it has that label.
+// The next ":thud" in any letter case at or after `from`; the program is not copied, as
+// this runs on every blocked step.
+std::size_t FindThud(const std::string& code, std::size_t from) {
+  for (std::size_t at = code.find(':', from); at != std::string::npos; at = code.find(':', at + 1))
+    if (IsThudAt(code, at)) return at;
+  return std::string::npos;
+}
+
+// The object's way is blocked: when a line of its program starts with ":thud", it goes on
+// at the first ":thud" of the program.
 void Thud(Creature& object) {
-  const std::string code = Lowered(object.Code);
-  if (("\r" + code).find("\r:thud") == std::string::npos) return;
-  object.Pointer = static_cast<std::int32_t>(code.find(":thud"));
+  const std::string& code = object.Code;
+  const std::size_t first = FindThud(code, 0);
+  std::size_t label = first;
+  while (label != std::string::npos && label != 0 && code[label - 1] != '\r')
+    label = FindThud(code, label + 1);
+  if (label == std::string::npos) return;
+  object.Pointer = static_cast<std::int32_t>(first);
 }
 
 bool MayStep(const Creature& c, int direction) {
@@ -43,15 +60,14 @@ bool MayStep(const Creature& c, int direction) {
 
 }  // namespace
 
-Creature WalkObject(Game& game, Creature object) {
-  if (object.Walkdirection == kIdle) return object;
+void WalkObject(Game& game, Creature& object) {
+  if (object.Walkdirection == kIdle) return;
   if (MayStep(object, object.Walkdirection)) StepToward(object, object.Walkdirection);
   if (CanMoveTo(game, object.NewXloc, object.NewYloc, object.ID, game.state.CurrentBoard, 0) != 0) {
     Thud(object);
     object.NewXloc = object.Xloc;
     object.NewYloc = object.Yloc;
   }
-  return object;
 }
 
 }  // namespace tessaly

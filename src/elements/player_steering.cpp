@@ -85,7 +85,7 @@ void LeaveByEdges(Game& game, Creature& player) {
 
 }  // namespace
 
-Creature SteerPlayer(Game& game, Creature player) {
+void SteerPlayer(Game& game, Creature& player) {
   if (game.state.Mode == kModePlaying) {
     if (game.state.health > 0) ReadKeys(game, player);
     LeaveByEdges(game, player);
@@ -95,7 +95,6 @@ Creature SteerPlayer(Game& game, Creature player) {
   if (!game.state.PausedByPlayer && (player.Xloc != here.EnterX || player.Yloc != here.EnterY)) {
     game.state.Running = true;
   }
-  return player;
 }
 
 }  // namespace tessaly

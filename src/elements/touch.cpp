@@ -3,6 +3,8 @@
 #include "elements/touch.h"
 
 #include <algorithm>
+#include <string>
+#include <utility>
 
 #include "elements/passability.h"
 #include "elements/touch_rules.h"
@@ -66,6 +68,25 @@ int CreatureTouches(Game& game, int board, int slot, Creature& mover) {
   return PushAhead(game, slot, pushed) ? kProceed : kCancelled;
 }
 
+// The rules work on a copy of the mover that replaces the slot afterwards, undoing what
+// they did to the slot meanwhile. No rule reads or changes a program or a name, so those
+// stay in the slot and are never copied: this runs for nearly every step.
+Creature CopyWithoutText(Creature& record) {
+  std::string code, name;
+  code.swap(record.Code);
+  name.swap(record.Name);
+  Creature copy = record;
+  record.Code.swap(code);
+  record.Name.swap(name);
+  return copy;
+}
+
+void StoreBackWithoutText(Creature& record, Creature& copy) {
+  copy.Code.swap(record.Code);
+  copy.Name.swap(record.Name);
+  record = std::move(copy);
+}
+
 void LimitToPlayArea(Creature& mover) {
   mover.NewXloc = static_cast<std::uint8_t>(std::clamp<int>(mover.NewXloc, 1, kPlayWidth));
   mover.NewYloc = static_cast<std::uint8_t>(std::clamp<int>(mover.NewYloc, 1, kPlayHeight));
@@ -75,8 +96,9 @@ void LimitToPlayArea(Creature& mover) {
 
 int TouchTile(Game& game, int board, int slot) {
   if (!IsBoardNumber(board) || !IsSlotNumber(slot)) return kCancelled;
-  Creature mover = game.creature(board, slot);
-  if (mover.NewXloc == mover.Xloc && mover.NewYloc == mover.Yloc) return kProceed;
+  Creature& stored = game.creature(board, slot);
+  if (stored.NewXloc == stored.Xloc && stored.NewYloc == stored.Yloc) return kProceed;
+  Creature mover = CopyWithoutText(stored);
   int result = kCancelled;
   if (mover.ID == kPlayer) {
     result = PlayerTouches(game, board, mover);
@@ -90,7 +112,7 @@ int TouchTile(Game& game, int board, int slot) {
       result = CreatureTouches(game, board, slot, mover);
     }
   }
-  game.creature(board, slot) = mover;
+  StoreBackWithoutText(game.creature(board, slot), mover);
   return result;
 }
 

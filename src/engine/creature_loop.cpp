@@ -21,10 +21,9 @@ Creature& Slot(Game& game, int slot) {
 void Act(Game& game, int slot) {
   if (!Slot(game, slot).Code.empty() && !Slot(game, slot).Dead && Slot(game, slot).ID == kObject)
     RunObjectScript(game, slot);
-  // The returned record replaces the whole slot, even after the program killed it.
-  const Creature before = Slot(game, slot);
-  Slot(game, slot) = ElementBehavior(game, before.ID, before);
-  const Creature& c = Slot(game, slot);
+  // The behaviour works on the slot itself, and runs even after the program killed it.
+  Creature& c = Slot(game, slot);
+  ElementBehavior(game, c.ID, c);
   if (c.NewXloc != c.Xloc || c.NewYloc != c.Yloc) MoveCreature(game, slot);
   Creature& after = Slot(game, slot);
   after.Currentinst = static_cast<std::int16_t>(after.Pointer & 0xFFFF);
@@ -81,8 +80,7 @@ void RunCreatures(Game& game) {
 void RebuildCreatureMap(Game& game) {
   const int b = game.state.CurrentBoard;
   CreatureMap& at = game.CreatureAt(b);
-  for (int y = 1; y <= kPlayHeight; ++y)
-    for (int x = 1; x <= kPlayWidth; ++x) at.Set(x, y, 0);
+  at.ClearPlayArea();
   // Dead slots stand at (0, 0) and so write into that border tile.
   for (int slot = 1; slot <= kSlotCount; ++slot) {
     const Creature& c = game.creature(b, slot);

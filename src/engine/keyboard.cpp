@@ -19,8 +19,9 @@ void ClearKeys(Game& game) {
 void PollKeys(Game& game) {
   KeyboardState& keys = game.keyboard;
   if (!keys.foreground) return;
+  // Without a short cut the loop runs over whole words: it runs on every tick.
   for (int code = 1; code <= 255; ++code) {
-    keys.KeyState[code] = keys.held[code] || keys.pressedSincePoll[code];
+    keys.KeyState[code] = keys.held[code] | keys.pressedSincePoll[code];
     keys.pressedSincePoll[code] = false;
   }
 }

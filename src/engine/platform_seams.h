@@ -15,9 +15,17 @@ namespace tessaly {
 class ScreenSink {
  public:
   virtual ~ScreenSink() = default;
+  // `frame` is the game's own buffer and stays valid until FramesGone names it: a sink
+  // that shows it later (a repaint) may keep a view of it instead of a copy.
   virtual void Present(const Frame& frame, const Palette& palette) = 0;
   // The start-up picture gives way to the game screen.
   virtual void HideTitlePicture() = 0;
+  // The game owning these two buffers is going away; a sink that keeps a view of one of
+  // them copies what it still needs now.
+  virtual void FramesGone(const Frame& all, const Frame& blinkOff) {
+    (void)all;
+    (void)blinkOff;
+  }
 };
 
 // Modal message boxes and the open and save dialogs.
@@ -76,7 +84,8 @@ class ModuleMusic {
   virtual void Free() = 0;
 };
 
-// Everything the core needs from its frontend.
+// Everything the core needs from its frontend. The frontend outlives every game made with
+// its seams: a game tells its screen sink when it goes.
 struct Seams {
   ScreenSink* screen = nullptr;
   Dialogs* dialogs = nullptr;

@@ -145,9 +145,9 @@ void PlaceStill(Game& game, int element, int x, int y, std::uint8_t& colour, int
   MarkTile(game, game.state.CurrentBoard, x, y);
 }
 
-void PlaceCreature(Game& game, int element, int x, int y, int direction, std::uint8_t colour,
+// `s` is the lowest free slot of the current board, 0 when there is none.
+void PlaceCreature(Game& game, int s, int element, int x, int y, int direction, std::uint8_t colour,
                    int parameter) {
-  const int s = FirstFreeSlot(game);
   if (s == 0) return;
   const int b = game.state.CurrentBoard;
   Board& board = game.board(b);
@@ -170,10 +170,30 @@ void PlaceCreature(Game& game, int element, int x, int y, int direction, std::ui
   MarkTile(game, b, x, y);
 }
 
+// PlaceElement, with the lowest free slot already found when it is known (0 when not).
+void PlaceElementIn(Game& game, int freeSlot, int element, int x, int y, int direction,
+                    std::uint8_t& colour, int parameter) {
+  if (x < 0 || x >= kGridWidth || y < 0 || y >= kGridHeight) return;
+  Board& board = game.current();
+  if (board.ElementGrid(x, y) == element) {
+    if (colour == 0) colour = board.ColorGrid(x, y);
+    board.ColorGrid(x, y) = colour;
+    return;
+  }
+  if (const auto fallback = StillElementDefault(element); fallback || element == kDoor) {
+    PlaceStill(game, element, x, y, colour, fallback.value_or(-1));
+    return;
+  }
+  PlaceCreature(game, freeSlot != 0 ? freeSlot : FirstFreeSlot(game), element, x, y, direction,
+                colour, parameter);
+}
+
 }  // namespace
 
 void Shoot(Game& game, int x, int y, int direction, int shooter) {
-  if (FirstFreeSlot(game) == 0) return;
+  // The search runs for every shot, so its answer is used again below when it still holds.
+  int freeSlot = FirstFreeSlot(game);
+  if (freeSlot == 0) return;
   GameState& st = game.state;
   if (shooter == 0) {
     if (st.ammo <= 0) {
@@ -185,6 +205,8 @@ void Shoot(Game& game, int x, int y, int direction, int shooter) {
     }
     --st.ammo;
     PlaySFX(game, kSoundPlayerFires);
+    // A failing sound shows a message box, during which anything may happen.
+    freeSlot = 0;
   }
   if (direction < kNorth || direction > kWest) return;
   const Step step = StepOfDirection(direction);
@@ -199,23 +221,12 @@ void Shoot(Game& game, int x, int y, int direction, int shooter) {
   }
   if (CanMoveTo(game, tx, ty, kBullet, st.CurrentBoard, 0) != 0) return;
   std::uint8_t white = 15;
-  PlaceElement(game, kBullet, tx, ty, direction, white, shooter);
+  PlaceElementIn(game, freeSlot, kBullet, tx, ty, direction, white, shooter);
 }
 
 void PlaceElement(Game& game, int element, int x, int y, int direction, std::uint8_t& colour,
                   int parameter) {
-  if (x < 0 || x >= kGridWidth || y < 0 || y >= kGridHeight) return;
-  Board& board = game.current();
-  if (board.ElementGrid(x, y) == element) {
-    if (colour == 0) colour = board.ColorGrid(x, y);
-    board.ColorGrid(x, y) = colour;
-    return;
-  }
-  if (const auto fallback = StillElementDefault(element); fallback || element == kDoor) {
-    PlaceStill(game, element, x, y, colour, fallback.value_or(-1));
-    return;
-  }
-  PlaceCreature(game, element, x, y, direction, colour, parameter);
+  PlaceElementIn(game, 0, element, x, y, direction, colour, parameter);
 }
 
 void HurtPlayer(Game& game) {

@@ -4,13 +4,19 @@
 
 namespace tessaly {
 
+void HeadlessPlatform::FramesGone(const Frame& all, const Frame& blinkOff) {
+  if (presented_ != &all && presented_ != &blinkOff) return;
+  kept_ = *presented_;
+  presented_ = nullptr;
+}
+
 void HeadlessPlatform::MessageBox(std::string_view title, std::string_view text) {
-  messageBoxes.push_back({std::string(title), std::string(text)});
+  Record(messageBoxes, RecordedMessageBox{std::string(title), std::string(text)}, kDialogsKept);
   if (echoMessageBoxes) std::cerr << title << ": " << text << '\n';
 }
 
 std::string HeadlessPlatform::OpenFile(std::string_view, std::string_view filter) {
-  dialogFilters.emplace_back(filter);
+  Record(dialogFilters, std::string(filter), kDialogsKept);
   if (dialogAnswers.empty()) return {};
   std::string answer = dialogAnswers.front();
   dialogAnswers.pop_front();
@@ -23,7 +29,7 @@ std::string HeadlessPlatform::SaveFile(std::string_view title, std::string_view 
 
 bool HeadlessPlatform::PlayPosition(int order) {
   if (soundFails) return false;
-  positionsPlayed.emplace_back(clock ? *clock : 0, order);
+  Record(positionsPlayed, std::pair<long, int>(clock ? *clock : 0, order), kSoundsKept);
   return true;
 }
 

@@ -2,6 +2,7 @@
 // recorded, dialogs answer from a queue and nothing sleeps.
 #pragma once
 
+#include <cstddef>
 #include <deque>
 #include <map>
 #include <string>
@@ -17,6 +18,15 @@ struct RecordedMessageBox {
   std::string text;
 };
 
+// A record of the platform keeps its latest entries only, so that a run of millions of
+// ticks runs in the memory of a short one: once it holds twice `kept` entries, the older
+// half goes.
+template <typename Entry>
+void Record(std::vector<Entry>& record, Entry entry, std::size_t kept) {
+  if (record.size() >= 2 * kept) record.erase(record.begin(), record.end() - kept);
+  record.push_back(std::move(entry));
+}
+
 class HeadlessPlatform : public ScreenSink,
                          public Dialogs,
                          public MenuBar,
@@ -26,12 +36,16 @@ class HeadlessPlatform : public ScreenSink,
  public:
   Seams seams() { return Seams{this, this, this, this, this, this}; }
 
-  // ScreenSink
+  // ScreenSink. Presenting copies nothing: the platform keeps a view of the game's buffer.
   void Present(const Frame& frame, const Palette&) override {
-    lastFrame = frame;
+    presented_ = &frame;
     ++presents;
   }
   void HideTitlePicture() override { titlePictureHidden = true; }
+  void FramesGone(const Frame& all, const Frame& blinkOff) override;
+  // The frame presented last, all colour 0 before the first present: while its game lives,
+  // the game's buffer as it stands now; after the game is gone, a copy of its last state.
+  const Frame& LastFrame() const { return presented_ ? *presented_ : kept_; }
 
   // Dialogs
   void MessageBox(std::string_view title, std::string_view text) override;
@@ -46,7 +60,7 @@ class HeadlessPlatform : public ScreenSink,
   // EventPump
   void ProcessPendingEvents() override { ++eventPasses; }
   void Sleep(int milliseconds) override {
-    sleeps.push_back(milliseconds);
+    Record(sleeps, milliseconds, kSleepsKept);
     sleptMs += milliseconds;
   }
   void ShowCheatConsole() override { ++cheatConsoleShown; }
@@ -63,25 +77,33 @@ class HeadlessPlatform : public ScreenSink,
   int ErrorCode() override { return soundFails ? 3 : 0; }
   void Free() override {}
 
+  // How many of the latest entries each record keeps at least.
+  static constexpr std::size_t kSleepsKept = 1000;
+  static constexpr std::size_t kDialogsKept = 1000;
+  static constexpr std::size_t kSoundsKept = 1000;
+
   // Answers for the next file dialogs, in order; none left means cancelled.
   std::deque<std::string> dialogAnswers;
   std::vector<std::string> dialogFilters;
   std::vector<RecordedMessageBox> messageBoxes;
   bool echoMessageBoxes = false;  // also print "TITLE: TEXT" to standard error
   std::map<MenuItem, bool> menuEnabled, menuVisible, menuChecked;
-  std::vector<int> sleeps;
-  long sleptMs = 0;  // the time the run has slept, its clock
+  std::vector<int> sleeps;  // the milliseconds of each Sleep
+  long sleptMs = 0;         // the time the run has slept, its clock
   long eventPasses = 0;
   int cheatConsoleShown = 0;
   std::string dataFolder = ".";
   std::string userFolder = ".";
   bool soundFails = false;
-  // Every order position started, with the value of `clock` at the time.
+  // The order positions started, with the value of `clock` at the time.
   std::vector<std::pair<long, int>> positionsPlayed;
   const long* clock = nullptr;
-  Frame lastFrame{};
   long presents = 0;
   bool titlePictureHidden = false;
+
+ private:
+  const Frame* presented_ = nullptr;
+  Frame kept_{};
 };
 
 }  // namespace tessaly

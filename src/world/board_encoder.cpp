@@ -35,25 +35,27 @@ int StoredCodeLength(const Creature& c) {
 }
 
 void AppendCreature(ByteWriter& out, const Creature& c) {
-  out.U8(c.Xloc);
-  out.U8(c.Yloc);
+  RecordWriter<kCreatureRecordSize> record;
+  record.U8(c.Xloc);
+  record.U8(c.Yloc);
   Step step{c.Xstep, c.Ystep};
   if (c.Walkdirection >= kNorth && c.Walkdirection <= kWest)
     step = StepOfDirection(c.Walkdirection);
-  out.I16(step.dx);
-  out.I16(step.dy);
-  out.I16(c.Cycle);
-  out.U8(c.P1);
-  out.U8(c.P2);
-  out.U8(c.P3);
-  out.I16(c.Follower);
-  out.I16(c.Leader);
-  out.U8(c.UnderID);
-  out.U8(c.UnderColor);
-  out.I32(0);
-  out.I16(c.Currentinst);
-  out.I16(StoredCodeLength(c));
-  out.Fill(8, ' ');
+  record.I16(step.dx);
+  record.I16(step.dy);
+  record.I16(c.Cycle);
+  record.U8(c.P1);
+  record.U8(c.P2);
+  record.U8(c.P3);
+  record.I16(c.Follower);
+  record.I16(c.Leader);
+  record.U8(c.UnderID);
+  record.U8(c.UnderColor);
+  record.I32(0);
+  record.I16(c.Currentinst);
+  record.I16(StoredCodeLength(c));
+  record.Fill(8, ' ');
+  out.Bytes(record.Bytes());
   out.Text(c.Code, c.Code.size());
 }
 
@@ -148,25 +150,33 @@ WorldHeader SavedHeader(const Game& game) {
 
 std::vector<std::uint8_t> EncodeTileRuns(const Game& game, int b) {
   const Board& board = game.boards[b - 1];
-  std::vector<std::uint8_t> runs;
+  // At most one run a tile. The run so far is stored on every tile and kept only when the
+  // next tile starts a new one, so the loop has no branch to mispredict.
+  std::vector<std::uint8_t> runs(3 * kPlayWidth * kPlayHeight + 3);
+  std::uint8_t* run = runs.data();
   int count = 0;
-  std::uint8_t element = 0;
-  std::uint8_t colour = 0;
+  std::uint8_t element = board.ElementGrid(1, 1);
+  std::uint8_t colour = board.ColorGrid(1, 1);
   for (int y = 1; y <= kPlayHeight; ++y) {
+    const std::uint8_t* elements = board.ElementGrid.Row(y);
+    const std::uint8_t* colours = board.ColorGrid.Row(y);
     for (int x = 1; x <= kPlayWidth; ++x) {
-      const std::uint8_t e = board.ElementGrid(x, y);
-      const std::uint8_t c = board.ColorGrid(x, y);
-      if (count > 0 && e == element && c == colour && count < 255) {
-        ++count;
-        continue;
-      }
-      if (count > 0) runs.insert(runs.end(), {static_cast<std::uint8_t>(count), element, colour});
-      count = 1;
+      const std::uint8_t e = elements[x];
+      const std::uint8_t c = colours[x];
+      const bool same = (e == element) & (c == colour) & (count < 255);
+      run[0] = static_cast<std::uint8_t>(count);
+      run[1] = element;
+      run[2] = colour;
+      run += same ? 0 : 3;
+      count = same ? count + 1 : 1;
       element = e;
       colour = c;
     }
   }
-  runs.insert(runs.end(), {static_cast<std::uint8_t>(count), element, colour});
+  run[0] = static_cast<std::uint8_t>(count);
+  run[1] = element;
+  run[2] = colour;
+  runs.resize(static_cast<std::size_t>(run + 3 - runs.data()));
   return runs;
 }
 
@@ -192,6 +202,8 @@ std::optional<int> AppendBoardRecord(ByteWriter& out, const Game& game, int b) {
 std::optional<std::vector<std::uint8_t>> EncodeSavedGame(const Game& game, std::string& reason) {
   std::vector<std::uint8_t> bytes;
   ByteWriter out(bytes);
+  // A saved game is about the size of the file it was played from.
+  out.Reserve(game.worldFile.size() + game.worldFile.size() / 8 + kHeaderSize);
   WriteWorldHeader(out, SavedHeader(game));
   for (int b = 1; b <= kBoardCount; ++b) {
     if (!AppendBoard(out, game, b)) {

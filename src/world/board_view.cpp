@@ -2,6 +2,10 @@
 #include "world/board_view.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <cstring>
+#include <vector>
 
 #include "display/screen.h"
 #include "display/status_line.h"
@@ -25,19 +29,70 @@ bool CellUnchanged(const Game& game, int b, int x, int y, std::uint8_t e, std::u
          game.DrawnColor(x, y) == c && game.DrawnElement(x, y) == e;
 }
 
-void RedrawTile(Game& game, int b, int x, int y) {
+// Every cell of play row y shows what the board holds and none is marked, so the row has
+// nothing to draw. Most rows of most ticks are like this.
+bool RowUnchanged(const Game& game, const Board& board, int y) {
+  const std::uint8_t* drawn = game.DrawnElement.Row(y) + 1;
+  return std::memcmp(board.ElementGrid.Row(y) + 1, drawn, kPlayWidth) == 0 &&
+         std::memcmp(board.ColorGrid.Row(y) + 1, game.DrawnColor.Row(y) + 1, kPlayWidth) == 0 &&
+         std::memchr(drawn, 255, kPlayWidth) == nullptr;
+}
+
+constexpr std::uint64_t kLowBits = 0x7F7F7F7F7F7F7F7Full;
+constexpr std::uint64_t kHighBits = 0x8080808080808080ull;
+
+std::uint64_t Word(const std::uint8_t* bytes) {
+  std::uint64_t word;
+  std::memcpy(&word, bytes, sizeof word);
+  return word;
+}
+
+// The high bit of each byte of `word` that is not zero.
+std::uint64_t NonZeroBytes(std::uint64_t word) {
+  return (((word & kLowBits) + kLowBits) | word) & kHighBits;
+}
+
+// One bit for each byte's high bit, the first byte in bit 0.
+unsigned GatherHighBits(std::uint64_t highBits) {
+  unsigned bits = 0;
+  for (int i = 0; i < 8; ++i) bits |= static_cast<unsigned>((highBits >> (8 * i + 7)) & 1) << i;
+  return bits;
+}
+
+// One bit for each column of play row y (bit 0 for x = 1) whose cell is marked or no
+// longer shows what the board holds, eight cells at a time: most cells of most ticks stay
+// as they are. Reading on past x = 60 stays inside the grids, which have rows below.
+std::uint64_t ChangedColumns(const Game& game, const Board& board, int y) {
+  const std::uint8_t* element = board.ElementGrid.Row(y) + 1;
+  const std::uint8_t* colour = board.ColorGrid.Row(y) + 1;
+  const std::uint8_t* drawnElement = game.DrawnElement.Row(y) + 1;
+  const std::uint8_t* drawnColour = game.DrawnColor.Row(y) + 1;
+  std::uint64_t changed = 0;
+  for (int i = 0; i < kPlayWidth; i += 8) {
+    const std::uint64_t drawn = Word(drawnElement + i);
+    const std::uint64_t differs =
+        NonZeroBytes((drawn ^ Word(element + i)) | (Word(drawnColour + i) ^ Word(colour + i)));
+    const std::uint64_t marked = ~NonZeroBytes(~drawn) & kHighBits;  // bytes of 255
+    changed |= static_cast<std::uint64_t>(GatherHighBits(differs | marked)) << i;
+  }
+  return changed & ((std::uint64_t{1} << kPlayWidth) - 1);
+}
+
+// Adds tile (x, y) to the row's cells to paint when it changed, and notes what it shows.
+void RedrawTile(Game& game, int b, int x, int y, std::vector<CellPaint>& row) {
   const Board& board = game.board(b);
   const std::uint8_t e = board.ElementGrid(x, y);
   const std::uint8_t c = board.ColorGrid(x, y);
+  if (CellUnchanged(game, b, x, y, e, c)) return;
   // A creature that died this tick still names its tile until the tick cleans it up.
   const int slot = game.CreatureAt(b).Get(x, y);
   if (slot != 0 && game.creature(b, slot).Dead) return;
-  if (CellUnchanged(game, b, x, y, e, c)) return;
   if (game.state.ScrollOpen && UnderScrollWindow(x, y)) return;
   game.DrawnElement(x, y) = e;
   game.DrawnColor(x, y) = c;
   const TileLook look = LookOfTile(game, b, x, y, e, c, slot);
-  DrawCell(game.screen, look.glyph, x - 1, y - 1, look.foreground, look.background, look.blink);
+  row.push_back(
+      {static_cast<std::uint8_t>(x - 1), look.glyph, look.foreground, look.background, look.blink});
 }
 
 // The title hides the player. When play starts on the board already shown, or the title
@@ -66,8 +121,22 @@ void RedrawBoard(Game& game, int b) {
   if (!game.board(b).Loaded) DecodeBoard(game, b);
   if (game.state.Mode != kModePlaying) RedrawPlayerCell(game, b);
   // Cells are disjoint, so the order is free; row by row keeps the buffers' lines cached.
-  for (int y = 1; y <= kPlayHeight; ++y)
-    for (int x = 1; x <= kPlayWidth; ++x) RedrawTile(game, b, x, y);
+  const Board& board = game.board(b);
+  const bool sameBoard = game.state.CurrentBoard == b;
+  std::vector<CellPaint> row;
+  row.reserve(kPlayWidth);
+  for (int y = 1; y <= kPlayHeight; ++y) {
+    row.clear();
+    if (sameBoard) {
+      if (RowUnchanged(game, board, y)) continue;
+      for (std::uint64_t changed = ChangedColumns(game, board, y); changed != 0;
+           changed &= changed - 1)
+        RedrawTile(game, b, std::countr_zero(changed) + 1, y, row);
+    } else {
+      for (int x = 1; x <= kPlayWidth; ++x) RedrawTile(game, b, x, y, row);
+    }
+    if (!row.empty()) DrawRowCells(game.screen, y - 1, row);
+  }
   game.state.CurrentBoard = static_cast<std::int16_t>(b);
   DrawStatusLine(game);
   PresentScreen(game, game.loop.BlinkPhase);

@@ -15,8 +15,27 @@
 
 namespace tessaly {
 
+// What the status line was last painted from: an unchanged status line is not painted
+// again on every tick.
+struct StatusLineShown {
+  std::int16_t mode = 0;
+  bool running = false;
+  std::int16_t health = 0;
+  std::int16_t ammo = 0;
+  std::int16_t gems = 0;
+  std::int16_t torches = 0;
+  std::int16_t score = 0;
+  std::array<bool, 8> keys{};
+  std::uint8_t speed = 0;
+  HeaderText worldName;
+  bool operator==(const StatusLineShown&) const = default;
+};
+
 struct Game {
   explicit Game(Seams seams) : seams(seams) {}
+  ~Game() {
+    if (seams.screen) seams.screen->FramesGone(screen.FrameAll, screen.FrameBlinkOff);
+  }
   Game(const Game&) = delete;
   Game& operator=(const Game&) = delete;
 
@@ -44,6 +63,7 @@ struct Game {
   Options options;
   ScriptState script;
   Random random;
+  StatusLineShown statusShown;
 
   Board& board(int b) {
     assert(IsBoardNumber(b));

@@ -1,6 +1,7 @@
 // The records every subsystem shares: boards, creatures, the world header.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cassert>
 #include <cstdint>
@@ -41,6 +42,11 @@ class TileGrid {
     return cells_[y * kGridWidth + x];
   }
   void Fill(std::uint8_t value) { cells_.fill(value); }
+  // The kGridWidth cells of row y, x 0 first.
+  const std::uint8_t* Row(int y) const {
+    assert(y >= 0 && y < kGridHeight);
+    return &cells_[y * kGridWidth];
+  }
   bool operator==(const TileGrid&) const = default;
 
  private:
@@ -153,6 +159,11 @@ class CreatureMap {
     if (Covers(x, y)) cells_[y * kWidth + x] = slot;
   }
   void Clear() { cells_.fill(0); }
+  // Clears x 1..60, y 1..25, leaving the border row and column.
+  void ClearPlayArea() {
+    for (int y = 1; y < kHeight; ++y)
+      std::fill_n(cells_.begin() + y * kWidth + 1, kWidth - 1, std::uint8_t{0});
+  }
   bool operator==(const CreatureMap&) const = default;
 
  private:

@@ -66,7 +66,16 @@ XSession::XSession() {
 XSession::~XSession() {
   for (auto it = children_.rbegin(); it != children_.rend(); ++it) {
     kill(*it, SIGTERM);
-    waitpid(*it, nullptr, 0);
+    // A child that ignores the request must not keep the test waiting for ever.
+    bool ended = false;
+    for (int wait = 0; wait < 100 && !ended; ++wait) {
+      ended = waitpid(*it, nullptr, WNOHANG) == *it;
+      if (!ended) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    if (!ended) {
+      kill(*it, SIGKILL);
+      waitpid(*it, nullptr, 0);
+    }
   }
 }
 

@@ -213,10 +213,10 @@ TEST_F(BoardViewTest, RedrawDrawsTheStatusLineAndPresentsThePhase) {
   RedrawBoard(game(), 1);
   EXPECT_TRUE(CellIs(game().screen.FrameAll, 0, 25, 1));
   ASSERT_NE(game().screen.FrameAll, game().screen.FrameBlinkOff);
-  EXPECT_EQ(t.platform.lastFrame, game().screen.FrameBlinkOff);
+  EXPECT_EQ(&t.platform.LastFrame(), &game().screen.FrameBlinkOff);
   game().loop.BlinkPhase = false;
   RedrawBoard(game(), 1);
-  EXPECT_EQ(t.platform.lastFrame, game().screen.FrameAll);
+  EXPECT_EQ(&t.platform.LastFrame(), &game().screen.FrameAll);
 }
 
 TEST_F(BoardViewTest, NewGameEntersTheStartBoardWithFreshCounters) {

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <vector>
 
 #include "display/screen.h"
 #include "headless/headless.h"
@@ -152,15 +153,53 @@ TEST_F(RendererTest, PngDecodesToTheSamePixels) {
   EXPECT_TRUE(*decoded == testing::ExpectedRgb(*screen));
 }
 
+// Painting a row at once, with its wider stores across neighbours, leaves exactly what
+// painting the cells one by one leaves: runs, gaps, the last column, a cell painted twice.
+TEST_F(RendererTest, RowPaintingMatchesCellByCellPainting) {
+  auto one = std::make_unique<Screen>(*screen);
+  for (int c = 0; c < kScreenColumns; ++c) {
+    DrawCell(*screen, 219, c, 7, 14, 1, false);  // something under every cell to keep
+    DrawCell(*one, 219, c, 7, 14, 1, false);
+  }
+  const std::vector<CellPaint> cells = {
+      {3, 'A', 15, 9, true},  {4, 32, 2, 12, true},   {5, 'B', 11, 4, false},
+      {7, 'C', 12, 0, true},  {58, 0, 0, 3, false},   {59, 'D', 10, 13, true},
+      {20, 'E', 9, 1, false}, {20, 'F', 6, 8, false}, {21, 255, 5, 5, false},
+  };
+  DrawRowCells(*screen, 7, cells);
+  for (const CellPaint& c : cells)
+    DrawCell(*one, c.character, c.column, 7, c.foreground, c.background, c.blink);
+  EXPECT_TRUE(screen->FrameAll == one->FrameAll);
+  EXPECT_TRUE(screen->FrameBlinkOff == one->FrameBlinkOff);
+}
+
 TEST_F(RendererTest, PresentHandsTheBufferOfThePhase) {
   HeadlessPlatform platform;
   auto game = MakeGame(platform.seams());
   DrawCell(game->screen, 'A', 0, 0, 15, 9, true);
   PresentScreen(*game, false);
-  EXPECT_EQ(platform.lastFrame, game->screen.FrameAll);
+  EXPECT_EQ(&platform.LastFrame(), &game->screen.FrameAll);  // a view, not a copy
   PresentScreen(*game, true);
-  EXPECT_EQ(platform.lastFrame, game->screen.FrameBlinkOff);
+  EXPECT_EQ(&platform.LastFrame(), &game->screen.FrameBlinkOff);
   EXPECT_EQ(platform.presents, 2);
+}
+
+// The platform views the game's buffer; when the game goes, it keeps the last frame.
+TEST_F(RendererTest, ThePresentedFrameOutlivesItsGame) {
+  HeadlessPlatform platform;
+  auto game = MakeGame(platform.seams());
+  DrawCell(game->screen, 'A', 3, 2, 15, 9, true);
+  PresentScreen(*game, true);
+  const Frame shown = game->screen.FrameBlinkOff;
+  // A game going away that did not present the frame leaves the view alone.
+  MakeGame(platform.seams()).reset();
+  EXPECT_EQ(&platform.LastFrame(), &game->screen.FrameBlinkOff);
+  game.reset();
+  EXPECT_EQ(platform.LastFrame(), shown);
+  // The next game's present views its own buffer again.
+  auto next = MakeGame(platform.seams());
+  PresentScreen(*next, false);
+  EXPECT_EQ(&platform.LastFrame(), &next->screen.FrameAll);
 }
 
 }  // namespace

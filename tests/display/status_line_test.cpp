@@ -1,10 +1,13 @@
 // The status line on the title and in play, and death detection.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "display/screen.h"
 #include "display/status_line.h"
 #include "screen_probe.h"
 #include "support/board_setup.h"
+#include "world/catalogue.h"
 
 namespace tessaly {
 namespace {
@@ -44,6 +47,40 @@ TEST_F(StatusLineTest, TitleNamesTheWorldAndTheKeys) {
   EXPECT_TRUE(ShowsText(44, "Speed: ", 11, 1));
   EXPECT_TRUE(ShowsText(51, "7", 15, 1));
   EXPECT_TRUE(CellIs(all(), 59, 25, 1));
+}
+
+// An unchanged status line is not painted again; whatever changes what it shows, or paints
+// over it, has it painted afresh.
+TEST_F(StatusLineTest, IsPaintedAgainWhenWhatItShowsOrItsRowChanged) {
+  Game& game = *t.game;
+  t.Play();
+  game.state.ammo = 12;
+  DrawStatusLine(game);
+  const auto painted = std::make_unique<Screen>(game.screen);
+  const struct {
+    const char* what;
+    void (*change)(Game&);
+  } cases[] = {
+      {"text over it", [](Game& g) { DrawText(g.screen, "XXXXXXXX", 0, 26, 4, 2); }},
+      {"a cell", [](Game& g) { DrawCell(g.screen, 'Z', 12, 25, 4, 2, false); }},
+      {"a pixel", [](Game& g) { PutPixelBlinkOff(g.screen, 3, 460, 9); }},
+      {"the glyphs", [](Game& g) { LoadGlyphs(g.screen, BuiltInGlyphSheet()); }},
+  };
+  for (const auto& c : cases) {
+    c.change(game);
+    DrawStatusLine(game);
+    EXPECT_TRUE(game.screen.FrameAll == painted->FrameAll) << c.what;
+    EXPECT_TRUE(game.screen.FrameBlinkOff == painted->FrameBlinkOff) << c.what;
+  }
+  game.state.ammo = 13;
+  DrawStatusLine(game);
+  EXPECT_TRUE(ShowsText(13, " 13", 14, 1));
+  game.state.Keys[3] = true;
+  DrawStatusLine(game);
+  EXPECT_TRUE(Shows(46, GlyphOf[kKey], 11, 1));
+  game.state.Running = false;
+  DrawStatusLine(game);
+  EXPECT_TRUE(ShowsText(22, "P a u s e d", 14, 1));
 }
 
 TEST_F(StatusLineTest, TitleShowsTheNameCutToItsLengthByteAndLaterItemsOverwriteIt) {

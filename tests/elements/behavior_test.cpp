@@ -12,12 +12,23 @@
 namespace tessaly::testing {
 namespace {
 
+// The record a behaviour leaves, worked on a copy so that the slot stays as it was.
+Creature After(Game& game, int id, Creature record) {
+  ElementBehavior(game, id, record);
+  return record;
+}
+
+Creature AfterSeekOrWander(Game& game, int intelligence, Creature record) {
+  SeekOrWander(game, intelligence, record);
+  return record;
+}
+
 class Behaviours : public ElementsTest {
  protected:
-  Creature Act(int slot) { return ElementBehavior(game, Slot(slot).ID, Slot(slot)); }
-  // Lets slot 1 act as the tick does: the record comes back into the slot.
+  Creature Act(int slot) { return After(game, Slot(slot).ID, Slot(slot)); }
+  // Lets slot 1 act as the tick does, on the slot itself.
   Creature& PlayerTurn() {
-    Player() = ElementBehavior(game, kPlayer, Player());
+    ElementBehavior(game, kPlayer, Player());
     return Player();
   }
   void Hold(int key) { game.keyboard.KeyState[key] = true; }
@@ -39,7 +50,7 @@ class Behaviours : public ElementsTest {
 TEST_F(Behaviours, NothingActsWhileAScrollIsOpen) {
   game.state.ScrollOpen = true;
   Hold(kKeyRight);
-  EXPECT_EQ(ElementBehavior(game, kPlayer, Player()), Player());
+  EXPECT_EQ(After(game, kPlayer, Player()), Player());
   PutCreature(game, 1, 2, kDuplicator, 5, 5);
   EXPECT_EQ(Act(2), Slot(2));
 }
@@ -56,7 +67,7 @@ TEST_F(Behaviours, ArrowsStepInTheirOrder) {
   for (const auto& c : cases) {
     game.keyboard.KeyState = {};
     for (int key : c.keys) Hold(key);
-    const Creature after = ElementBehavior(game, kPlayer, Player());
+    const Creature after = After(game, kPlayer, Player());
     EXPECT_EQ(after.NewXloc, c.x);
     EXPECT_EQ(after.NewYloc, c.y);
   }
@@ -294,7 +305,7 @@ int SeekingTurns(Game& game, int intelligence, int turns) {
   monster.Yloc = monster.NewYloc = game.player().Yloc;
   int seeking = 0;
   for (int turn = 0; turn < turns; ++turn) {
-    const Creature after = SeekOrWander(game, intelligence, monster);
+    const Creature after = AfterSeekOrWander(game, intelligence, monster);
     if (after.NewXloc == monster.Xloc && after.NewYloc == monster.Yloc) ++seeking;
   }
   return seeking;
@@ -317,7 +328,7 @@ TEST_F(Behaviours, SeekingClosesInOnOneAxis) {
   monster.Yloc = monster.NewYloc = 12;
   std::set<std::pair<int, int>> steps;
   for (int turn = 0; turn < 200; ++turn) {
-    const Creature after = SeekOrWander(game, 8, monster);
+    const Creature after = AfterSeekOrWander(game, 8, monster);
     steps.insert({after.NewXloc - 20, after.NewYloc - 12});
   }
   // On the player's row the vertical choice stays; the horizontal one closes in.
@@ -331,7 +342,7 @@ TEST_F(Behaviours, WanderingGoesEveryWay) {
   monster.Yloc = monster.NewYloc = 5;
   std::set<std::pair<int, int>> steps;
   for (int turn = 0; turn < 400; ++turn) {
-    const Creature after = SeekOrWander(game, 200, monster);
+    const Creature after = AfterSeekOrWander(game, 200, monster);
     steps.insert({after.NewXloc - 20, after.NewYloc - 5});
   }
   EXPECT_EQ(steps, (std::set<std::pair<int, int>>{{-1, 0}, {1, 0}, {0, -1}, {0, 1}}));
@@ -344,7 +355,7 @@ int TigerShots(Game& game, int p2, int turns) {
   tiger.P2 = static_cast<std::uint8_t>(p2);
   int shots = 0;
   for (int turn = 0; turn < turns; ++turn) {
-    ElementBehavior(game, kTiger, tiger);
+    After(game, kTiger, tiger);
     for (int s = 3; s <= kSlotCount; ++s) {
       Creature& c = game.creature(1, s);
       if (c.Dead) continue;

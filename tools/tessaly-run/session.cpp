@@ -22,6 +22,7 @@ Session::Session(const Arguments& arguments) : arguments_(arguments) {
   platform_.dataFolder = audio::DataFolderFor(audio::ProgramFolder());
   Seams seams = platform_.seams();
   seams.music = &sounds_;
+  if (!arguments.wavFile.empty()) sounds_.KeepTimeline();
   game_ = MakeGame(seams);
   platform_.clock = &game_->loop.ticks;
   game_->random.Seed(arguments.seed);

@@ -14,7 +14,7 @@ constexpr double kTailSeconds = 1.0;
 
 bool SoundTimeline::PlayPosition(int order) {
   if (!platform_.PlayPosition(order)) return false;
-  played_.push_back({static_cast<double>(platform_.sleptMs) / 1000.0, order});
+  if (keep_) played_.push_back({static_cast<double>(platform_.sleptMs) / 1000.0, order});
   return true;
 }
 

@@ -13,6 +13,8 @@ namespace tessaly::run {
 class SoundTimeline : public ModuleMusic {
  public:
   explicit SoundTimeline(HeadlessPlatform& platform) : platform_(platform) {}
+  // Keeps the timeline for WriteWav; without it nothing grows as a long run goes on.
+  void KeepTimeline() { keep_ = true; }
 
   std::uint32_t Version() override { return platform_.Version(); }
   bool Init() override { return platform_.Init(); }
@@ -27,6 +29,7 @@ class SoundTimeline : public ModuleMusic {
 
  private:
   HeadlessPlatform& platform_;
+  bool keep_ = false;
   std::vector<audio::TimedPosition> played_;
 };
 
