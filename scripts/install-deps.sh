@@ -9,6 +9,7 @@ packages=(
   imagemagick unifont
   qt6-base-dev libgl-dev
   xvfb xdotool openbox x11-utils
+  clang-14 libclang-rt-14-dev
 )
 packages+=("$@")
 

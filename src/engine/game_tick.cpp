@@ -65,7 +65,9 @@ void CountDownEnergizer(Game& game) {
   if (time <= 0) {
     Creature& player = game.player();
     player.Color = 31;
-    if (InGrid(player.Xloc, player.Yloc)) game.current().ColorGrid(player.Xloc, player.Yloc) = 31;
+    // A board without a living player keeps slot 1 at (0, 0), on the ring: no tile there.
+    if (InPlayArea(player.Xloc, player.Yloc))
+      game.current().ColorGrid(player.Xloc, player.Yloc) = 31;
   }
 }
 

@@ -31,7 +31,8 @@ class ByteReader {
     const std::uint32_t high = static_cast<std::uint16_t>(I16());
     return static_cast<std::int32_t>(low | (high << 16));
   }
-  // `count` bytes as characters; the part beyond the end is left out.
+  // `count` bytes as characters; those beyond the end read as zero, as single bytes do,
+  // so a field cut by the end keeps its width and is written back as it was read.
   std::string Text(std::size_t count) {
     std::string text;
     TextInto(text, count);
@@ -41,10 +42,8 @@ class ByteReader {
   void TextInto(std::string& text, std::size_t count) {
     const std::size_t available = Remaining();
     const std::size_t n = count < available ? count : available;
-    if (n > 0)
-      text.assign(reinterpret_cast<const char*>(bytes_.data() + position_), n);
-    else
-      text.clear();
+    text.assign(count, '\0');
+    if (n > 0) text.replace(0, n, reinterpret_cast<const char*>(bytes_.data() + position_), n);
     position_ += n;
     if (n < count) short_ = true;
   }

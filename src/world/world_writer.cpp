@@ -56,6 +56,14 @@ std::optional<fs::path> FollowLinks(fs::path path) {
   return std::nullopt;
 }
 
+// A device or a pipe chosen as the target cannot be replaced by a file without destroying
+// it; it is written as it stands (onto /dev/full that fails as on a full disk).
+bool IsSpecialFile(const fs::path& target) {
+  std::error_code error;
+  const fs::file_status status = fs::status(target, error);
+  return !error && fs::exists(status) && !fs::is_regular_file(status) && !fs::is_directory(status);
+}
+
 }  // namespace
 
 std::optional<std::string> WriteSavedGame(const Game& game, const std::string& path) {
@@ -66,6 +74,10 @@ std::optional<std::string> WriteSavedGame(const Game& game, const std::string& p
   const auto followed = FollowLinks(fs::path(path));
   if (!followed) return Failure(path, std::strerror(ELOOP));
   const fs::path& target = *followed;
+  if (IsSpecialFile(target)) {
+    if (auto failed = WriteFile(target, *bytes)) return Failure(path, *failed);
+    return std::nullopt;
+  }
   const fs::path temporary = TemporaryPath(target);
   if (auto failed = WriteFile(temporary, *bytes)) {
     std::error_code ignored;

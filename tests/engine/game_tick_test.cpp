@@ -206,6 +206,32 @@ TEST(Energizer, OverThePlayerTurnsWhiteOnBlue) {
   EXPECT_EQ(t.player().UnderColor, 0x22);
 }
 
+// A board whose record holds no player keeps slot 1 free at (0, 0), a tile of the ring:
+// neither the energizer's end nor the arrival on that board may write there.
+TEST(Energizer, ABoardWithoutAPlayerKeepsItsRing) {
+  TestGame t;
+  t.Play();
+  Game& game = *t.game;
+  game.creature(1, 1) = Creature{};
+  GameTick(game);
+  EXPECT_EQ(game.board(1).ElementGrid(0, 0), kLine);
+  EXPECT_EQ(game.board(1).ColorGrid(0, 0), 0);
+}
+
+TEST(BoardChangeWithoutAPlayer, LeavesTheRingOfTheNewBoardAlone) {
+  TestGame t;
+  t.Play();
+  Game& game = *t.game;
+  LoadBlankBoard(game, 2);  // no creature records at all
+  game.creature(2, 1).Xloc = 60;
+  game.creature(2, 1).Yloc = 7;  // the arrival tile the exit chose
+  game.state.PendingBoard = 2;
+  GameTick(game);
+  ASSERT_EQ(game.state.CurrentBoard, 2);
+  EXPECT_EQ(game.board(2).ElementGrid(0, 0), kLine);
+  EXPECT_EQ(game.board(2).ColorGrid(0, 0), 0);
+}
+
 class BoardChange : public ::testing::Test {
  protected:
   void SetUp() override {

@@ -260,5 +260,47 @@ TEST(HurtPlayer, TakesTenHealthOrEndsTheGame) {
   }
 }
 
+// Living creatures stand in the play area, and the ring is whole; returns the bullets.
+int CheckBoardWhole(Game& game) {
+  int bullets = 0;
+  for (int s = 1; s <= kSlotCount; ++s) {
+    const Creature& c = game.creature(1, s);
+    if (c.Dead) continue;
+    bullets += c.ID == kBullet ? 1 : 0;
+    EXPECT_TRUE(InPlayArea(c.Xloc, c.Yloc)) << "slot " << s;
+  }
+  for (int x = 0; x < kGridWidth; ++x) EXPECT_EQ(game.board(1).ElementGrid(x, 0), kLine);
+  return bullets;
+}
+
+// Every slot in use and every creature shooting on each turn: no shot finds a slot until
+// some die, then the freed slots fill with bullets, and the board stays whole throughout.
+TEST(Shoot, AFullBoardOfShootersStaysWhole) {
+  TestGame t;
+  t.Play();
+  Game& game = *t.game;
+  game.state.health = 30000;
+  int slot = 2;
+  for (int y = 2; y <= 24 && slot <= kSlotCount; y += 2)
+    for (int x = 2; x <= 59 && slot <= kSlotCount; x += 2) {
+      if (x == 30 && y == 12) continue;
+      Creature& c = PutCreature(game, 1, slot, slot % 2 ? kTiger : kSpinningGun, x, y);
+      c.P2 = 9;  // a tiger that fires on every turn
+      ++slot;
+    }
+  ASSERT_GT(slot, kSlotCount);
+  for (int tick = 0; tick < 60; ++tick) {
+    testing::TickWith(game, {});
+    ASSERT_EQ(CheckBoardWhole(game), 0) << "tick " << tick;
+  }
+  for (int s = 200; s <= kSlotCount; ++s) game.creature(1, s).Dead = true;
+  int mostBullets = 0;
+  for (int tick = 0; tick < 200 && !::testing::Test::HasFailure(); ++tick) {
+    testing::TickWith(game, {});
+    mostBullets = std::max(mostBullets, CheckBoardWhole(game));
+  }
+  EXPECT_GT(mostBullets, 0);
+}
+
 }  // namespace
 }  // namespace tessaly

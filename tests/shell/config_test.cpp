@@ -93,5 +93,27 @@ TEST(ConfigFile, WriteReplacesTheFileWhole) {
   EXPECT_FALSE(std::filesystem::exists(path + ".new"));
 }
 
+// A damaged file (binary bytes, a huge line, settings without values, a folder in its
+// place) leaves the defaults, and the program starts as without a file.
+TEST(ConfigFile, DamagedFilesLeaveTheDefaults) {
+  const std::string damaged[] = {
+      std::string("\0\xff\xfeSound\0=False\r\n", 16),
+      std::string(1 << 20, 'x') + "\r\n",
+      "Sound=\r\n=\r\n==\r\nRaisePriority\r\n",
+  };
+  for (const std::string& text : damaged) {
+    SCOPED_TRACE(text.size());
+    ShellFixture f(&text);
+    EXPECT_TRUE(f.window->game().options.Sound);
+    EXPECT_FALSE(f.window->action("mnuOptionsPriority")->isChecked());
+  }
+  ShellFixture f;
+  const std::string folder = (f.folder / "a folder").string();
+  std::filesystem::create_directory(folder);
+  const bool before = f.window->game().options.Sound;
+  ReadConfig(f.window->game(), folder);
+  EXPECT_EQ(f.window->game().options.Sound, before);
+}
+
 }  // namespace
 }  // namespace tessaly

@@ -3,8 +3,11 @@
 
 #include <random>
 
+#include "engine/keyboard.h"
 #include "generated_worlds.h"
 #include "loaded_world.h"
+#include "support/board_setup.h"
+#include "support/run_program.h"
 #include "world/world_reader.h"
 #include "world/world_writer.h"
 
@@ -49,6 +52,38 @@ TEST(MalformedInput, RandomByteFlips) {
     Exercise(lw, bytes);
   }
 }
+
+// The demo world cut at every byte offset: each cut loads (its boards decoded, and every
+// few cuts the start board played a few ticks) or is refused with its message. The offsets
+// are dealt out to eight cases that the test command runs side by side.
+constexpr int kCutSlices = 8;
+class DemoWorldCut : public ::testing::TestWithParam<int> {};
+
+TEST_P(DemoWorldCut, LoadsOrIsRefusedAtEveryOffset) {
+  LoadedWorld lw;
+  const auto demo = lw.folder / "demo.qor";
+  ASSERT_EQ(RunProgram("make-demo-world", {demo.string()}, lw.folder).status, 0);
+  const std::string file = ReadFile(demo);
+  const std::vector<std::uint8_t> whole(file.begin(), file.end());
+  ASSERT_GT(whole.size(), 1000u);
+  for (std::size_t cut = static_cast<std::size_t>(GetParam()); cut <= whole.size();
+       cut += kCutSlices) {
+    SCOPED_TRACE(cut);
+    lw.platform.messageBoxes.clear();
+    const bool ok = lw.Load(std::vector<std::uint8_t>(whole.begin(), whole.begin() + cut));
+    ASSERT_EQ(ok, lw.platform.messageBoxes.empty());
+    if (!ok) {
+      EXPECT_EQ(lw.platform.messageBoxes[0].title, "File Error");
+      EXPECT_LT(cut, 512u + 200u) << "a cut after the first board's start still loads";
+      continue;
+    }
+    if (cut % (kCutSlices * 4) >= kCutSlices) continue;
+    TickWith(*lw.game, {'P'});
+    for (int tick = 0; tick < 5; ++tick) TickWith(*lw.game, {kKeyRight});
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Offsets, DemoWorldCut, ::testing::Range(0, kCutSlices));
 
 }  // namespace
 }  // namespace tessaly::testing

@@ -48,5 +48,28 @@ TEST(RoundTrip, LoadSaveLoadGivesTheSameRecords) {
   }
 }
 
+// A file cut inside a board's name or message: the fields read as far as the file goes
+// and as zeros beyond, so a save of the board loads again with the same texts.
+TEST(RoundTrip, FieldsCutByTheEndOfTheFileSaveAsTheyLoaded) {
+  const FixtureWorld w = SmallWorld();
+  const std::vector<std::uint8_t> whole = w.Bytes();
+  const std::size_t second = 512 + w.boards[0].Bytes().size();
+  const std::size_t runsEnd =
+      second + 53 + EncodeFixtureRuns(w.boards[1].elements, w.boards[1].colours).size();
+  for (const std::size_t cut : {second + 4, second + 20, runsEnd + 12, runsEnd + 30}) {
+    SCOPED_TRACE(cut);
+    LoadedWorld first;
+    ASSERT_TRUE(first.Load(std::vector<std::uint8_t>(whole.begin(), whole.begin() + cut)));
+    DecodeBoard(*first.game, 2);
+    const auto saved = first.folder / "saved.sav";
+    ASSERT_EQ(WriteSavedGame(*first.game, saved.string()), std::nullopt);
+    LoadedWorld second(first.folder);
+    ASSERT_TRUE(LoadWorld(*second.game, saved.string()));
+    DecodeBoard(*second.game, 2);
+    EXPECT_EQ(first.board(2).BoardName, second.board(2).BoardName);
+    EXPECT_EQ(first.board(2).Message, second.board(2).Message);
+  }
+}
+
 }  // namespace
 }  // namespace tessaly::testing

@@ -123,15 +123,47 @@ void BuildCellar(Game& game) {
   AddCreature(game, kCellar, kShark, 0x07, 20, 18, 3);
 }
 
-}  // namespace
+// Every slot in use: rows of tigers and spinning guns that shoot on every turn, lions,
+// ruffians, bears and objects between them, in a walled yard with room to move.
+void BuildCrowd(Game& game) {
+  StartBoard(game, kStart, "The Crowd");
+  Frame(game, kStart, kSolid, 0x0E);
+  AddPlayer(game, kStart, 30, 24);
+  static constexpr int kKinds[] = {kTiger, kSpinningGun, kLion, kRuffian, kBear, kObject};
+  int placed = 1;
+  for (int y = 3; y <= 22 && placed < kSlotCount; y += 1)
+    for (int x = 3 + y % 2; x <= 57 && placed < kSlotCount; x += 4) {
+      const int kind = kKinds[placed % 6];
+      Creature& c = AddCreature(game, kStart, kind, 0x0C + placed % 4, x, y, 1 + placed % 3);
+      c.P1 = static_cast<std::uint8_t>(placed % 9);
+      if (kind == kTiger) c.P2 = 9;  // fires on every turn
+      if (kind == kObject) c.Code = "#cycle 1\r:loop\r/rndp\r#shoot seek\r#send loop";
+      c.Length = static_cast<std::int16_t>(c.Code.size());
+      ++placed;
+    }
+}
 
-void BuildDemoWorld(Game& game) {
+// A world header of `boards` boards that starts play on the start board.
+void StartHeader(Game& game, int boards, const char* name) {
   game.header = WorldHeader{};
   game.header.MagicMark = {255, 255};
-  game.header.BoardCount = kDemoBoards + 1;
+  game.header.BoardCount = static_cast<std::int16_t>(boards + 1);
   game.header.StartBoard = kStart - 1;
   game.header.health = 100;
-  game.header.WorldName.Assign("DEMO");
+  game.header.WorldName.Assign(name);
+}
+
+}  // namespace
+
+void BuildStressWorld(Game& game) {
+  StartHeader(game, kStressBoards, "STRESS");
+  game.header.ammo = 100;
+  BuildTitle(game);
+  BuildCrowd(game);
+}
+
+void BuildDemoWorld(Game& game) {
+  StartHeader(game, kDemoBoards, "DEMO");
   BuildTitle(game);
   BuildStart(game);
   BuildCellar(game);

@@ -1,6 +1,8 @@
-// make-demo-world OUT.qor: writes the small demo world through the game's own encoder.
+// make-demo-world [--stress] OUT.qor: writes the small demo world (or the crowded stress
+// world) through the game's own encoder.
 #include <fstream>
 #include <iostream>
+#include <string>
 #include <vector>
 
 #include "demo_boards.h"
@@ -9,29 +11,36 @@
 #include "world/world_header_io.h"
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::cerr << "usage: make-demo-world OUT.qor\n";
+  const bool stress = argc == 3 && std::string(argv[1]) == "--stress";
+  if (argc != 2 && !stress) {
+    std::cerr << "usage: make-demo-world [--stress] OUT.qor\n";
     return 2;
   }
+  const char* outPath = argv[argc - 1];
   tessaly::HeadlessPlatform platform;
   auto game = tessaly::MakeGame(platform.seams());
-  tessaly::BuildDemoWorld(*game);
+  if (stress) {
+    tessaly::BuildStressWorld(*game);
+  } else {
+    tessaly::BuildDemoWorld(*game);
+  }
+  const int boards = stress ? tessaly::kStressBoards : tessaly::kDemoBoards;
 
   std::vector<std::uint8_t> bytes;
   tessaly::ByteWriter out(bytes);
   tessaly::WriteWorldHeader(out, game->header);
-  for (int b = 1; b <= tessaly::kDemoBoards; ++b) {
+  for (int b = 1; b <= boards; ++b) {
     if (!tessaly::AppendBoardRecord(out, *game, b)) {
       std::cerr << "make-demo-world: board " << b << " is too large\n";
       return 1;
     }
   }
-  std::ofstream file(argv[1], std::ios::binary | std::ios::trunc);
+  std::ofstream file(outPath, std::ios::binary | std::ios::trunc);
   file.write(reinterpret_cast<const char*>(bytes.data()),
              static_cast<std::streamsize>(bytes.size()));
   file.close();
   if (!file) {
-    std::cerr << "make-demo-world: cannot write " << argv[1] << "\n";
+    std::cerr << "make-demo-world: cannot write " << outPath << "\n";
     return 1;
   }
   return 0;

@@ -45,6 +45,10 @@ ParsedArguments ParseArguments(const std::vector<std::string>& words) {
     std::string value;
     if (word == "--restore") {
       a.restore = true;
+    } else if (word == "--report-memory") {
+      a.reportMemory = true;
+    } else if (word == "--random-keys") {
+      a.randomKeys = true;
     } else if (word == "--no-sound") {
       a.noSound = true;
     } else if (word == "--keys" || word == "--state" || word == "--screenshot" ||

@@ -13,9 +13,12 @@ struct Arguments {
   bool restore = false;
   std::string keysFile;  // "-" for standard input, empty for none
   long ticks = 0;
+  // The closing ticks hold keys drawn from a random stream seeded by `seed` instead of none.
+  bool randomKeys = false;
   std::uint64_t seed = 1;
   bool noSound = false;
-  std::string stateFile;  // "-" for standard output
+  bool reportMemory = false;  // print the peak resident size at the end
+  std::string stateFile;      // "-" for standard output
   std::string screenshotFile;
   bool screenshotPng = false;  // else a BMP
   std::string saveFile;
@@ -23,8 +26,9 @@ struct Arguments {
 };
 
 inline constexpr const char* kUsage =
-    "usage: tessaly-run WORLD [--restore] [--keys FILE] [--ticks N] [--seed N] [--no-sound]\n"
-    "                   [--state FILE] [--screenshot FILE] [--save FILE] [--wav FILE]\n";
+    "usage: tessaly-run WORLD [--restore] [--keys FILE] [--ticks N] [--random-keys] [--seed N]\n"
+    "                   [--no-sound] [--state FILE] [--screenshot FILE] [--save FILE]\n"
+    "                   [--wav FILE] [--report-memory]\n";
 
 struct ParsedArguments {
   Arguments arguments;

@@ -1,5 +1,7 @@
 // tessaly-run: plays a world without a window, driven by a key script, and writes the
 // final state, a screenshot, a saved game and the sounds it played.
+#include <sys/resource.h>
+
 #include <fstream>
 #include <iostream>
 #include <iterator>
@@ -52,5 +54,11 @@ int main(int argc, char** argv) {
   run::Session session(arguments);
   if (!session.Load()) return kNotLoaded;
   session.Play(script);
-  return session.WriteOutputs() ? 0 : kNotLoaded;
+  const bool written = session.WriteOutputs();
+  if (arguments.reportMemory) {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    std::cerr << "tessaly-run: peak resident size " << usage.ru_maxrss << " KB\n";
+  }
+  return written ? 0 : kNotLoaded;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <fstream>
 #include <iostream>
+#include <random>
 
 #include "audio/data_folder.h"
 #include "display/screen.h"
@@ -48,7 +49,40 @@ void Session::Play(const KeyScript& script) {
         break;
     }
   }
-  Hold(KeyStep{KeyStep::Kind::Hold, arguments_.ticks, {}, {}, 0});
+  if (arguments_.randomKeys) {
+    HoldRandomKeys(arguments_.ticks);
+  } else {
+    Hold(KeyStep{KeyStep::Kind::Hold, arguments_.ticks, {}, {}, 0});
+  }
+}
+
+// Mostly walking and shooting, a few ticks at a time; P starts a game from the title and
+// Escape now and then ends one. Keys that would end the run (Q, Escape on the title) or
+// wait for a window (the cheat console) are never drawn. The stream has its own generator,
+// so the game's draws are its own.
+void Session::HoldRandomKeys(long ticks) {
+  std::mt19937_64 stream(arguments_.seed);
+  const long end = game_->loop.ticks + ticks;
+  while (game_->loop.ticks < end && game_->loop.Entered && !game_->loop.QuitRequested) {
+    static constexpr int kArrows[] = {kKeyLeft, kKeyRight, kKeyUp, kKeyDown};
+    const unsigned draw = static_cast<unsigned>(stream() % 1000);
+    KeyStep step{KeyStep::Kind::Hold, 1 + static_cast<long>(stream() % 6), {}, {}, 0};
+    // Command keys are held for one tick: Escape held on would quit from the title.
+    if (game_->state.Mode == kModeTitle) {
+      step = {KeyStep::Kind::Hold, 1, {'P'}, {}, 0};
+    } else if (game_->state.ScrollOpen && draw < 300) {
+      step = {KeyStep::Kind::Hold, 1, {kKeyEnter}, {}, 0};
+    } else if (draw < 2) {
+      step = {KeyStep::Kind::Hold, 1, {kKeyEscape}, {}, 0};
+    } else if (draw < 200) {
+      step.keys = {kKeyLeftShift, kArrows[draw % 4]};
+    } else if (draw < 900) {
+      step.keys = {kArrows[draw % 4]};
+    }
+    step.count = std::min(step.count, end - game_->loop.ticks);
+    Hold(step);
+  }
+  Hold(KeyStep{KeyStep::Kind::Hold, 0, {}, {}, 0});
 }
 
 // Keys of the step go down, keys of the previous step that it does not name come up.

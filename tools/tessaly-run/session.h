@@ -23,6 +23,7 @@ class Session {
 
  private:
   void Hold(const KeyStep& step);
+  void HoldRandomKeys(long ticks);
   void RunTicks(long count);
   void TypeCheat(const KeyStep& step);
   bool WriteSave();

@@ -1,0 +1,341 @@
+#include "fuzz_game.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <type_traits>
+#include <vector>
+
+#include "engine/keyboard.h"
+#include "engine/main_loop.h"
+#include "world/catalogue.h"
+#include "world/file_commands.h"
+#include "world/game_reset.h"
+#include "world/world_writer.h"
+
+namespace tessaly::fuzz {
+namespace {
+
+// Command keys that keep the run going: Escape and Q on the title, and the cheat console,
+// would end it or wait for a window that never closes.
+int CommandKey(std::uint8_t high, const Game& game) {
+  switch (high) {
+    case 12:
+      return 'P';
+    case 13:
+      return kKeyEnter;
+    case 14:
+      return 'B';
+    case 15:
+      return game.state.Mode == kModePlaying ? kKeyEscape : 0;
+    default:
+      return 0;
+  }
+}
+
+int Arrow(std::uint8_t low) {
+  static constexpr int kArrows[] = {0, kKeyUp, kKeyDown, kKeyLeft, kKeyRight, 0, 0, 0};
+  return kArrows[low & 7];
+}
+
+std::string Shown(const std::string& text) {
+  return "\"" + text + "\"";
+}
+template <typename Value>
+std::string Shown(const Value& value) {
+  if constexpr (std::is_integral_v<Value>) {
+    return std::to_string(static_cast<long>(value));
+  } else {
+    return "(not shown)";
+  }
+}
+std::string Shown(const TileGrid& grid, const TileGrid& other) {
+  for (int y = 0; y < kGridHeight; ++y)
+    for (int x = 0; x < kGridWidth; ++x)
+      if (grid(x, y) != other(x, y))
+        return "at (" + std::to_string(x) + ", " + std::to_string(y) + ") " +
+               std::to_string(grid(x, y)) + " became " + std::to_string(other(x, y));
+  return "";
+}
+
+template <typename Value>
+void Differs(std::string& out, const char* what, const Value& was, const Value& now) {
+  if (!out.empty() || was == now) return;
+  if constexpr (std::is_same_v<Value, TileGrid>) {
+    out = std::string(what) + " " + Shown(was, now);
+  } else {
+    out = std::string(what) + " " + Shown(was) + " became " + Shown(now);
+  }
+}
+
+// Several creatures on one tile come back with the lowest slot on top and the others
+// taking their elements from the one above: a saved game cannot say which stood on top.
+// Where play put a higher slot on top (a bullet flying over a creature whose own element
+// is empty), the elements of that stack cannot come back; the rest of each record must.
+//
+// A creature of the empty element (a record a damaged file put on an empty tile) is
+// invisible to the board: anything may be put on its tile over it, and a saved game can
+// only give it the element its tile then holds. Its element is not compared either.
+//
+// Likewise a creature whose tile no longer shows its element (a damaged file's record on
+// an ammo tile, whose ammo the player then took) comes back as what the tile shows.
+bool ElementUnknowable(const Game& game, int b, const Creature& c) {
+  if (c.ID == kEmpty) return true;
+  const Creature* lowest = &c;
+  for (const Creature& other : game.creatures[b - 1]) {
+    if (other.Dead || other.Xloc != c.Xloc || other.Yloc != c.Yloc) continue;
+    lowest = &other;
+    break;
+  }
+  return lowest->ID != game.boards[b - 1].ElementGrid(c.Xloc, c.Yloc);
+}
+
+std::string CreatureDifference(const Creature& was, const Creature& now, bool elementUnknowable) {
+  std::string d;
+  if (!elementUnknowable) Differs(d, "ID", was.ID, now.ID);
+  Differs(d, "Xloc", was.Xloc, now.Xloc);
+  Differs(d, "Yloc", was.Yloc, now.Yloc);
+  Differs(d, "Cycle", was.Cycle, now.Cycle);
+  Differs(d, "P1", was.P1, now.P1);
+  Differs(d, "P2", was.P2, now.P2);
+  Differs(d, "P3", was.P3, now.P3);
+  Differs(d, "Follower", was.Follower, now.Follower);
+  Differs(d, "Leader", was.Leader, now.Leader);
+  Differs(d, "UnderID", was.UnderID, now.UnderID);
+  Differs(d, "UnderColor", was.UnderColor, now.UnderColor);
+  Differs(d, "Code", was.Code, now.Code);
+  Differs(d, "Pointer", was.Pointer, now.Pointer);
+  // A bullet's flight is saved as its step and read back only by a bullet: where the
+  // element cannot come back, neither can the flight.
+  if (elementUnknowable) return d;
+  if (was.ID == kBullet) {
+    Differs(d, "Walkdirection", was.Walkdirection, now.Walkdirection);
+    return d;
+  }
+  // The writer stores a walking creature's direction as its step; only a bullet reads it
+  // back as a direction (a walking object comes back standing: reported, not checked).
+  Step step{was.Xstep, was.Ystep};
+  if (was.Walkdirection >= kNorth && was.Walkdirection <= kWest)
+    step = StepOfDirection(was.Walkdirection);
+  Differs(d, "Xstep", static_cast<int>(step.dx), static_cast<int>(now.Xstep));
+  Differs(d, "Ystep", static_cast<int>(step.dy), static_cast<int>(now.Ystep));
+  return d;
+}
+
+std::vector<const Creature*> Living(const Game& game, int b) {
+  std::vector<const Creature*> living;
+  for (const Creature& c : game.creatures[b - 1])
+    if (!c.Dead) living.push_back(&c);
+  return living;
+}
+
+}  // namespace
+
+ReusedGame::ReusedGame() : game_(MakeGame(platform.seams())) {}
+
+Game& ReusedGame::Fresh() {
+  ResetGame(*game_);
+  platform.answer.clear();
+  platform.messageBoxes = 0;
+  StartUp(*game_);
+  game_->random.Seed(1);
+  return *game_;
+}
+
+void GameSnapshot::Take(const Game& game) {
+  boards_.clear();
+  for (int b = 1; b <= kBoardCount; ++b) {
+    if (!game.boards[b - 1].Loaded) continue;
+    boards_.push_back({b, game.boards[b - 1], game.creatures[b - 1], game.creatureAt[b - 1]});
+  }
+  header_ = game.header;
+  state_ = game.state;
+  loop_ = game.loop;
+  keyboard_ = game.keyboard;
+  scroll_ = game.scroll;
+  sound_ = game.sound;
+  music_ = game.music;
+  options_ = game.options;
+  script_ = game.script;
+  random_ = game.random;
+}
+
+void GameSnapshot::Put(Game& game) const {
+  // Boards decoded since the snapshot go back to undecoded.
+  for (int b = 1; b <= kBoardCount; ++b) {
+    if (!game.boards[b - 1].Loaded) continue;
+    game.boards[b - 1] = Board{};
+    for (Creature& c : game.creatures[b - 1]) c = Creature{};
+    game.creatureAt[b - 1].Clear();
+  }
+  for (const BoardRecords& kept : boards_) {
+    game.boards[kept.number - 1] = kept.board;
+    game.creatures[kept.number - 1] = kept.creatures;
+    game.creatureAt[kept.number - 1] = kept.creatureAt;
+  }
+  game.header = header_;
+  game.state = state_;
+  game.loop = loop_;
+  game.keyboard = keyboard_;
+  game.scroll = scroll_;
+  game.sound = sound_;
+  game.music = music_;
+  game.options = options_;
+  game.script = script_;
+  game.random = random_;
+  game.DrawnElement.Fill(255);
+}
+
+std::string ScratchPath(const std::string& name) {
+  static const std::filesystem::path folder = [] {
+    auto path = std::filesystem::temp_directory_path() /
+                ("tessaly-fuzz-" + std::to_string(static_cast<long>(getpid())));
+    std::filesystem::create_directories(path);
+    return path;
+  }();
+  return (folder / name).string();
+}
+
+void WriteBytes(const std::string& path, std::span<const std::uint8_t> bytes) {
+  std::ofstream file(path, std::ios::binary | std::ios::trunc);
+  file.write(reinterpret_cast<const char*>(bytes.data()),
+             static_cast<std::streamsize>(bytes.size()));
+  if (!file) Finding("cannot write the scratch file " + path);
+}
+
+bool OpenFile(ReusedGame& reused, const std::string& path, bool restore) {
+  reused.platform.answer = path;
+  Game& game = reused.game();
+  return restore ? RestoreGameCommand(game) : LoadWorldCommand(game);
+}
+
+void TickWithKeyByte(Game& game, std::uint8_t keys) {
+  int down[3] = {Arrow(keys), (keys & 8) ? kKeyLeftShift : 0, CommandKey(keys >> 4, game)};
+  for (int code : down)
+    if (code) KeyDown(game, code);
+  const long target = game.loop.ticks + 1;
+  for (int pass = 0; pass < 2 && game.loop.ticks < target; ++pass) {
+    if (!game.loop.Entered || game.loop.QuitRequested) break;
+    RunPass(game);
+  }
+  for (int code : down)
+    if (code) KeyUp(game, code);
+}
+
+void PlayKeys(Game& game, std::span<const std::uint8_t> keys) {
+  for (const std::uint8_t k : keys) {
+    if (!game.loop.Entered || game.loop.QuitRequested) return;
+    TickWithKeyByte(game, k);
+    CheckRing(game);
+  }
+}
+
+namespace {
+
+void CheckRingTile(const Game& game, int b, int x, int y) {
+  const Board& board = game.boards[b - 1];
+  if (board.ElementGrid(x, y) == kLine && board.ColorGrid(x, y) == 0) return;
+  const Creature& player = game.creatures[b - 1][0];
+  Finding("tick " + std::to_string(game.loop.ticks) + ": the ring tile (" + std::to_string(x) +
+          ", " + std::to_string(y) + ") of board " + std::to_string(b) + " holds element " +
+          std::to_string(board.ElementGrid(x, y)) + " colour " +
+          std::to_string(board.ColorGrid(x, y)) + "; slot 1 " +
+          (player.Dead ? "is dead" : "lives") + " at (" + std::to_string(player.Xloc) + ", " +
+          std::to_string(player.Yloc) + ")");
+}
+
+}  // namespace
+
+void CheckRing(const Game& game) {
+  const int b = game.state.CurrentBoard;
+  if (!IsBoardNumber(b) || !game.boards[b - 1].Loaded) return;
+  for (int x = 0; x < kGridWidth; ++x) {
+    CheckRingTile(game, b, x, 0);
+    CheckRingTile(game, b, x, kGridHeight - 1);
+  }
+  for (int y = 1; y < kGridHeight - 1; ++y) {
+    CheckRingTile(game, b, 0, y);
+    CheckRingTile(game, b, kGridWidth - 1, y);
+  }
+}
+
+std::string BoardDifference(const Game& was, const Game& now, int b) {
+  const Board& a = was.boards[b - 1];
+  const Board& r = now.boards[b - 1];
+  std::string d;
+  Differs(d, "ElementGrid", a.ElementGrid, r.ElementGrid);
+  Differs(d, "ColorGrid", a.ColorGrid, r.ColorGrid);
+  Differs(d, "BoardName", a.BoardName, r.BoardName);
+  Differs(d, "Dark", a.Dark, r.Dark);
+  Differs(d, "ExitNorth", a.ExitNorth, r.ExitNorth);
+  Differs(d, "ExitSouth", a.ExitSouth, r.ExitSouth);
+  Differs(d, "ExitWest", a.ExitWest, r.ExitWest);
+  Differs(d, "ExitEast", a.ExitEast, r.ExitEast);
+  if (!d.empty()) return "board " + std::to_string(b) + ": " + d;
+  const auto before = Living(was, b);
+  const auto after = Living(now, b);
+  if (before.size() != after.size())
+    return "board " + std::to_string(b) + ": " + std::to_string(before.size()) +
+           " living creatures became " + std::to_string(after.size());
+  for (std::size_t i = 0; i < before.size(); ++i) {
+    const std::string c =
+        CreatureDifference(*before[i], *after[i], ElementUnknowable(was, b, *before[i]));
+    if (!c.empty())
+      return "board " + std::to_string(b) + ", living creature " + std::to_string(i + 1) +
+             " (slot " + std::to_string(before[i]->Number) + ", on a tile of element " +
+             std::to_string(a.ElementGrid(before[i]->Xloc, before[i]->Yloc)) + "): " + c;
+  }
+  return "";
+}
+
+std::string CounterDifference(const Game& was, const Game& now) {
+  const GameState& a = was.state;
+  const GameState& r = now.state;
+  std::string d;
+  Differs(d, "CurrentBoard", a.CurrentBoard, r.CurrentBoard);
+  Differs(d, "health", a.health, r.health);
+  Differs(d, "ammo", a.ammo, r.ammo);
+  Differs(d, "gems", a.gems, r.gems);
+  Differs(d, "torches", a.torches, r.torches);
+  Differs(d, "score", a.score, r.score);
+  for (int k = 1; k <= 7; ++k) Differs(d, "Keys", a.Keys[k], r.Keys[k]);
+  Differs(d, "WorldFlags", a.WorldFlags, r.WorldFlags);
+  Differs(d, "EnergizerTime", was.header.EnergizerTime, now.header.EnergizerTime);
+  return d;
+}
+
+void Finding(const std::string& what) {
+  std::fprintf(stderr, "\nFINDING: %s\n", what.c_str());
+  std::fflush(stderr);
+  std::abort();
+}
+
+void CheckSaveAndRestore(Game& game, ReusedGame& fresh) {
+  if (game.state.Mode != kModePlaying || game.state.ScrollOpen) return;
+  const std::string path = ScratchPath("play.sav");
+  if (const auto failure = WriteSavedGame(game, path)) {
+    // A board grown past what its record can carry is refused, with the previous file kept.
+    if (failure->find("more than a board record") != std::string::npos) return;
+    Finding("the save failed: " + *failure);
+  }
+  fresh.Fresh();
+  if (!OpenFile(fresh, path, true)) Finding("the saved game does not restore");
+  Game& restored = fresh.game();
+  std::string d = CounterDifference(game, restored);
+  if (d.empty()) d = BoardDifference(game, restored, game.state.CurrentBoard);
+  if (!d.empty()) Finding("the restored game differs: " + d);
+}
+
+PlayInput SplitPlayInput(const std::uint8_t* data, std::size_t size, std::size_t maxKeys) {
+  if (size < 2) return {};
+  std::size_t count = data[0] | (std::size_t{data[1]} << 8);
+  count = std::min(std::min(count, maxKeys), size - 2);
+  return {std::span<const std::uint8_t>(data + 2, count),
+          std::span<const std::uint8_t>(data + 2 + count, size - 2 - count)};
+}
+
+}  // namespace tessaly::fuzz

@@ -1,0 +1,51 @@
+// Bytes as a world file: a file loads or is refused with a message; what loads has every
+// board decoded and drawn, and a save of it loads again with the same records.
+#include <cstddef>
+#include <cstdint>
+
+#include "fuzz_game.h"
+#include "world/board_view.h"
+#include "world/world_reader.h"
+#include "world/world_writer.h"
+
+using namespace tessaly;
+using namespace tessaly::fuzz;
+
+namespace {
+
+void DecodeAndDrawAll(Game& game) {
+  for (int b = 1; b < kBoardCount; ++b) DecodeBoard(game, b);
+  for (int b = 1; b <= game.header.BoardCount; ++b)
+    if (game.board(b).Loaded) RedrawBoard(game, b);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  static ReusedGame first;
+  static ReusedGame again;
+  static const std::string worldPath = ScratchPath("load.qor");
+  static const std::string savePath = ScratchPath("load.sav");
+
+  Game& game = first.Fresh();
+  WriteBytes(worldPath, {data, size});
+  const bool loaded = OpenFile(first, worldPath, false);
+  if (loaded != (first.platform.messageBoxes == 0))
+    Finding(loaded ? "a load that succeeded showed a message box"
+                   : "a refused file showed no message");
+  if (!loaded) return 0;
+  DecodeAndDrawAll(game);
+
+  if (const auto failure = WriteSavedGame(game, savePath)) {
+    if (failure->find("more than a board record") != std::string::npos) return 0;
+    Finding("the save failed: " + *failure);
+  }
+  again.Fresh();
+  if (!OpenFile(again, savePath, false)) Finding("the saved game does not load again");
+  DecodeAndDrawAll(again.game());
+  for (int b = 1; b <= game.header.BoardCount; ++b) {
+    const std::string d = BoardDifference(game, again.game(), b);
+    if (!d.empty()) Finding("the reloaded world differs: " + d);
+  }
+  return 0;
+}

@@ -1,0 +1,128 @@
+// make_fuzz_corpus OUT_DIR: writes the seed corpora of the fuzz targets, one folder each,
+// from the generated fixture worlds, the demo world and the crowded stress world.
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "demo_boards.h"
+#include "fuzz_game.h"
+#include "generated_worlds.h"
+#include "world/board_encoder.h"
+#include "world/world_header_io.h"
+#include "world/world_writer.h"
+
+using namespace tessaly;
+using namespace tessaly::fuzz;
+namespace fs = std::filesystem;
+
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+Bytes BuiltWorld(void (*build)(Game&), int boards) {
+  QuietPlatform platform;
+  auto game = MakeGame(platform.seams());
+  build(*game);
+  Bytes bytes;
+  ByteWriter out(bytes);
+  WriteWorldHeader(out, game->header);
+  for (int b = 1; b <= boards; ++b) AppendBoardRecord(out, *game, b);
+  return bytes;
+}
+
+// Walks about and shoots: arrows with now and then a shot, from a fixed seed.
+Bytes Keys(int count, std::uint32_t seed) {
+  Bytes keys;
+  for (int i = 0; i < count; ++i) {
+    seed = seed * 1103515245u + 12345u;
+    const std::uint8_t arrow = 1 + (seed >> 16) % 4;
+    const bool shoot = (seed >> 20) % 5 == 0;
+    for (int held = 0; held < 3 && static_cast<int>(keys.size()) < count; ++held)
+      keys.push_back(static_cast<std::uint8_t>(arrow | (shoot && held == 0 ? 8 : 0)));
+  }
+  return keys;
+}
+
+Bytes PlayInputOf(const Bytes& keys, const Bytes& file) {
+  Bytes input{static_cast<std::uint8_t>(keys.size() & 0xFF),
+              static_cast<std::uint8_t>(keys.size() >> 8)};
+  input.insert(input.end(), keys.begin(), keys.end());
+  input.insert(input.end(), file.begin(), file.end());
+  return input;
+}
+
+void Write(const fs::path& folder, const std::string& name, const Bytes& bytes) {
+  fs::create_directories(folder);
+  WriteBytes((folder / name).string(), bytes);
+}
+
+// The world played for a while with the keys, then saved.
+Bytes SavedAfterPlay(const Bytes& world, const Bytes& keys) {
+  ReusedGame reused;
+  Game& game = reused.Fresh();
+  const std::string path = ScratchPath("corpus.qor");
+  WriteBytes(path, world);
+  if (!OpenFile(reused, path, false)) return {};
+  TickWithKeyByte(game, 0xC0);
+  PlayKeys(game, keys);
+  const std::string save = ScratchPath("corpus.sav");
+  if (WriteSavedGame(game, save)) return {};
+  std::ifstream in(save, std::ios::binary);
+  return Bytes(std::istreambuf_iterator<char>(in), {});
+}
+
+const char* const kPrograms[] = {
+    "@guard\r#end\r:touch\rHello there!\r#end",
+    "#cycle 1\r:loop\r/rndp\r#shoot seek\r#send loop",
+    "@walker\r#walk e\r:thud\r#walk cw\r#send thud",
+    "Line one\rLine two\r!yes;Say yes\r!no;Say no\r#end\r:yes\r#give gems 5\r#end",
+    ":no\r#take health 10\r#end\r:yes\rYes!\r#end",
+    "#set key\r#if key #put n gem\r#clear key\r#become red lion",
+    "#change gem boulder\r#char 65\r?n?s/e/w\r#zap touch\r#restore touch\r#lock\r#unlock",
+    "#give score 32767\r#give score 1\r#take ammo 40000\r#cycle -5\r#char 300",
+    "#throwstar seek\r#if blocked n #go s\r#try e #die\r#endgame",
+    "#send all:touch\r:touch\r#play cdefgab\r#idle\r#restart",
+    "#if any red gem #put opp rndne boulder\r#if alligned #shoot opp seek\r#bind guard",
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::cerr << "usage: make_fuzz_corpus OUT_DIR\n";
+    return 2;
+  }
+  const fs::path out(argv[1]);
+  std::vector<std::pair<std::string, Bytes>> worlds = {
+      {"demo", BuiltWorld(BuildDemoWorld, kDemoBoards)},
+      {"stress", BuiltWorld(BuildStressWorld, kStressBoards)},
+  };
+  for (std::uint32_t seed = 1; seed <= 6; ++seed)
+    worlds.emplace_back("generated" + std::to_string(seed), testing::GeneratedWorld(seed).Bytes());
+
+  std::uint32_t seed = 1;
+  for (const auto& [name, world] : worlds) {
+    Write(out / "load", name + ".qor", world);
+    const Bytes keys = Keys(240, seed++);
+    Write(out / "play", name + ".keys-and-world", PlayInputOf(keys, world));
+    const Bytes saved = SavedAfterPlay(world, Keys(120, seed++));
+    if (!saved.empty()) {
+      Write(out / "load", name + ".sav", saved);
+      Write(out / "restore", name + ".keys-and-save", PlayInputOf(Keys(200, seed++), saved));
+    }
+  }
+  for (std::size_t i = 0; i < std::size(kPrograms); ++i) {
+    // Four programs, then keys that step through and answer the scroll windows.
+    std::string input;
+    for (int part = 0; part < 4; ++part) {
+      input += kPrograms[(i + static_cast<std::size_t>(part) * 3) % std::size(kPrograms)];
+      input += '\0';
+    }
+    input += std::string("\x02\x02\x01\xd0\x03\x03\x0b\x04\x04\x00\x00\xd0", 12);
+    Write(out / "script", "programs" + std::to_string(i + 1), Bytes(input.begin(), input.end()));
+  }
+  return 0;
+}

@@ -1,0 +1,29 @@
+// Bytes as keys and a saved game: the game is restored and played with those keys, then
+// saved and restored again into a fresh game, which must hold the same board, creatures
+// and counters.
+#include <cstddef>
+#include <cstdint>
+
+#include "fuzz_game.h"
+
+using namespace tessaly;
+using namespace tessaly::fuzz;
+
+namespace {
+constexpr std::size_t kMostTicks = 400;
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  static ReusedGame played;
+  static ReusedGame restored;
+  static const std::string savePath = ScratchPath("restore.sav");
+
+  const PlayInput input = SplitPlayInput(data, size, kMostTicks);
+  Game& game = played.Fresh();
+  WriteBytes(savePath, input.file);
+  if (!OpenFile(played, savePath, true)) return 0;
+  CheckSaveAndRestore(game, restored);
+  PlayKeys(game, input.keys);
+  CheckSaveAndRestore(game, restored);
+  return 0;
+}

@@ -1,0 +1,42 @@
+#include "world/game_reset.h"
+
+#include "world/game.h"
+
+namespace tessaly {
+namespace {
+
+// Only a decoded board (and the one being played, which is always decoded) has records
+// that differ from a fresh game's.
+void ClearUsedRecords(Game& game) {
+  for (int b = 1; b <= kBoardCount; ++b) {
+    Board& board = game.board(b);
+    const bool used = board.Loaded || b == game.state.CurrentBoard;
+    if (!used) continue;
+    board = Board{};
+    for (Creature& c : game.creatures[b - 1]) c = Creature{};
+    game.CreatureAt(b).Clear();
+  }
+  game.BoardOffsets.fill(0);
+}
+
+}  // namespace
+
+void ResetGame(Game& game) {
+  ClearUsedRecords(game);
+  game.worldFile.clear();
+  game.worldOpen = false;
+  game.header = WorldHeader{};
+  game.state = GameState{};
+  game.DrawnElement.Fill(255);
+  game.DrawnColor.Fill(0);
+  game.loop = LoopState{};
+  game.keyboard = KeyboardState{};
+  game.scroll = ScrollState{};
+  game.sound = SoundState{};
+  game.music = MusicState{};
+  game.options = Options{};
+  game.script = ScriptState{};
+  game.random = Random{};
+}
+
+}  // namespace tessaly

@@ -1,0 +1,116 @@
+// Saves that fail part-way: the "File Error" box is shown, play goes on, and the saved
+// game already on disk is left byte for byte as it was.
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+
+#include "support/board_setup.h"
+#include "support/run_program.h"
+#include "support/test_paths.h"
+#include "support/world_fixture.h"
+#include "world/file_commands.h"
+
+namespace tessaly {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::TestGame;
+
+// Saves the running test game to `path` through the Save Game command.
+void SaveTo(TestGame& t, const std::string& path) {
+  t.platform.dialogAnswers = {path};
+  SaveGameCommand(*t.game);
+}
+
+void ExpectFileErrorAndPlayGoesOn(const TestGame& t) {
+  ASSERT_EQ(t.platform.messageBoxes.size(), 1u);
+  EXPECT_EQ(t.platform.messageBoxes[0].title, "File Error");
+  EXPECT_EQ(t.game->state.Mode, kModePlaying);
+  EXPECT_TRUE(t.game->state.GameActive);
+}
+
+std::vector<fs::path> FilesIn(const fs::path& folder) {
+  std::vector<fs::path> names;
+  for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// A disk that fills up during the save: the file size limit stops the temporary file's
+// writing part-way, which works for the superuser too.
+TEST(SaveFaults, ADiskFullDuringTheSaveKeepsThePreviousSave) {
+  TestGame t;
+  t.Play();
+  const fs::path folder = testing::ScratchDir();
+  const fs::path target = folder / "game.sav";
+  const std::vector<std::uint8_t> previous(300, 0x5A);
+  testing::WriteBytes(target, previous);
+
+  std::signal(SIGXFSZ, SIG_IGN);
+  rlimit limit{};
+  getrlimit(RLIMIT_FSIZE, &limit);
+  const rlimit before = limit;
+  limit.rlim_cur = 520;  // the header and a few bytes more
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+  SaveTo(t, target.string());
+  setrlimit(RLIMIT_FSIZE, &before);
+
+  ExpectFileErrorAndPlayGoesOn(t);
+  if (HasFatalFailure()) return;
+  EXPECT_NE(t.platform.messageBoxes[0].text.find("game.sav"), std::string::npos);
+  EXPECT_EQ(testing::ReadFile(target), std::string(previous.begin(), previous.end()));
+  EXPECT_EQ(FilesIn(folder), std::vector<fs::path>{"game.sav"}) << "no temporary file is left";
+}
+
+// A folder that cannot be written: a path whose folder is a regular file refuses every
+// user alike; a read-only folder refuses all but the superuser.
+TEST(SaveFaults, AFolderThatCannotBeWrittenKeepsThePreviousSave) {
+  const fs::path folder = testing::ScratchDir();
+  const fs::path notAFolder = folder / "plain-file";
+  testing::WriteBytes(notAFolder, {1, 2, 3});
+  {
+    TestGame t;
+    t.Play();
+    SaveTo(t, (notAFolder / "game.sav").string());
+    ExpectFileErrorAndPlayGoesOn(t);
+    EXPECT_EQ(testing::ReadFile(notAFolder), "\x01\x02\x03");
+  }
+  if (geteuid() == 0) return;  // the superuser writes into read-only folders
+  const fs::path readOnly = folder / "read-only";
+  fs::create_directory(readOnly);
+  const std::vector<std::uint8_t> previous = {9, 9, 9};
+  testing::WriteBytes(readOnly / "game.sav", previous);
+  fs::permissions(readOnly, fs::perms::owner_read | fs::perms::owner_exec);
+  TestGame t;
+  t.Play();
+  SaveTo(t, (readOnly / "game.sav").string());
+  fs::permissions(readOnly, fs::perms::owner_all);
+  ExpectFileErrorAndPlayGoesOn(t);
+  EXPECT_EQ(testing::ReadFile(readOnly / "game.sav"), "\x09\x09\x09");
+}
+
+// A device chosen as the target is written as it stands, never replaced by a file: onto
+// /dev/full the save fails as on a full disk, and the device is still there.
+TEST(SaveFaults, OntoTheFullDeviceTheSaveFailsAndTheDeviceStays) {
+  struct stat before {};
+  if (stat("/dev/full", &before) != 0 || !S_ISCHR(before.st_mode))
+    GTEST_SKIP() << "no /dev/full here";
+  TestGame t;
+  t.Play();
+  SaveTo(t, "/dev/full");
+  ExpectFileErrorAndPlayGoesOn(t);
+  if (HasFatalFailure()) return;
+  EXPECT_NE(t.platform.messageBoxes[0].text.find("No space left on device"), std::string::npos);
+  struct stat after {};
+  ASSERT_EQ(stat("/dev/full", &after), 0);
+  EXPECT_TRUE(S_ISCHR(after.st_mode));
+  EXPECT_EQ(after.st_rdev, before.st_rdev);
+  EXPECT_FALSE(fs::exists("/dev/full.tmp1"));
+}
+
+}  // namespace
+}  // namespace tessaly
