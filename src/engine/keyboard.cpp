@@ -21,7 +21,8 @@ void PollKeys(Game& game) {
   if (!keys.foreground) return;
   // Without a short cut the loop runs over whole words: it runs on every tick.
   for (int code = 1; code <= 255; ++code) {
-    keys.KeyState[code] = keys.held[code] | keys.pressedSincePoll[code];
+    keys.KeyState[code] =
+        (static_cast<int>(keys.held[code]) | static_cast<int>(keys.pressedSincePoll[code])) != 0;
     keys.pressedSincePoll[code] = false;
   }
 }
