@@ -31,11 +31,14 @@ openbox >/dev/null 2>&1 &
 pids+=($!)
 sleep 1
 
-"$build/tessaly" "$build/demo.qor" >/dev/null 2>&1 &
+# SDL's silent device plays the sound as a real one would, and opens on machines without a
+# sound card, where the start-up box would otherwise wait for a click.
+SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}" "$build/tessaly" "$build/demo.qor" >/dev/null 2>&1 &
 tessaly=$!
 pids+=($tessaly)
 window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Tessaly$' | head -1)
-xdotool windowactivate --sync "$window"
+[ -n "$window" ] || { echo "the Tessaly window did not appear" >&2; exit 1; }
+timeout 10 xdotool windowactivate --sync "$window"
 sleep 2
 
 ticks_per_second=$(getconf CLK_TCK)
