@@ -3,7 +3,9 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <memory>
 #include <thread>
 
 #include "audio/error_codes.h"
@@ -148,16 +150,25 @@ TEST(SdlModuleMusic, WithoutASoundDeviceInitFails) {
   music->Free();
 }
 
+// A game over the real library on SDL's `driver`, started with its data in `dataFolder`.
+struct StartedGame {
+  StartedGame(const char* driver, const std::filesystem::path& dataFolder) {
+    UseDriver(driver);
+    Seams seams = platform.seams();
+    seams.music = music.get();
+    platform.dataFolder = dataFolder.string();
+    game = MakeGame(seams);
+    StartUp(*game);
+  }
+  HeadlessPlatform platform;
+  std::unique_ptr<ModuleMusic> music = MakeSdlModuleMusic();
+  std::unique_ptr<Game> game;
+};
+
 // The game's start-up on the real library: one box without a device, and the game plays on.
 TEST(SdlModuleMusic, StartUpWithoutADeviceShowsOneBoxAndRunsSilently) {
-  UseDriver("no-such-driver");
-  HeadlessPlatform platform;
-  auto music = MakeSdlModuleMusic();
-  Seams seams = platform.seams();
-  seams.music = music.get();
-  platform.dataFolder = testing::BinaryDir().string();
-  auto game = MakeGame(seams);
-  StartUp(*game);
+  StartedGame started("no-such-driver", testing::BinaryDir());
+  auto& [platform, music, game] = started;
   EXPECT_FALSE(game->sound.SoundAvailable);
   ASSERT_EQ(platform.messageBoxes.size(), 1u);
   EXPECT_EQ(platform.messageBoxes[0].title, "Bass error");
@@ -170,14 +181,8 @@ TEST(SdlModuleMusic, StartUpWithoutADeviceShowsOneBoxAndRunsSilently) {
 }
 
 TEST(SdlModuleMusic, StartUpWithADeviceAndTheModuleMakesSoundAvailable) {
-  UseDriver("dummy");
-  HeadlessPlatform platform;
-  auto music = MakeSdlModuleMusic();
-  Seams seams = platform.seams();
-  seams.music = music.get();
-  platform.dataFolder = testing::BinaryDir().string();
-  auto game = MakeGame(seams);
-  StartUp(*game);
+  StartedGame started("dummy", testing::BinaryDir());
+  auto& [platform, music, game] = started;
   EXPECT_TRUE(game->sound.SoundAvailable);
   EXPECT_TRUE(platform.messageBoxes.empty());
   PlaySFX(*game, 'V');
@@ -186,14 +191,8 @@ TEST(SdlModuleMusic, StartUpWithADeviceAndTheModuleMakesSoundAvailable) {
 }
 
 TEST(SdlModuleMusic, StartUpWithoutTheModuleIsSilentWithoutABox) {
-  UseDriver("dummy");
-  HeadlessPlatform platform;
-  auto music = MakeSdlModuleMusic();
-  Seams seams = platform.seams();
-  seams.music = music.get();
-  platform.dataFolder = testing::ScratchDir().string();
-  auto game = MakeGame(seams);
-  StartUp(*game);
+  StartedGame started("dummy", testing::ScratchDir());
+  auto& [platform, music, game] = started;
   EXPECT_FALSE(game->sound.SoundAvailable);
   EXPECT_TRUE(platform.messageBoxes.empty());
   StopSound(*game);
