@@ -135,7 +135,9 @@ std::vector<const Creature*> Living(const Game& game, int b) {
 
 }  // namespace
 
-ReusedGame::ReusedGame() : game_(MakeGame(platform.seams())) {}
+ReusedGame::ReusedGame(Pixels pixels) : game_(MakeGame(platform.seams())) {
+  game_->screen.paintsPixels = pixels == Pixels::Painted;
+}
 
 Game& ReusedGame::Fresh() {
   ResetGame(*game_);
@@ -190,14 +192,34 @@ void GameSnapshot::Put(Game& game) const {
   game.DrawnElement.Fill(255);
 }
 
-std::string ScratchPath(const std::string& name) {
-  static const std::filesystem::path folder = [] {
-    auto path = std::filesystem::temp_directory_path() /
-                ("tessaly-fuzz-" + std::to_string(static_cast<long>(getpid())));
+namespace {
+
+// Memory-backed when the system has such a folder: every run writes and renames files, and
+// on a disk each rename over a file starts a write-back.
+std::filesystem::path ScratchRoot() {
+  std::error_code error;
+  const std::filesystem::path shm = "/dev/shm";
+  if (std::filesystem::is_directory(shm, error) && access(shm.c_str(), W_OK) == 0) return shm;
+  return std::filesystem::temp_directory_path();
+}
+
+struct ScratchFolder {
+  std::filesystem::path path;
+  ScratchFolder()
+      : path(ScratchRoot() / ("tessaly-fuzz-" + std::to_string(static_cast<long>(getpid())))) {
     std::filesystem::create_directories(path);
-    return path;
-  }();
-  return (folder / name).string();
+  }
+  ~ScratchFolder() {
+    std::error_code error;
+    std::filesystem::remove_all(path, error);
+  }
+};
+
+}  // namespace
+
+std::string ScratchPath(const std::string& name) {
+  static const ScratchFolder folder;
+  return (folder.path / name).string();
 }
 
 void WriteBytes(const std::string& path, std::span<const std::uint8_t> bytes) {
@@ -236,9 +258,8 @@ void PlayKeys(Game& game, std::span<const std::uint8_t> keys) {
 
 namespace {
 
-void CheckRingTile(const Game& game, int b, int x, int y) {
+[[noreturn]] void RingFinding(const Game& game, int b, int x, int y) {
   const Board& board = game.boards[b - 1];
-  if (board.ElementGrid(x, y) == kLine && board.ColorGrid(x, y) == 0) return;
   const Creature& player = game.creatures[b - 1][0];
   Finding("tick " + std::to_string(game.loop.ticks) + ": the ring tile (" + std::to_string(x) +
           ", " + std::to_string(y) + ") of board " + std::to_string(b) + " holds element " +
@@ -250,16 +271,18 @@ void CheckRingTile(const Game& game, int b, int x, int y) {
 
 }  // namespace
 
+// Row by row through the grids' own rows: this runs after every tick.
 void CheckRing(const Game& game) {
   const int b = game.state.CurrentBoard;
   if (!IsBoardNumber(b) || !game.boards[b - 1].Loaded) return;
-  for (int x = 0; x < kGridWidth; ++x) {
-    CheckRingTile(game, b, x, 0);
-    CheckRingTile(game, b, x, kGridHeight - 1);
-  }
-  for (int y = 1; y < kGridHeight - 1; ++y) {
-    CheckRingTile(game, b, 0, y);
-    CheckRingTile(game, b, kGridWidth - 1, y);
+  const Board& board = game.boards[b - 1];
+  for (int y = 0; y < kGridHeight; ++y) {
+    const std::uint8_t* elements = board.ElementGrid.Row(y);
+    const std::uint8_t* colours = board.ColorGrid.Row(y);
+    const bool whole = y == 0 || y == kGridHeight - 1;
+    const int step = whole ? 1 : kGridWidth - 1;
+    for (int x = 0; x < kGridWidth; x += step)
+      if (elements[x] != kLine || colours[x] != 0) RingFinding(game, b, x, y);
   }
 }
 

@@ -15,10 +15,14 @@
 
 namespace tessaly::fuzz {
 
+// Whether a game's screen buffers are painted: only the load target, which draws every
+// board, needs the pixels; the other targets play faster without them.
+enum class Pixels { Painted, Skipped };
+
 // A game made once per process; Fresh() puts it back as start-up leaves it.
 class ReusedGame {
  public:
-  ReusedGame();
+  explicit ReusedGame(Pixels pixels = Pixels::Skipped);
   Game& Fresh();
   Game& game() { return *game_; }
   QuietPlatform platform;

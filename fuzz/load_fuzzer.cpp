@@ -22,8 +22,8 @@ void DecodeAndDrawAll(Game& game) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static ReusedGame first;
-  static ReusedGame again;
+  static ReusedGame first(Pixels::Painted);
+  static ReusedGame again(Pixels::Painted);
   static const std::string worldPath = ScratchPath("load.qor");
   static const std::string savePath = ScratchPath("load.sav");
 

@@ -55,7 +55,8 @@ std::uint8_t* CellRow(std::uint8_t* top, int dy) {
 
 constexpr int kStatusRow = kScreenRows - 1;
 
-void PutPixel(Frame& frame, int x, int y, std::uint8_t colour) {
+void PutPixel(const Screen& screen, Frame& frame, int x, int y, std::uint8_t colour) {
+  if (!screen.paintsPixels) return;
   // Pixels off the screen are dropped: a wrap into another row or past the buffer
   // would only ever paint garbage.
   if (y < 0 || y >= kScreenHeight || x < 0 || x >= kScreenWidth) return;
@@ -65,6 +66,7 @@ void PutPixel(Frame& frame, int x, int y, std::uint8_t colour) {
 // Paints one cell; `kWide` when the next cell to the right is painted right after it.
 template <bool kWide>
 void PaintCell(Screen& screen, const CellPaint& cell, int row) {
+  if (!screen.paintsPixels) return;
   const bool blinking = cell.blink && cell.background >= 8;
   const std::uint8_t back = blinking ? cell.background - 8 : cell.background;
   const std::uint64_t fore8 = cell.foreground * kEveryByte, back8 = back * kEveryByte;
@@ -101,12 +103,12 @@ void PaintCell(Screen& screen, const CellPaint& cell, int row) {
 
 void PutPixelAll(Screen& screen, int x, int y, std::uint8_t colour) {
   if (y >= kStatusRow * kCellHeight) screen.statusRowTouched = true;
-  PutPixel(screen.FrameAll, x, y, colour);
+  PutPixel(screen, screen.FrameAll, x, y, colour);
 }
 
 void PutPixelBlinkOff(Screen& screen, int x, int y, std::uint8_t colour) {
   if (y >= kStatusRow * kCellHeight) screen.statusRowTouched = true;
-  PutPixel(screen.FrameBlinkOff, x, y, colour);
+  PutPixel(screen, screen.FrameBlinkOff, x, y, colour);
 }
 
 void DrawCell(Screen& screen, std::uint8_t character, int column, int row, std::uint8_t foreground,

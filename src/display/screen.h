@@ -35,6 +35,10 @@ struct Screen {
   // Something was painted on the status row (screen row 25) since the status line last
   // painted it, so the status line cannot skip painting an unchanged look.
   bool statusRowTouched = true;
+  // False for a game whose pictures nobody looks at (a fuzz run): nothing is painted into
+  // the buffers, while the caches of what each tile shows advance as before, so the game
+  // plays exactly the same.
+  bool paintsPixels = true;
 };
 
 // Scans a 160 x 288 one-bit glyph sheet (one byte per pixel, nonzero = ink, row-major

@@ -20,6 +20,7 @@ constexpr std::uint8_t kDeathSound = 'm';
 
 // Pixel rows 450 to 467 are the first bytes of the bottom-up buffers.
 void FillStatusBackground(Screen& screen) {
+  if (!screen.paintsPixels) return;
   constexpr std::size_t kStatusBytes = kCellHeight * kScreenWidth;
   std::fill_n(screen.FrameAll.begin(), kStatusBytes, 1);
   std::fill_n(screen.FrameBlinkOff.begin(), kStatusBytes, 1);

@@ -2,10 +2,12 @@
 #include "world/board_view.h"
 
 #include <algorithm>
+#include <array>
+#include <cassert>
 #include <bit>
 #include <cstdint>
 #include <cstring>
-#include <vector>
+#include <span>
 
 #include "display/screen.h"
 #include "display/status_line.h"
@@ -78,8 +80,19 @@ std::uint64_t ChangedColumns(const Game& game, const Board& board, int y) {
   return changed & ((std::uint64_t{1} << kPlayWidth) - 1);
 }
 
+// The cells of one row to paint, on the stack: a redraw runs every tick.
+struct RowCells {
+  std::array<CellPaint, kPlayWidth> cells;
+  std::size_t count = 0;
+  void push_back(const CellPaint& cell) {
+    assert(count < cells.size());
+    cells[count++] = cell;
+  }
+  std::span<const CellPaint> Painted() const { return {cells.data(), count}; }
+};
+
 // Adds tile (x, y) to the row's cells to paint when it changed, and notes what it shows.
-void RedrawTile(Game& game, int b, int x, int y, std::vector<CellPaint>& row) {
+void RedrawTile(Game& game, int b, int x, int y, RowCells& row) {
   const Board& board = game.board(b);
   const std::uint8_t e = board.ElementGrid(x, y);
   const std::uint8_t c = board.ColorGrid(x, y);
@@ -123,10 +136,9 @@ void RedrawBoard(Game& game, int b) {
   // Cells are disjoint, so the order is free; row by row keeps the buffers' lines cached.
   const Board& board = game.board(b);
   const bool sameBoard = game.state.CurrentBoard == b;
-  std::vector<CellPaint> row;
-  row.reserve(kPlayWidth);
+  RowCells row;
   for (int y = 1; y <= kPlayHeight; ++y) {
-    row.clear();
+    row.count = 0;
     if (sameBoard) {
       if (RowUnchanged(game, board, y)) continue;
       for (std::uint64_t changed = ChangedColumns(game, board, y); changed != 0;
@@ -135,7 +147,7 @@ void RedrawBoard(Game& game, int b) {
     } else {
       for (int x = 1; x <= kPlayWidth; ++x) RedrawTile(game, b, x, y, row);
     }
-    if (!row.empty()) DrawRowCells(game.screen, y - 1, row);
+    if (row.count != 0) DrawRowCells(game.screen, y - 1, row.Painted());
   }
   game.state.CurrentBoard = static_cast<std::int16_t>(b);
   DrawStatusLine(game);
@@ -157,8 +169,11 @@ int FirstFreeSlot(Game& game) {
 void ClearPlayArea(Game& game) {
   // Pixel rows 0 to 449 are the bytes after the bottom-up status rows.
   constexpr std::size_t kStatusBytes = kCellHeight * kScreenWidth;
-  std::fill(game.screen.FrameAll.begin() + kStatusBytes, game.screen.FrameAll.end(), 0);
-  std::fill(game.screen.FrameBlinkOff.begin() + kStatusBytes, game.screen.FrameBlinkOff.end(), 0);
+  constexpr std::size_t kPlayBytes = std::size_t{kFrameBytes} - kStatusBytes;
+  if (game.screen.paintsPixels) {
+    std::memset(game.screen.FrameAll.data() + kStatusBytes, 0, kPlayBytes);
+    std::memset(game.screen.FrameBlinkOff.data() + kStatusBytes, 0, kPlayBytes);
+  }
   for (int x = 1; x <= kPlayWidth; ++x)
     for (int y = 1; y <= kPlayHeight; ++y) game.DrawnElement(x, y) = 255;
   PresentScreen(game, game.loop.BlinkPhase);

@@ -5,21 +5,20 @@
 namespace tessaly {
 namespace {
 
-// Only a decoded board (and the one being played, which is always decoded) has records
-// that differ from a fresh game's.
 void ClearUsedRecords(Game& game) {
-  for (int b = 1; b <= kBoardCount; ++b) {
-    Board& board = game.board(b);
-    const bool used = board.Loaded || b == game.state.CurrentBoard;
-    if (!used) continue;
-    board = Board{};
-    for (Creature& c : game.creatures[b - 1]) c = Creature{};
-    game.CreatureAt(b).Clear();
-  }
+  for (int b = 1; b <= kBoardCount; ++b) ForgetBoardRecords(game, b);
   game.BoardOffsets.fill(0);
 }
 
 }  // namespace
+
+void ForgetBoardRecords(Game& game, int b) {
+  Board& board = game.board(b);
+  if (!board.Loaded && b != game.state.CurrentBoard) return;
+  board = Board{};
+  for (Creature& c : game.creatures[b - 1]) c = Creature{};
+  game.CreatureAt(b).Clear();
+}
 
 void ResetGame(Game& game) {
   ClearUsedRecords(game);

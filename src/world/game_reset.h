@@ -11,4 +11,8 @@ struct Game;
 // records of boards that were decoded are cleared, so a reset costs what was used.
 void ResetGame(Game& game);
 
+// Puts the records of board `b` back as a fresh game holds them, when anything changed
+// them: only a decoded board, or the one being played, differs from a fresh game's.
+void ForgetBoardRecords(Game& game, int b);
+
 }  // namespace tessaly

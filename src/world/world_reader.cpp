@@ -15,6 +15,7 @@
 #include "world/board_view.h"
 #include "world/byte_reader.h"
 #include "world/game.h"
+#include "world/game_reset.h"
 #include "world/world_header_io.h"
 
 namespace tessaly {
@@ -99,12 +100,8 @@ bool WillBeDecoded(const Game& game, int b) {
 // Resets the boards of the previous world that no board of the new one replaces; runs
 // once the new world's boards are known, so that no board is reset twice.
 void ForgetOtherBoards(Game& game) {
-  for (int b = 1; b <= kBoardCount; ++b) {
-    if (WillBeDecoded(game, b)) continue;
-    game.board(b) = Board{};
-    for (Creature& c : game.creatures[b - 1]) c = Creature{};
-    game.CreatureAt(b).Clear();
-  }
+  for (int b = 1; b <= kBoardCount; ++b)
+    if (!WillBeDecoded(game, b)) ForgetBoardRecords(game, b);
 }
 
 std::string Trim(const std::string& text) {

@@ -151,6 +151,36 @@ TEST(RandomPlay, KeepsTheBoardConsistent) {
   }
 }
 
+// A game that paints no pixels (as the fuzz targets run) plays exactly as one that does:
+// the same records and the same caches of what each tile shows, with its frames left blank.
+TEST(RandomPlay, PlaysTheSameWithoutPainting) {
+  const std::string path = WriteBusyWorld();
+  TestGame painted, unpainted;
+  unpainted.game->screen.paintsPixels = false;
+  const Frame blank{};
+  unpainted.game->screen.FrameAll = unpainted.game->screen.FrameBlinkOff = blank;
+  StartBusyWorld(painted, path, 21);
+  StartBusyWorld(unpainted, path, 21);
+  for (long tick = 0; tick < 1500 && !painted.game->loop.QuitRequested; ++tick) {
+    PlayOneTick(*painted.game, tick);
+    PlayOneTick(*unpainted.game, tick);
+  }
+  const Game& a = *painted.game;
+  const Game& b = *unpainted.game;
+  EXPECT_GT(a.loop.ticks, 1000);
+  EXPECT_EQ(b.loop.ticks, a.loop.ticks);
+  EXPECT_EQ(b.state.CurrentBoard, a.state.CurrentBoard);
+  for (int n = 1; n <= 3; ++n) {
+    EXPECT_EQ(b.boards[n - 1], a.boards[n - 1]) << "board " << n;
+    EXPECT_EQ(b.creatures[n - 1], a.creatures[n - 1]) << "board " << n;
+  }
+  EXPECT_EQ(b.DrawnElement, a.DrawnElement);
+  EXPECT_EQ(b.DrawnColor, a.DrawnColor);
+  EXPECT_NE(a.screen.FrameAll, blank);
+  EXPECT_EQ(b.screen.FrameAll, blank);
+  EXPECT_EQ(b.screen.FrameBlinkOff, blank);
+}
+
 // What a saved game must give back: the board being played, its living creatures in slot
 // order, the counters and keys.
 void ExpectRestored(Game& saved, Game& restored) {
