@@ -116,11 +116,17 @@ std::string CreatureDifference(const Creature& was, const Creature& now, bool el
     Differs(d, "Walkdirection", was.Walkdirection, now.Walkdirection);
     return d;
   }
-  // The writer stores a walking creature's direction as its step; only a bullet reads it
-  // back as a direction (a walking object comes back standing: reported, not checked).
+  // A walking creature's direction is saved as its step; stars and objects read it back
+  // as their walking, and a standing one is saved with step (0, 0).
+  const bool walking = was.Walkdirection >= kNorth && was.Walkdirection <= kWest;
   Step step{was.Xstep, was.Ystep};
-  if (was.Walkdirection >= kNorth && was.Walkdirection <= kWest)
+  if (walking)
     step = StepOfDirection(was.Walkdirection);
+  else if (StepHoldsWalking(was.ID))
+    step = {};
+  if (StepHoldsWalking(was.ID))
+    Differs(d, "Walkdirection", static_cast<int>(walking ? was.Walkdirection : kIdle),
+            static_cast<int>(now.Walkdirection));
   Differs(d, "Xstep", static_cast<int>(step.dx), static_cast<int>(now.Xstep));
   Differs(d, "Ystep", static_cast<int>(step.dy), static_cast<int>(now.Ystep));
   return d;

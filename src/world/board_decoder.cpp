@@ -6,6 +6,7 @@
 #include "world/byte_reader.h"
 #include "world/catalogue.h"
 #include "world/game.h"
+#include "world/world_header_io.h"
 #include "world/world_reader.h"
 
 namespace tessaly {
@@ -133,6 +134,10 @@ void PlaceCreature(Game& game, int b, int slot) {
     c.Walkdirection = DirectionOfStep(c.Xstep, c.Ystep);
     c.Harmful = true;
   }
+  // A world file's steps mean nothing to stars and objects; a saved game's say how they
+  // were walking, so that they walk on after a restore.
+  if (StepHoldsWalking(c.ID) && game.header.SavedGameMark == kSavedGameMark)
+    c.Walkdirection = DirectionOfStep(c.Xstep, c.Ystep);
   game.CreatureAt(b).Set(c.Xloc, c.Yloc, static_cast<std::uint8_t>(slot));
 }
 

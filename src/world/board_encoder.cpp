@@ -41,6 +41,8 @@ void AppendCreature(ByteWriter& out, const Creature& c) {
   Step step{c.Xstep, c.Ystep};
   if (c.Walkdirection >= kNorth && c.Walkdirection <= kWest)
     step = StepOfDirection(c.Walkdirection);
+  else if (StepHoldsWalking(c.ID))
+    step = {};
   record.I16(step.dx);
   record.I16(step.dy);
   record.I16(c.Cycle);

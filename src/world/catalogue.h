@@ -103,5 +103,10 @@ struct Step {
   int dy = 0;
 };
 Step StepOfDirection(int code);
+// Stars and objects walk in their Walkdirection, which nothing but a saved game's step
+// keeps: the writer stores it there, and a standing one is written with step (0, 0).
+inline bool StepHoldsWalking(int id) {
+  return id == kStar || id == kObject;
+}
 
 }  // namespace tessaly

@@ -206,7 +206,7 @@ void ExpectRestored(Game& saved, Game& restored) {
     EXPECT_EQ(now.UnderColor, was.UnderColor);
     EXPECT_EQ(now.Code, was.Code);
     EXPECT_EQ(now.Pointer, was.Pointer);
-    if (was.ID == kBullet) {
+    if (was.ID == kBullet || StepHoldsWalking(was.ID)) {
       EXPECT_EQ(now.Walkdirection, was.Walkdirection);
     }
   }

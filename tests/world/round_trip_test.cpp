@@ -3,6 +3,7 @@
 #include "generated_worlds.h"
 #include "loaded_world.h"
 #include "world/board_encoder.h"
+#include "world/catalogue.h"
 #include "world/world_reader.h"
 #include "world/world_writer.h"
 
@@ -16,6 +17,13 @@ void DecodeAll(Game& game) {
     const auto offset = static_cast<std::size_t>(game.BoardOffsets[b]);
     if (offset > 0 && offset < game.worldFile.size() && !game.board(b).Loaded) DecodeBoard(game, b);
   }
+}
+
+// A standing star or object is saved with step (0, 0): a step is how a saved game keeps
+// their walking.
+Creature AsSaved(Creature c) {
+  if (StepHoldsWalking(c.ID) && c.Walkdirection == kIdle) c.Xstep = c.Ystep = 0;
+  return c;
 }
 
 TEST(RoundTrip, LoadSaveLoadGivesTheSameRecords) {
@@ -38,7 +46,7 @@ TEST(RoundTrip, LoadSaveLoadGivesTheSameRecords) {
     for (int n = 1; n <= kBoardCount; ++n) {
       ASSERT_EQ(a.boards[n - 1], b.boards[n - 1]) << "board " << n;
       for (int slot = 1; slot <= kSlotCount; ++slot)
-        ASSERT_EQ(a.creatures[n - 1][slot - 1], b.creatures[n - 1][slot - 1])
+        ASSERT_EQ(AsSaved(a.creatures[n - 1][slot - 1]), b.creatures[n - 1][slot - 1])
             << "board " << n << " slot " << slot;
       ASSERT_EQ(a.creatureAt[n - 1], b.creatureAt[n - 1]) << "tile map of board " << n;
     }

@@ -242,6 +242,50 @@ TEST_F(SaveFixture, StepAndCodeLengthFollowTheRunningCreature) {
   EXPECT_EQ(back.board(2).CreatureCount, 4);
 }
 
+// Stars and objects keep their walking through a saved game in their step; standing ones
+// are saved with step (0, 0), so that no leftover step sets them walking. A world file's
+// steps never set them walking.
+TEST_F(SaveFixture, WalkingStarsAndObjectsWalkOnAfterARestore) {
+  ASSERT_TRUE(lw.Load(WorldOfTwo()));
+  struct Case {
+    int id;
+    int walk;
+    int stepX, stepY;  // as they stand in the record before the save
+    int savedX, savedY;
+  };
+  const Case cases[] = {{kObject, kEast, 0, 1, 1, 0},
+                        {kStar, kNorth, 0, 0, 0, -1},
+                        {kObject, kIdle, 0, 1, 0, 0},
+                        {kStar, kIdle, -1, 0, 0, 0}};
+  int slot = 2;
+  for (const Case& c : cases) {
+    Creature& made = lw.creature(2, slot);
+    made = lw.creature(2, 1);
+    made.ID = static_cast<std::int16_t>(c.id);
+    made.Number = static_cast<std::uint8_t>(slot);
+    made.Xloc = made.NewXloc = static_cast<std::uint8_t>(10 + 3 * slot);
+    made.Yloc = made.NewYloc = 12;
+    made.Walkdirection = static_cast<std::uint8_t>(c.walk);
+    made.Xstep = static_cast<std::int16_t>(c.stepX);
+    made.Ystep = static_cast<std::int16_t>(c.stepY);
+    lw.board(2).ElementGrid(made.Xloc, made.Yloc) = static_cast<std::uint8_t>(c.id);
+    ++slot;
+  }
+  ASSERT_EQ(Save(), std::nullopt);
+
+  LoadedWorld back(lw.folder);
+  ASSERT_TRUE(LoadWorld(*back.game, target.string()));
+  slot = 2;
+  for (const Case& c : cases) {
+    const Creature& restored = back.creature(2, slot++);
+    SCOPED_TRACE(slot);
+    EXPECT_EQ(restored.ID, c.id);
+    EXPECT_EQ(restored.Walkdirection, c.walk);
+    EXPECT_EQ(restored.Xstep, c.savedX);
+    EXPECT_EQ(restored.Ystep, c.savedY);
+  }
+}
+
 TEST_F(SaveFixture, BoardsNotDecodedAreCopiedFromTheWorldFile) {
   FixtureWorld w = VariedWorld();
   w.AddBoard("Fourth").SetTile(1, 1, kGem, 9);
