@@ -34,15 +34,22 @@ class ModulePlayer {
   void Render(float* stereo, std::size_t frames);
   // The order position being played, -1 when nothing plays.
   int CurrentOrder();
+  // True while a position that strikes no note holds silence: rendering then stops until
+  // another position is played, so an idle game costs the sound thread next to nothing.
+  bool Resting();
   void Unload();
 
  private:
   void KeepFadingTail();
   void MixTail(float* stereo, std::size_t frames);
+  void RestWhenSilent(const float* stereo, std::size_t frames);
 
   std::mutex mutex_;
   std::unique_ptr<openmpt::module> module_;
   bool playing_ = false;
+  // For each order position, whether its pattern strikes no note at all.
+  std::vector<bool> silentOrders_;
+  bool resting_ = false;
   // libopenmpt stops every voice at once when it seeks; the last few milliseconds of the
   // sound being replaced fade out over the new one instead of ending in a click.
   std::vector<float> tail_;

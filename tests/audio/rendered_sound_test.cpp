@@ -61,6 +61,8 @@ TEST(RenderedSound, DrumsAndEffectsEndBySelvesAndStayOnTheirPosition) {
     EXPECT_GT(Peak(mono, 0, 0.1), 0.05) << "code " << code << " is not heard at once";
     EXPECT_LT(Peak(mono, 1.2, 2.5), kSilent) << "code " << code << " lasts too long";
     EXPECT_EQ(orders, (std::set<int>{code, 112})) << "code " << code;
+    // Silent on a position that strikes no note, the player stops rendering.
+    EXPECT_TRUE(player.Resting()) << "code " << code;
   }
 }
 
@@ -76,6 +78,7 @@ TEST(RenderedSound, TonesStayOnTheirOwnPosition) {
       orders.insert(player.CurrentOrder());
     }
     EXPECT_EQ(orders, std::set<int>{code});
+    EXPECT_FALSE(player.Resting()) << "code " << code;
   }
 }
 
@@ -87,6 +90,10 @@ TEST(RenderedSound, PlayingAPositionReplacesTheSoundThatPlays) {
       testing::LeftChannel(audio::RenderTimeline(player, {{0, 'm'}, {0.2, 25}, {0.6, 112}}, 1.2));
   EXPECT_NEAR(MeasuredFrequency(mono, 0.25, 0.55), 261.63, 2.6);
   EXPECT_LT(Peak(mono, 0.65, 1.2), kSilent);
+  // A sound played while the player rests is heard at once.
+  ASSERT_TRUE(player.Resting());
+  const auto again = testing::LeftChannel(audio::RenderTimeline(player, {{0, 25}}, 0.5));
+  EXPECT_NEAR(MeasuredFrequency(again, 0.1, 0.5), 261.63, 2.6);
 }
 
 TEST(RenderedSound, ASoundCutShortFadesInsteadOfClicking) {
