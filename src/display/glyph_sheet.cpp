@@ -52,7 +52,6 @@ std::span<const std::uint8_t> BuiltInGlyphSheet() {
 }
 
 void LoadGlyphs(Screen& screen, std::span<const std::uint8_t> sheet) {
-  assert(sheet.size() == static_cast<std::size_t>(kSheetPixels));
   screen.GlyphBits.fill(0);
   for (int x = 0; x <= 191; ++x)
     for (int y = 0; y <= 288; ++y)

@@ -42,7 +42,7 @@ struct Screen {
 };
 
 // Scans a 160 x 288 one-bit glyph sheet (one byte per pixel, nonzero = ink, row-major
-// from the top) into the glyph bits.
+// from the top) into the glyph bits. The pixels a short (damaged) sheet lacks are blank.
 void LoadGlyphs(Screen& screen, std::span<const std::uint8_t> sheet);
 // The glyph sheet that ships with the program.
 std::span<const std::uint8_t> BuiltInGlyphSheet();

@@ -10,8 +10,11 @@
 #include <set>
 
 #include "display/screen.h"
+#include "engine/keyboard.h"
 #include "headless/headless.h"
+#include "support/play_world.h"
 #include "support/test_paths.h"
+#include "world/catalogue.h"
 #include "world/game.h"
 
 namespace tessaly {
@@ -147,6 +150,26 @@ TEST(GlyphBits, EveryNewGameCanDrawWithTheBuiltInSheet) {
       ink += GlyphPixel(game->screen, x, y);
     }
   EXPECT_GT(ink, 5000);
+}
+
+// A damaged sheet (cut short, or empty) gives blank glyphs where it has no pixels, and a
+// game drawn with it plays on.
+TEST(GlyphBits, ADamagedSheetLeavesTheGamePlaying) {
+  const std::span<const std::uint8_t> whole = BuiltInGlyphSheet();
+  for (const std::size_t kept : {std::size_t{0}, std::size_t{1}, whole.size() / 2}) {
+    SCOPED_TRACE(kept);
+    testing::TestGame t;
+    LoadGlyphs(t.game->screen, whole.first(kept));
+    const int lastRow = static_cast<int>(kept / kGlyphSheetWidth);
+    for (int y = lastRow + 1; y < kGlyphSheetHeight; ++y)
+      for (int x = 0; x < kGlyphSheetWidth; ++x) ASSERT_FALSE(GlyphPixel(t.game->screen, x, y));
+    testing::FixtureWorld world = testing::WorldWithAnEastExit(30, 12);
+    world.boards[1].SetTile(31, 12, kGem, 0x0A);
+    ASSERT_TRUE(testing::PlayFixtureWorld(t, world));
+    for (int tick = 0; tick < 20; ++tick) testing::TickWith(*t.game, {kKeyRight});
+    EXPECT_EQ(t.game->state.gems, 1);
+    EXPECT_GT(t.game->loop.ticks, 20);
+  }
 }
 
 // The committed sheet is what the generator makes from the installed font.
