@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Fuzzes every target for SECONDS seconds (default 600), all in parallel, then prints each
 # target's runs, rate, coverage and findings. New inputs gather in build/fuzz/corpus/<target>,
-# findings in build/fuzz/findings/<target>. WORKERS=n runs n processes per target.
+# findings in build/fuzz/findings/<target>. WORKERS=n runs n processes per target, each for
+# the whole time over the shared corpus folder (libFuzzer's fork mode would restart them
+# every minute, and every restart runs its first thousand inputs twice for leaks).
 # SOAK_TICKS=n then runs the soak for n ticks (default 10,000,000; 0 skips it).
 # FUZZ_SMOKE=1 is the short check of the test command: each target in turn over its seed
 # corpus and then mutations of it, stopping at the first finding.
@@ -31,28 +33,43 @@ run_target() {
     rm -rf "$corpus" "$findings"
   fi
   mkdir -p "$corpus" "$findings"
+  rm -f "$logs/$target".*.log
   local options=(-max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048
     -artifact_prefix="$findings/" -max_len=20000)
   [ "$target" = script ] && options+=(-dict=fuzz/script.dict)
-  [ "$workers" -gt 1 ] && options+=(-fork="$workers" -ignore_crashes=1)
-  "$out/fuzz/fuzz_$target" "${options[@]}" "$corpus" "fuzz/corpus/$target" \
-    >"$logs/$target.log" 2>&1
+  local pids=() worker
+  for ((worker = 1; worker <= workers; worker++)); do
+    "$out/fuzz/fuzz_$target" "${options[@]}" "$corpus" "fuzz/corpus/$target" \
+      >"$logs/$target.$worker.log" 2>&1 &
+    pids+=($!)
+  done
+  local status=0 pid
+  for pid in "${pids[@]}"; do wait "$pid" || status=1; done
+  return $status
+}
+
+# One worker's runs and rate: the final statistics when it ended normally, else its last
+# status line.
+worker_figures() {
+  awk '/stat::number_of_executed_units/ { n = $NF } /stat::average_exec_per_sec/ { r = $NF }
+    /^#[0-9]+/ { last = substr($1, 2); for (i = 1; i < NF; ++i) if ($i == "exec/s:") rate = $(i + 1) }
+    END { print (n != "" ? n : last + 0), (r != "" ? r : rate + 0) }' "$1"
 }
 
 report() {
   local target=$1
-  local log=$logs/$target.log
-  local runs rate cov found
-  # The final statistics when the run ended normally, else its last status line.
-  runs=$(awk '/stat::number_of_executed_units/ { n = $NF } /^#[0-9]+/ { last = substr($1, 2) }
-    END { print (n != "" ? n : last + 0) }' "$log")
-  rate=$(awk '/stat::average_exec_per_sec/ { r = $NF } /exec\/s:/ { for (i = 1; i < NF; ++i)
-    if ($i == "exec/s:") last = $(i + 1) } END { print (r != "" ? r : last + 0) }' "$log")
-  cov=$(grep -ao 'cov: [0-9]*' "$log" | tail -n 1 | awk '{ print $2 }')
+  local runs=0 rate=0 cov=0 found log r s c
+  for log in "$logs/$target".*.log; do
+    read -r r s < <(worker_figures "$log")
+    runs=$((runs + r))
+    rate=$((rate + s))
+    c=$(grep -ao 'cov: [0-9]*' "$log" | tail -n 1 | awk '{ print $2 }')
+    [ "${c:-0}" -gt "$cov" ] && cov=$c
+  done
   found=$(find "$found_in/$target" -type f \( -name 'crash-*' -o -name 'leak-*' \
     -o -name 'timeout-*' -o -name 'oom-*' \) | wc -l)
-  printf '%-8s runs %10d  rate %7d/s  coverage %5s  findings %d\n' \
-    "$target" "$runs" "$rate" "${cov:-?}" "$found"
+  printf '%-8s runs %10d  rate %7d/s (%d/s a worker)  coverage %5s  findings %d\n' \
+    "$target" "$runs" "$rate" $((rate / workers)) "$cov" "$found"
   [ "$found" -eq 0 ]
 }
 
@@ -60,7 +77,7 @@ if [ "$smoke" = 1 ]; then
   # Every seed once, then mutations for the rest of the time, one target after another.
   status=0
   for target in "${targets[@]}"; do
-    run_target "$target" || { status=1; grep -aE 'FINDING|ERROR|SUMMARY' "$logs/$target.log" | head -5; }
+    run_target "$target" || { status=1; grep -aE 'FINDING|ERROR|SUMMARY' "$logs/$target".*.log | head -5; }
     report "$target" || status=1
   done
   exit $status
