@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "display/cp437_unicode.h"
 #include "display/scroll_window.h"
 #include "world/game.h"
 
@@ -158,8 +159,12 @@ std::string JsonString(std::string_view text) {
       out += '\\';
       out += ch;
     } else if (byte < 0x20 || byte >= 0x7F) {
+      // Line ends and code 0 keep their meaning; every other code is the character the
+      // screen shows for it.
+      const bool control = byte == 0 || byte == '\r' || byte == '\n';
       char escaped[7];
-      std::snprintf(escaped, sizeof escaped, "\\u%04x", byte);
+      std::snprintf(escaped, sizeof escaped, "\\u%04x",
+                    control ? unsigned{byte} : unsigned{kCp437ToUnicode[byte]});
       out += escaped;
     } else {
       out += ch;

@@ -13,8 +13,9 @@ namespace tessaly {
 
 struct Game;
 
-// A JSON string literal. Control characters and bytes of 128 and above are written as
-// \u00XX, the byte taken as its code page value, so any text gives valid JSON.
+// A JSON string literal in plain ASCII. Every other byte is written as a \uXXXX escape of
+// the character code page 437 shows for it (as the screen does), except code 0 and the
+// line ends CR and LF, which stay \u0000, \u000d and \u000a.
 std::string JsonString(std::string_view text);
 
 struct RunRecord {

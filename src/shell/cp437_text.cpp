@@ -1,6 +1,6 @@
 #include "shell/cp437_text.h"
 
-#include "make-glyph-sheet/cp437_unicode.h"
+#include "display/cp437_unicode.h"
 
 namespace tessaly {
 
@@ -17,7 +17,7 @@ QString Cp437Text(std::string_view text) {
     } else if (code == 0) {
       out.append(' ');
     } else {
-      out.append(QChar(glyphsheet::kCp437ToUnicode[code]));
+      out.append(QChar(kCp437ToUnicode[code]));
     }
   }
   return out;

@@ -18,9 +18,12 @@ TEST(JsonString, EscapesSoAnyTextStaysValid) {
       {"say \"hi\"", "\"say \\\"hi\\\"\""},
       {"back\\slash", "\"back\\\\slash\""},
       {"line\rnext\n", "\"line\\u000dnext\\u000a\""},
-      {std::string("\x01\x1f", 2), "\"\\u0001\\u001f\""},
-      {"\xe9t\xe9", "\"\\u00e9t\\u00e9\""},
-      {"\xff\x80", "\"\\u00ff\\u0080\""},
+      {std::string("a\0b", 3), "\"a\\u0000b\""},
+      // Every other code is the character the screen shows for it.
+      {std::string("\x01\x1f", 2), "\"\\u263a\\u25bc\""},
+      {"\xaftitle\xae", "\"\\u00bbtitle\\u00ab\""},
+      {"\xe9t\xe9", "\"\\u0398t\\u0398\""},
+      {"\xff\x80\x7f", "\"\\u00a0\\u00c7\\u2302\""},
   };
   for (const auto& [text, json] : table) {
     EXPECT_EQ(JsonString(text), json);

@@ -2,9 +2,20 @@
 
 #include <cstdlib>
 
+#include "display/cp437_unicode.h"
+
 namespace tessaly::testing {
 
 namespace {
+
+// The byte a \uXXXX escape of the runner stands for: a line end or code 0 as it is, any
+// other character as the code page 437 code that shows it.
+std::optional<unsigned char> CodePageByte(long code) {
+  if (code == 0 || code == '\r' || code == '\n') return static_cast<unsigned char>(code);
+  for (std::size_t byte = 1; byte < kCp437ToUnicode.size(); ++byte)
+    if (kCp437ToUnicode[byte] == code) return static_cast<unsigned char>(byte);
+  return std::nullopt;
+}
 
 class Reader {
  public:
@@ -95,8 +106,9 @@ class Reader {
       } else if (e == 'u' && pos_ + 4 <= text_.size()) {
         const long code = std::strtol(std::string(text_.substr(pos_, 4)).c_str(), nullptr, 16);
         pos_ += 4;
-        if (code > 255) return std::nullopt;  // the runner never writes such escapes
-        out += static_cast<char>(code);
+        const auto byte = CodePageByte(code);
+        if (!byte) return std::nullopt;  // the runner never writes such escapes
+        out += static_cast<char>(*byte);
       } else {
         return std::nullopt;
       }

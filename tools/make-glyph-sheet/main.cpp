@@ -7,7 +7,7 @@
 #include <iostream>
 
 #include "block_glyphs.h"
-#include "cp437_unicode.h"
+#include "display/cp437_unicode.h"
 #include "glyph_canvas.h"
 #include "png/png_writer.h"
 #include "unifont_glyphs.h"

@@ -4,7 +4,7 @@
 #include <array>
 #include <cstdint>
 
-namespace tessaly::glyphsheet {
+namespace tessaly {
 
 // Code 0 is blank; 32..126 are plain ASCII.
 inline constexpr std::array<std::uint16_t, 256> kCp437ToUnicode = {
@@ -42,4 +42,4 @@ inline constexpr std::array<std::uint16_t, 256> kCp437ToUnicode = {
     0x00B0, 0x2219, 0x00B7, 0x221A, 0x207F, 0x00B2, 0x25A0, 0x00A0,  // 248
 };
 
-}  // namespace tessaly::glyphsheet
+}  // namespace tessaly
