@@ -86,8 +86,8 @@ void DecodeCreatureRecord(const std::uint8_t* r, Creature& c) {
   c.Leader = Word(r + 13);
   c.UnderID = r[15];
   c.UnderColor = r[16];
-  const std::int16_t instruction = Word(r + 21);
-  c.Currentinst = instruction < 0 ? 0 : instruction;
+  // As stored: StartingInstruction settles negative values.
+  c.Currentinst = Word(r + 21);
   c.Pointer = c.Currentinst;
   c.Length = Word(r + 23);
 }
@@ -150,12 +150,23 @@ void ShareProgram(Game& game, int b, int slot) {
   c.Length = static_cast<std::int16_t>(c.Code.size());
 }
 
+// A negative instruction position starts at 0. Only a saved game keeps -1: a jump to a
+// label on the program's first line leaves an object there, its next pass reading that
+// line first, and the restored object must read what the saved one would have.
+void StartingInstruction(const Game& game, Creature& c) {
+  if (c.Currentinst >= 0) return;
+  if (c.Currentinst == -1 && game.header.SavedGameMark == kSavedGameMark) return;
+  c.Currentinst = 0;
+  c.Pointer = 0;
+}
+
 // Returns the number of slots filled from the file; the rest are still to be freed.
 int ReadCreatures(Game& game, int b, ByteReader& in, int records) {
   for (int slot = 1; slot <= records; ++slot) {
     Creature& c = game.creature(b, slot);
     ResetKeepingBuffers(c);
     ReadCreatureRecord(in, c);
+    StartingInstruction(game, c);
     if (in.Short()) return slot - 1;
     if (!InPlayArea(c.Xloc, c.Yloc)) {
       if (c.Length > 0) in.Skip(static_cast<std::size_t>(c.Length));

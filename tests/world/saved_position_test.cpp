@@ -35,6 +35,39 @@ TEST(SavedProgramPosition, AMessageToAnObjectThatHasNotActedSurvivesASave) {
   EXPECT_EQ(second.creature(2, 2).Name, "Sleeper");
 }
 
+// A jump to a label on the program's first line leaves the pointer at -1, so that the next
+// pass reads that line first: a saved game keeps it. A world file's negative positions
+// start at 0.
+TEST(SavedProgramPosition, AJumpToTheFirstLineSurvivesASaveAndAWorldFileStartsAtZero) {
+  constexpr const char* kLooper = ":loop\r#give score 1\r#loop";
+  FixtureWorld world;
+  world.header.StartBoard = 1;
+  world.AddBoard("Title");
+  FixtureBoard& room = world.AddBoard("Room");
+  room.AddCreatureOn(kObject, 0x0F, FixtureCreature::At(5, 5).WithCode(kLooper));
+  room.AddCreatureOn(kObject, 0x0F,
+                     FixtureCreature::At(7, 5).WithCode(kLooper).WithInstruction(-1));
+  room.AddCreatureOn(kObject, 0x0F,
+                     FixtureCreature::At(9, 5).WithCode(kLooper).WithInstruction(-7));
+  LoadedWorld first;
+  ASSERT_TRUE(first.Load(world));
+  DecodeBoard(*first.game, 2);
+  EXPECT_EQ(first.creature(2, 3).Pointer, 0);
+  EXPECT_EQ(first.creature(2, 4).Pointer, 0);
+
+  Creature& looper = first.creature(2, 2);
+  looper.Pointer = -1;
+  looper.Currentinst = -1;
+  const auto saved = first.folder / "looping.sav";
+  ASSERT_EQ(WriteSavedGame(*first.game, saved.string()), std::nullopt);
+  LoadedWorld second(first.folder);
+  ASSERT_TRUE(LoadWorld(*second.game, saved.string()));
+  DecodeBoard(*second.game, 2);
+  EXPECT_EQ(second.creature(2, 2).Pointer, -1);
+  EXPECT_EQ(second.creature(2, 2).Currentinst, -1);
+  EXPECT_EQ(second.creature(2, 3).Pointer, 0);
+}
+
 TEST(SavedProgramPosition, OnlyAFirstLineStartingWithAnAtSignNamesTheObject) {
   const struct {
     const char* code;
