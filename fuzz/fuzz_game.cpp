@@ -82,16 +82,20 @@ void Differs(std::string& out, const char* what, const Value& was, const Value& 
 // only give it the element its tile then holds. Its element is not compared either.
 //
 // Likewise a creature whose tile no longer shows its element (a damaged file's record on
-// an ammo tile, whose ammo the player then took) comes back as what the tile shows.
+// an ammo tile, whose ammo the player then took) comes back as what the tile shows, and so
+// does every creature below it on that tile: the saved game gives each creature of a
+// shared tile the element the one above it holds underneath, from the tile's own element
+// down, and where that chain broke in play, the elements below the break are lost.
 bool ElementUnknowable(const Game& game, int b, const Creature& c) {
   if (c.ID == kEmpty) return true;
-  const Creature* lowest = &c;
+  int expected = game.boards[b - 1].ElementGrid(c.Xloc, c.Yloc);
   for (const Creature& other : game.creatures[b - 1]) {
     if (other.Dead || other.Xloc != c.Xloc || other.Yloc != c.Yloc) continue;
-    lowest = &other;
-    break;
+    if (other.ID != expected) return true;
+    if (&other == &c) return false;
+    expected = other.UnderID;
   }
-  return lowest->ID != game.boards[b - 1].ElementGrid(c.Xloc, c.Yloc);
+  return true;
 }
 
 std::string CreatureDifference(const Creature& was, const Creature& now, bool elementUnknowable) {
@@ -130,6 +134,17 @@ std::string CreatureDifference(const Creature& was, const Creature& now, bool el
   Differs(d, "Xstep", static_cast<int>(step.dx), static_cast<int>(now.Xstep));
   Differs(d, "Ystep", static_cast<int>(step.dy), static_cast<int>(now.Ystep));
   return d;
+}
+
+// The living creatures on a tile, lowest slot first, as "slot:ID/UnderID".
+std::string StackOn(const Game& game, int b, int x, int y) {
+  std::string stack;
+  for (const Creature& c : game.creatures[b - 1]) {
+    if (c.Dead || c.Xloc != x || c.Yloc != y) continue;
+    stack += (stack.empty() ? "" : " ") + std::to_string(c.Number) + ":" + std::to_string(c.ID) +
+             "/" + std::to_string(c.UnderID);
+  }
+  return stack;
 }
 
 std::vector<const Creature*> Living(const Game& game, int b) {
@@ -316,7 +331,9 @@ std::string BoardDifference(const Game& was, const Game& now, int b) {
     if (!c.empty())
       return "board " + std::to_string(b) + ", living creature " + std::to_string(i + 1) +
              " (slot " + std::to_string(before[i]->Number) + ", on a tile of element " +
-             std::to_string(a.ElementGrid(before[i]->Xloc, before[i]->Yloc)) + "): " + c;
+             std::to_string(a.ElementGrid(before[i]->Xloc, before[i]->Yloc)) + "): " + c +
+             "; standing there: " + StackOn(was, b, before[i]->Xloc, before[i]->Yloc) +
+             ", restored: " + StackOn(now, b, after[i]->Xloc, after[i]->Yloc);
   }
   return "";
 }
