@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -389,16 +391,36 @@ TEST_F(SaveFixture, FailureLeavesTheTargetAsItWas) {
   EXPECT_EQ(left, (std::vector<fs::path>{"a folder", "game.sav", "world.qor"}));
 }
 
+// The superuser writes into read-only folders; an immutable folder (chattr +i) refuses
+// even the superuser, where the file system has that flag.
+bool MakeUnwritable(const fs::path& folder) {
+  if (geteuid() != 0) {
+    fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
+    return true;
+  }
+  const std::string command = "chattr +i '" + folder.string() + "' 2>/dev/null";
+  return std::system(command.c_str()) == 0;
+}
+
+void MakeWritable(const fs::path& folder) {
+  if (geteuid() == 0) {
+    const std::string command = "chattr -i '" + folder.string() + "' 2>/dev/null";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+  }
+  fs::permissions(folder, fs::perms::owner_all);
+}
+
 TEST_F(SaveFixture, ReadOnlyFolderLeavesTheTargetAsItWas) {
-  if (geteuid() == 0) GTEST_SKIP() << "the superuser writes into read-only folders";
   ASSERT_TRUE(lw.Load(SmallWorld()));
   const std::vector<std::uint8_t> before = {9, 9};
   WriteBytes(target, before);
-  fs::permissions(lw.folder, fs::perms::owner_read | fs::perms::owner_exec);
+  if (!MakeUnwritable(lw.folder)) GTEST_SKIP() << "the superuser writes into this folder";
   const auto failure = Save();
-  fs::permissions(lw.folder, fs::perms::owner_all);
+  MakeWritable(lw.folder);
   ASSERT_TRUE(failure);
-  EXPECT_NE(failure->find("Permission denied"), std::string::npos);
+  const bool refused = failure->find("Permission denied") != std::string::npos ||
+                       failure->find("Operation not permitted") != std::string::npos;
+  EXPECT_TRUE(refused) << *failure;
   EXPECT_EQ(Saved(), before);
 }
 
