@@ -44,6 +44,14 @@ bool IsPushable(int e) {
   }
 }
 
+// The creature a pushed tile shows. The tile map names the later slot of a shared tile:
+// the passage a player arrived by, under the player, who is what the tile shows.
+int ShownCreature(Game& game, int board, int x, int y, int element, int named) {
+  const Creature& player = game.creature(board, 1);
+  if (element == kPlayer && !player.Dead && player.Xloc == x && player.Yloc == y) return 1;
+  return named;
+}
+
 // Monsters, stars, objects moving by script and every other mover.
 int CreatureTouches(Game& game, int board, int slot, Creature& mover) {
   const int x = mover.NewXloc;
@@ -64,8 +72,12 @@ int CreatureTouches(Game& game, int board, int slot, Creature& mover) {
   Creature& stored = game.creature(board, slot);
   stored.NewXloc = mover.NewXloc;
   stored.NewYloc = mover.NewYloc;
-  const int pushed = game.CreatureAt(board).Get(x, y);
-  return PushAhead(game, slot, pushed) ? kProceed : kCancelled;
+  const int named = game.CreatureAt(board).Get(x, y);
+  const int pushed = ShownCreature(game, board, x, y, e, named);
+  if (!PushAhead(game, slot, pushed)) return kCancelled;
+  // Shoved off the passage it arrived by, the player leaves the passage behind, and the
+  // mover does not step onto it.
+  return pushed == named ? kProceed : kCancelled;
 }
 
 // The rules work on a copy of the mover that replaces the slot afterwards, undoing what

@@ -5,6 +5,7 @@
 
 #include "elements/passability.h"
 #include "elements/touch_fixture.h"
+#include "engine/creature_loop.h"
 
 namespace tessaly::testing {
 namespace {
@@ -95,6 +96,28 @@ TEST_F(Pushing, ThePlayerIsShovedAndTheMoverFollows) {
   EXPECT_EQ(Player().Xloc, 22);
   EXPECT_EQ(TileAt(22, 12), kPlayer);
   EXPECT_EQ(game.CreatureAt(1).Get(22, 12), 1);
+}
+
+// The player on the passage it arrived by shares the tile with the passage, and the tile
+// map names the passage (the later slot). The player is what the tile shows and what is
+// shoved; the passage stays, and the mover does not step onto it.
+TEST_F(Pushing, ThePlayerOnAPassageIsShovedOffIt) {
+  Pusher();
+  PutCreature(game, 1, 1, kPlayer, 21, 12);
+  PutCreature(game, 1, 2, kPassage, 21, 12).Cycle = 0;
+  Player().UnderID = kPassage;
+  Player().UnderColor = 0x1E;
+  PutTile(game, 1, 21, 12, kPlayer, 0x1F);
+  PutTile(game, 1, 22, 12, kEmpty, 0);
+  RebuildCreatureMap(game);
+  ASSERT_EQ(game.CreatureAt(1).Get(21, 12), 2);
+  EXPECT_EQ(Touch(4, 21, 12), -1);
+  EXPECT_EQ(Player().Xloc, 22);
+  EXPECT_EQ(TileAt(22, 12), kPlayer);
+  EXPECT_EQ(Slot(2).Xloc, 21) << "the passage stays where it is";
+  EXPECT_EQ(TileAt(21, 12), kPassage);
+  EXPECT_EQ(ColourAt(21, 12), 0x1E);
+  EXPECT_EQ(Slot(4).Xloc, 20);
 }
 
 TEST_F(Pushing, ThePlayerAgainstAWallBlocksTheMover) {
