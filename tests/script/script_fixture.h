@@ -5,16 +5,10 @@
 
 #include "script/script_run.h"
 #include "support/board_setup.h"
+#include "support/program_text.h"
 #include "world/catalogue.h"
 
 namespace tessaly::testing {
-
-// Programs are written with "\n" in the tests and stored with carriage returns.
-inline std::string Program(std::string text) {
-  for (char& ch : text)
-    if (ch == '\n') ch = '\r';
-  return text;
-}
 
 class ScriptBoard {
  public:
