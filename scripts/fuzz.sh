@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Fuzzes every target for SECONDS seconds (default 600), all in parallel, then prints each
-# target's runs, rate, coverage and findings. New inputs gather in build/fuzz/corpus/<target>,
-# findings in build/fuzz/findings/<target>. WORKERS=n runs n processes per target, each for
+# target's runs, rate, coverage and findings, and the runs of every long run so far
+# (build/fuzz/runs.tsv). New inputs gather in build/fuzz/corpus/<target>, findings in
+# build/fuzz/findings/<target>. WORKERS=n runs n processes per target, each for
 # the whole time over the shared corpus folder (libFuzzer's fork mode would restart them
 # every minute, and every restart runs its first thousand inputs twice for leaks).
 # SOAK_TICKS=n then runs the soak for n ticks (default 10,000,000; 0 skips it).
@@ -16,6 +17,7 @@ workers=${WORKERS:-1}
 smoke=${FUZZ_SMOKE:-0}
 targets=(load play restore script)
 out=build/fuzz
+ledger=$out/runs.tsv
 found_in=$out/findings logs=$out
 if [ "$smoke" = 1 ]; then found_in=$out/smoke-findings logs=$out/smoke; fi
 
@@ -70,7 +72,19 @@ report() {
     -o -name 'timeout-*' -o -name 'oom-*' \) | wc -l)
   printf '%-8s runs %10d  rate %7d/s (%d/s a worker)  coverage %5s  findings %d\n' \
     "$target" "$runs" "$rate" $((rate / workers)) "$cov" "$found"
+  if [ "$smoke" != 1 ]; then
+    printf '%s\t%s\t%s\t%s\t%s\n' "$(date -u +%Y-%m-%dT%H:%M:%SZ)" "$target" "$runs" \
+      "$seconds" "$workers" >>"$ledger"
+  fi
   [ "$found" -eq 0 ]
+}
+
+# Every long run adds a line to the ledger (time, target, runs, seconds, workers), so the
+# figures of many runs on one machine add up.
+cumulative() {
+  echo "Every long run so far ($ledger):"
+  awk -F'\t' '{ runs[$2] += $3 } END { for (t in runs) printf "%-8s runs %10d\n", t, runs[t] }' \
+    "$ledger" | sort
 }
 
 if [ "$smoke" = 1 ]; then
@@ -93,6 +107,7 @@ for pid in "${pids[@]}"; do wait "$pid" || true; done
 echo "Fuzzing for ${seconds}s, $workers worker(s) per target, on $(nproc) x $(awk -F': ' '/model name/ { print $2; exit }' /proc/cpuinfo):"
 status=0
 for target in "${targets[@]}"; do report "$target" || status=1; done
+cumulative
 
 soak_ticks=${SOAK_TICKS:-10000000}
 if [ "$soak_ticks" -gt 0 ]; then scripts/soak.sh "$soak_ticks" || status=1; fi
