@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -68,6 +69,13 @@ class Folders {
   virtual std::string DataFolder() = 0;
   // The player's own files: the configuration file and screenshots.
   virtual std::string UserFolder() = 0;
+  // Waits until the file or folder at `path` is on the disk, not only in the system's
+  // cache, so that a saved game outlives a power cut; the system's reason when it cannot.
+  // A frontend whose files never reach a disk keeps this default.
+  virtual std::optional<std::string> SyncToDisk(const std::string& path) {
+    static_cast<void>(path);
+    return std::nullopt;
+  }
 };
 
 // A module-music library: start a loaded module at an order position, stop it by playing

@@ -2,6 +2,8 @@
 
 #include <iostream>
 
+#include "posix/disk_sync.h"
+
 namespace tessaly {
 
 void HeadlessPlatform::FramesGone(const Frame& all, const Frame& blinkOff) {
@@ -25,6 +27,13 @@ std::string HeadlessPlatform::OpenFile(std::string_view, std::string_view filter
 
 std::string HeadlessPlatform::SaveFile(std::string_view title, std::string_view filter) {
   return OpenFile(title, filter);
+}
+
+std::optional<std::string> HeadlessPlatform::SyncToDisk(const std::string& path) {
+  if (beforeSync) beforeSync(path);
+  Record(synced, path, kDialogsKept);
+  if (syncFailure) return syncFailure;
+  return SyncPathToDisk(path);
 }
 
 bool HeadlessPlatform::PlayPosition(int order) {

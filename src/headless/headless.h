@@ -4,7 +4,9 @@
 
 #include <cstddef>
 #include <deque>
+#include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -68,6 +70,7 @@ class HeadlessPlatform : public ScreenSink,
   // Folders
   std::string DataFolder() override { return dataFolder; }
   std::string UserFolder() override { return userFolder; }
+  std::optional<std::string> SyncToDisk(const std::string& path) override;
 
   // ModuleMusic: a working library unless told to fail.
   std::uint32_t Version() override { return 1 | (6u << 16); }
@@ -94,6 +97,11 @@ class HeadlessPlatform : public ScreenSink,
   int cheatConsoleShown = 0;
   std::string dataFolder = ".";
   std::string userFolder = ".";
+  // Each path synced to the disk, in order; `beforeSync` runs first, and a reason in
+  // `syncFailure` stands for a disk that fails.
+  std::vector<std::string> synced;
+  std::function<void(const std::string&)> beforeSync;
+  std::optional<std::string> syncFailure;
   bool soundFails = false;
   // The order positions started, with the value of `clock` at the time.
   std::vector<std::pair<long, int>> positionsPlayed;

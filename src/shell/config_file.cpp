@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "engine/platform_seams.h"
+#include "posix/disk_sync.h"
 #include "world/game.h"
 
 namespace tessaly {
@@ -79,10 +80,13 @@ bool WriteConfig(const Game& game, const std::string& path) {
       return false;
     }
   }
-  if (std::rename(temporary.c_str(), path.c_str()) != 0) {
+  // On the disk before it takes the old file's name, so a power cut keeps one of them.
+  if (SyncPathToDisk(temporary) || std::rename(temporary.c_str(), path.c_str()) != 0) {
     std::remove(temporary.c_str());
     return false;
   }
+  const auto slash = path.find_last_of('/');
+  static_cast<void>(SyncPathToDisk(slash == std::string::npos ? "." : path.substr(0, slash + 1)));
   return true;
 }
 

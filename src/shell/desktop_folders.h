@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/platform_seams.h"
+#include "posix/disk_sync.h"
 
 namespace tessaly {
 
@@ -19,6 +20,9 @@ class DesktopFolders : public Folders {
 
   std::string DataFolder() override { return data_; }
   std::string UserFolder() override { return user_; }
+  std::optional<std::string> SyncToDisk(const std::string& path) override {
+    return SyncPathToDisk(path);
+  }
 
  private:
   std::string data_;

@@ -1,5 +1,6 @@
 // WriteSavedGame: the whole file goes to a temporary file beside the target, which
-// replaces the target only once every byte is written, so a failure loses nothing.
+// replaces the target only once every byte is written and on the disk, so neither a
+// failure nor a power cut loses both the old and the new saved game.
 #include "world/world_writer.h"
 
 #include <cerrno>
@@ -64,6 +65,11 @@ bool IsSpecialFile(const fs::path& target) {
   return !error && fs::exists(status) && !fs::is_regular_file(status) && !fs::is_directory(status);
 }
 
+// The folder a file lies in, for syncing the name a rename gave it.
+fs::path FolderOf(const fs::path& file) {
+  return file.has_parent_path() ? file.parent_path() : fs::path(".");
+}
+
 }  // namespace
 
 std::optional<std::string> WriteSavedGame(const Game& game, const std::string& path) {
@@ -79,7 +85,12 @@ std::optional<std::string> WriteSavedGame(const Game& game, const std::string& p
     return std::nullopt;
   }
   const fs::path temporary = TemporaryPath(target);
-  if (auto failed = WriteFile(temporary, *bytes)) {
+  Folders* folders = game.seams.folders;
+  // Without the sync, a power cut soon after the rename can leave the name pointing at a
+  // file whose bytes never reached the disk.
+  auto failed = WriteFile(temporary, *bytes);
+  if (!failed && folders) failed = folders->SyncToDisk(temporary.string());
+  if (failed) {
     std::error_code ignored;
     fs::remove(temporary, ignored);
     return Failure(path, *failed);
@@ -91,6 +102,9 @@ std::optional<std::string> WriteSavedGame(const Game& game, const std::string& p
     fs::remove(temporary, ignored);
     return Failure(path, error.message());
   }
+  // The new file is complete on the disk; a folder that fails to sync can at worst lose
+  // the rename, which leaves the previous saved game in place.
+  if (folders) static_cast<void>(folders->SyncToDisk(FolderOf(target).string()));
   return std::nullopt;
 }
 

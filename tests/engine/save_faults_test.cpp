@@ -40,30 +40,78 @@ std::vector<fs::path> FilesIn(const fs::path& folder) {
   return names;
 }
 
+// A game in play, and in a folder of its own the file of an earlier save.
+struct PreviousSave {
+  PreviousSave() {
+    t.Play();
+    testing::WriteBytes(target, previous);
+  }
+  void ExpectKept() const {
+    EXPECT_EQ(testing::ReadFile(target), std::string(previous.begin(), previous.end()));
+    EXPECT_EQ(FilesIn(folder), std::vector<fs::path>{"game.sav"}) << "no temporary file is left";
+  }
+  TestGame t;
+  const fs::path folder = testing::ScratchDir();
+  const fs::path target = folder / "game.sav";
+  const std::vector<std::uint8_t> previous = std::vector<std::uint8_t>(300, 0x5A);
+};
+
 // A disk that fills up during the save: the file size limit stops the temporary file's
 // writing part-way, which works for the superuser too.
 TEST(SaveFaults, ADiskFullDuringTheSaveKeepsThePreviousSave) {
-  TestGame t;
-  t.Play();
-  const fs::path folder = testing::ScratchDir();
-  const fs::path target = folder / "game.sav";
-  const std::vector<std::uint8_t> previous(300, 0x5A);
-  testing::WriteBytes(target, previous);
-
+  PreviousSave s;
+  TestGame& t = s.t;
   std::signal(SIGXFSZ, SIG_IGN);
   rlimit limit{};
   getrlimit(RLIMIT_FSIZE, &limit);
   const rlimit before = limit;
   limit.rlim_cur = 520;  // the header and a few bytes more
   ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
-  SaveTo(t, target.string());
+  SaveTo(t, s.target.string());
   setrlimit(RLIMIT_FSIZE, &before);
 
   ExpectFileErrorAndPlayGoesOn(t);
   if (HasFatalFailure()) return;
   EXPECT_NE(t.platform.messageBoxes[0].text.find("game.sav"), std::string::npos);
-  EXPECT_EQ(testing::ReadFile(target), std::string(previous.begin(), previous.end()));
-  EXPECT_EQ(FilesIn(folder), std::vector<fs::path>{"game.sav"}) << "no temporary file is left";
+  s.ExpectKept();
+}
+
+// The new file must be on the disk before it takes the old one's name: the first sync is
+// of the complete temporary file while the old save still lies under its name, the second
+// of the folder once the new save has replaced it.
+TEST(SaveFaults, TheNewSaveReachesTheDiskBeforeItReplacesTheOld) {
+  PreviousSave s;
+  TestGame& t = s.t;
+  const fs::path& folder = s.folder;
+  const fs::path& target = s.target;
+  std::vector<std::string> underTheName, synced;
+  t.platform.beforeSync = [&](const std::string& path) {
+    underTheName.push_back(testing::ReadFile(target));
+    synced.push_back(fs::is_directory(path) ? "" : testing::ReadFile(path));
+  };
+  SaveTo(t, target.string());
+
+  ASSERT_TRUE(t.platform.messageBoxes.empty());
+  ASSERT_EQ(t.platform.synced.size(), 2u);
+  EXPECT_EQ(fs::path(t.platform.synced[0]).parent_path(), folder);
+  EXPECT_NE(fs::path(t.platform.synced[0]), target);
+  EXPECT_EQ(synced[0], testing::ReadFile(target)) << "the whole new save is synced";
+  EXPECT_EQ(underTheName[0], std::string(s.previous.begin(), s.previous.end()));
+  EXPECT_TRUE(fs::equivalent(t.platform.synced[1], folder));
+  EXPECT_EQ(FilesIn(folder), std::vector<fs::path>{"game.sav"});
+}
+
+// A disk that reports an error while the new save is being synced: the save failed, and
+// the file that replaces the old one must never be one the disk may not hold.
+TEST(SaveFaults, ADiskThatFailsToSyncKeepsThePreviousSave) {
+  PreviousSave s;
+  s.t.platform.syncFailure = "Input/output error";
+  SaveTo(s.t, s.target.string());
+
+  ExpectFileErrorAndPlayGoesOn(s.t);
+  if (HasFatalFailure()) return;
+  EXPECT_NE(s.t.platform.messageBoxes[0].text.find("Input/output error"), std::string::npos);
+  s.ExpectKept();
 }
 
 // A folder that cannot be written: a path whose folder is a regular file refuses every

@@ -1,7 +1,13 @@
-// What the headless platform records stays bounded however long a run goes.
+// What the headless platform records stays bounded however long a run goes, and its sync
+// to the disk is the system's own.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "headless/headless.h"
+#include "posix/disk_sync.h"
+#include "support/test_paths.h"
+#include "support/world_fixture.h"
 
 namespace tessaly {
 namespace {
@@ -26,6 +32,21 @@ TEST(HeadlessPlatform, RecordsKeepTheirLatestEntriesAndStayBounded) {
   EXPECT_EQ(platform.positionsPlayed.back(),
             (std::pair<long, int>(kCalls - 1, (kCalls - 1) % 200)));
   EXPECT_EQ(platform.messageBoxes.back().text, std::to_string(kCalls - 1));
+}
+
+TEST(HeadlessPlatform, SyncsFilesAndFoldersAndReportsWhatCannotBeSynced) {
+  const std::filesystem::path folder = testing::ScratchDir();
+  const std::filesystem::path file = folder / "game.sav";
+  testing::WriteBytes(file, {1, 2, 3});
+  HeadlessPlatform platform;
+  EXPECT_EQ(platform.SyncToDisk(file.string()), std::nullopt);
+  EXPECT_EQ(platform.SyncToDisk(folder.string()), std::nullopt);
+  EXPECT_EQ(platform.SyncToDisk((folder / "missing").string()),
+            std::optional<std::string>("No such file or directory"));
+  EXPECT_EQ(platform.synced.size(), 3u);
+  platform.syncFailure = "Input/output error";
+  EXPECT_EQ(platform.SyncToDisk(file.string()), platform.syncFailure);
+  EXPECT_EQ(SyncPathToDisk(file.string()), std::nullopt) << "the file itself is fine";
 }
 
 }  // namespace

@@ -1,0 +1,25 @@
+#include "posix/disk_sync.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+namespace tessaly {
+
+std::optional<std::string> SyncPathToDisk(const std::string& path) {
+  // Reading is enough to sync, and it is all a folder can be opened for.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return std::string(std::strerror(errno));
+  std::optional<std::string> failure;
+  while (::fsync(fd) != 0) {
+    if (errno == EINTR) continue;
+    failure = std::strerror(errno);
+    break;
+  }
+  ::close(fd);
+  return failure;
+}
+
+}  // namespace tessaly
