@@ -15,6 +15,7 @@
 #include "world/catalogue.h"
 #include "world/file_commands.h"
 #include "world/game_reset.h"
+#include "world/world_reader.h"
 #include "world/world_writer.h"
 
 namespace tessaly::fuzz {
@@ -373,6 +374,13 @@ void CheckSaveAndRestore(Game& game, ReusedGame& fresh) {
   Game& restored = fresh.game();
   std::string d = CounterDifference(game, restored);
   if (d.empty()) d = BoardDifference(game, restored, game.state.CurrentBoard);
+  // The boards play left behind come back too: the player may return to them. A restore
+  // leaves the world's last board undecoded, as a load does, until it is entered.
+  for (int b = 1; d.empty() && b <= kBoardCount; ++b) {
+    if (b == game.state.CurrentBoard || !game.boards[b - 1].Loaded) continue;
+    if (!restored.boards[b - 1].Loaded) DecodeBoard(restored, b);
+    d = BoardDifference(game, restored, b);
+  }
   if (!d.empty()) Finding("the restored game differs: " + d);
 }
 
