@@ -83,8 +83,8 @@ std::string CounterDifference(const Game& was, const Game& now);
 // A finding: prints it and aborts, so libFuzzer keeps the input that caused it.
 [[noreturn]] void Finding(const std::string& what);
 
-// Saves the game being played, restores the save into `fresh` and checks that the board,
-// its creatures and the counters came back.
+// Saves the game being played, restores the save into `fresh` and checks that the counters
+// and every board play decoded, with its creatures, came back.
 void CheckSaveAndRestore(Game& game, ReusedGame& fresh);
 
 // Splits a play input: two bytes of key count (little-endian, at most `maxKeys`), the keys,
