@@ -47,6 +47,9 @@ TEST(HeadlessPlatform, SyncsFilesAndFoldersAndReportsWhatCannotBeSynced) {
   platform.syncFailure = "Input/output error";
   EXPECT_EQ(platform.SyncToDisk(file.string()), platform.syncFailure);
   EXPECT_EQ(SyncPathToDisk(file.string()), std::nullopt) << "the file itself is fine";
+  // A file its owner may write but not read, as a strict umask leaves a new one.
+  std::filesystem::permissions(file, std::filesystem::perms::owner_write);
+  EXPECT_EQ(SyncPathToDisk(file.string()), std::nullopt);
 }
 
 }  // namespace
