@@ -113,6 +113,14 @@ void BM_ChangeWholeBoard(benchmark::State& state) {
 }
 BENCHMARK(BM_ChangeWholeBoard)->Unit(benchmark::kMicrosecond);
 
+// Every slot taken and every free tile asking for a creature: none can be placed.
+void BM_ChangeOnAFullBoard(benchmark::State& state) {
+  PlayingGame p;
+  FillCrowdedBoard(p.game);
+  for (auto _ : state) RunCommand(p.game, CommandChange, "#change empty lion");
+}
+BENCHMARK(BM_ChangeOnAFullBoard)->Unit(benchmark::kMicrosecond);
+
 // No red gem anywhere, so every tile is looked at.
 void BM_IfAnyFindsNothing(benchmark::State& state) {
   PlayingGame p;

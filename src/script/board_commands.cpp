@@ -94,6 +94,9 @@ void CommandChange(ScriptRun& run) {
   Game& game = run.game;
   Board& board = game.current();
   CreatureMap& at = game.CreatureAt(game.state.CurrentBoard);
+  // Once a creature finds no free slot, the next ones cannot either until a replaced
+  // creature frees one: a full board would otherwise search every slot for every tile.
+  bool slotsFull = false;
   for (int x = 1; x <= kPlayWidth; ++x) {
     for (int y = 1; y <= kPlayHeight; ++y) {
       if (board.ElementGrid(x, y) != k.element1) continue;
@@ -104,10 +107,14 @@ void CommandChange(ScriptRun& run) {
       if (const int occupant = at.Get(x, y); occupant != 0) {
         game.creature(game.state.CurrentBoard, occupant).Dead = true;
         at.Set(x, y, 0);
+        slotsFull = false;
       }
+      if (slotsFull) continue;
       const int foreground = k.colour2 >= 0 ? k.colour2 : tileColour & 0x0F;
       std::uint8_t colour = static_cast<std::uint8_t>((tileColour & 0xF0) | foreground);
       PlaceElement(game, k.element2, x, y, 0, colour, 1);
+      // Only a creature without a slot leaves a tile of another element unchanged.
+      slotsFull = k.element1 != k.element2 && board.ElementGrid(x, y) == k.element1;
     }
   }
 }

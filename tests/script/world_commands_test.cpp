@@ -138,6 +138,31 @@ TEST(Change, KillsTheCreaturesItReplacesItselfIncluded) {
   EXPECT_EQ(b.Colour(1, 1), 12);
 }
 
+// Every slot taken: a lion tile without a creature of its own finds no slot for its bear,
+// the next lion's death frees its slot for the bear on its own tile, and after that no
+// slot is left again. Tiles are changed column by column.
+TEST(Change, OnAFullBoardCreaturesTakeOnlyTheSlotsTheChangeFrees) {
+  ScriptBoard b;
+  b.Object(2, 1, 1);
+  for (int s = 3; s <= kSlotCount; ++s)
+    if (s != 40) PutCreature(b.game, 1, s, kObject, 2 + s % 50, 15 + s / 50);
+  b.game.board(1).CreatureCount = kSlotCount;
+  PutTile(b.game, 1, 10, 5, kLion, 0x0C);  // no creature stands here
+  PutCreature(b.game, 1, 40, kLion, 11, 5);
+  PutTile(b.game, 1, 12, 5, kLion, 0x0C);
+  PutTile(b.game, 1, 12, 6, kLion, 0x0C);
+  b.Run(CommandChange, 2, "#change lion bear");
+
+  EXPECT_EQ(b.Element(10, 5), kLion);
+  EXPECT_EQ(b.Element(11, 5), kBear);
+  EXPECT_EQ(b.game.CreatureAt(1).Get(11, 5), 40);
+  EXPECT_FALSE(b.slot(40).Dead);
+  EXPECT_EQ(b.slot(40).ID, kBear);
+  EXPECT_EQ(b.Element(12, 5), kLion);
+  EXPECT_EQ(b.Element(12, 6), kLion);
+  for (int s = 1; s <= kSlotCount; ++s) EXPECT_FALSE(b.slot(s).Dead) << "slot " << s;
+}
+
 TEST(Change, LeavesThePlayerAlone) {
   ChangeBoard board;
   ScriptBoard& b = board.b;
