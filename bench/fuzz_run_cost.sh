@@ -30,7 +30,8 @@ with_ticks() {
   [ "$ticks" -le "$count" ] || { echo "$seed holds only $count keys" >&2; exit 1; }
   {
     printf "\\x$(printf %02x $((ticks % 256)))\\x$(printf %02x $((ticks / 256)))"
-    tail -c +3 "$seed" | head -c "$ticks"
+    # The reader takes all its input, so no writer is cut off (pipefail would stop here).
+    head -c $((2 + ticks)) "$seed" | tail -c "$ticks"
     tail -c +$((3 + count)) "$seed"
   } >"$to"
 }
