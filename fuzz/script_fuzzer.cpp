@@ -120,6 +120,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                              : game.state.ScrollOpen ? kCloseKey
                                                      : 0;
     TickWithKeyByte(game, key);
+    CheckRing(game);
   }
   CheckSaveAndRestore(game, restored);
   return 0;

@@ -171,6 +171,9 @@ void CommandThrowstar(ScriptRun& run) {
       ParseDirection(run.game, run.slot, std::string(CommandRest(run.line)) + " ");
   if (direction < kNorth || direction > kWest) return;
   const Creature& self = run.self();
+  // A star on the border would break the board's outer wall, and a saved game, which keeps
+  // only the play area, would lose it: a star thrown outwards goes nowhere, as put does.
+  if (!NeighbourOnBoard(self.Xloc, self.Yloc, direction)) return;
   const Step step = StepOfDirection(direction);
   std::uint8_t colour = 15;
   PlaceElement(run.game, kStar, self.Xloc + step.dx, self.Yloc + step.dy, direction, colour, 1);

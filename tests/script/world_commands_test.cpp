@@ -427,14 +427,27 @@ TEST(Throwstar, ReplacesWhateverIsBesideTheObject) {
   EXPECT_EQ(b.Element(10, 11), kEmpty);
 }
 
-TEST(Throwstar, AtTheBoardsEdgeTheStarLandsOnTheBorderAndPlayGoesOn) {
-  for (const char* line : {"#throwstar w", "#throwstar n"}) {
-    SCOPED_TRACE(line);
+// The border is not part of a saved game: a star thrown onto it would be lost.
+TEST(Throwstar, AtTheBoardsEdgeOnlyTheDirectionsIntoThePlayAreaThrow) {
+  struct Case {
+    const char* line;
+    int x, y;
+    bool thrown;
+  };
+  const Case cases[] = {
+      {"#throwstar w", 0, 1, false},
+      {"#throwstar n", 1, 0, false},
+      {"#throwstar e", 2, 1, true},
+      {"#throwstar s", 1, 2, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
     ScriptBoard b;
     b.Object(2, 1, 1);
-    b.Run(CommandThrowstar, 2, line);
-    for (int tick = 0; tick < 20; ++tick) TickWith(b.game, {});
-    EXPECT_FALSE(b.slot(1).Dead);
+    const ScriptRun run = b.Run(CommandThrowstar, 2, c.line);
+    EXPECT_TRUE(run.stop);
+    EXPECT_EQ(b.Element(c.x, c.y), c.thrown ? kStar : kLine);
+    EXPECT_EQ(b.game.CreatureAt(1).Get(c.x, c.y) != 0, c.thrown);
   }
 }
 
