@@ -448,6 +448,8 @@ TEST(Throwstar, AtTheBoardsEdgeOnlyTheDirectionsIntoThePlayAreaThrow) {
     EXPECT_TRUE(run.stop);
     EXPECT_EQ(b.Element(c.x, c.y), c.thrown ? kStar : kLine);
     EXPECT_EQ(b.game.CreatureAt(1).Get(c.x, c.y) != 0, c.thrown);
+    for (int tick = 0; tick < 20; ++tick) TickWith(b.game, {});
+    EXPECT_FALSE(b.slot(1).Dead) << "play goes on";
   }
 }
 
