@@ -121,15 +121,30 @@ std::int16_t ElementOfCreature(Game& game, int b, const Creature& c) {
   return game.board(b).ElementGrid(c.Xloc, c.Yloc);
 }
 
+// The name a program has given itself by the time it reached its position: that of the
+// last "@" line starting at or before it, else that of its first line. So messages to it
+// by name and its window title work before it has run, and go on working after a restore.
+void NameFromProgram(Creature& c) {
+  const std::string& code = c.Code;
+  constexpr std::size_t kNone = std::string::npos;
+  std::size_t named = !code.empty() && code.front() == '@' ? 0 : kNone;
+  for (std::size_t end = code.find('\r'); end != kNone; end = code.find('\r', end + 1)) {
+    const std::size_t start = end + 1;
+    if (c.Pointer < 0 || start > static_cast<std::size_t>(c.Pointer)) break;
+    if (start < code.size() && code[start] == '@') named = start;
+  }
+  if (named == kNone) return;
+  const std::size_t end = std::min(code.find('\r', named), code.size());
+  c.Name.assign(code, named + 1, end - named - 1);
+}
+
 void PlaceCreature(Game& game, int b, int slot) {
   Creature& c = game.creature(b, slot);
   c.ID = ElementOfCreature(game, b, c);
   c.Number = static_cast<std::uint8_t>(slot);
   c.Dead = false;
   c.Harmful = IsHarmfulOnDecode(c.ID);
-  // The name a program gives itself on its first line, so that messages to it by name
-  // and its window title work before it has run (after a restore, say).
-  if (!c.Code.empty() && c.Code.front() == '@') c.Name.assign(c.Code, 1, c.Code.find('\r') - 1);
+  NameFromProgram(c);
   if (c.ID == kBullet) {
     c.Walkdirection = DirectionOfStep(c.Xstep, c.Ystep);
     c.Harmful = true;
