@@ -238,8 +238,9 @@ TEST(DecodeBoard, HarmfulIdsAndBulletDirections) {
   }
 }
 
-// Creatures sharing a tile: the lowest slot stands on top and owns the tile's element; each
-// one below is what the one above it holds underneath. The player on the passage it arrived
+// Creatures sharing a tile, in a file whose records are not marked with their elements:
+// the lowest slot stands on top and owns the tile's element; each one below is what the one
+// above it holds underneath. The player on the passage it arrived
 // by stays the only player, and the passage stays a passage.
 TEST(DecodeBoard, CreaturesSharingATileTakeTheirElementsFromTheOneAbove) {
   FixtureWorld w = WorldOfBoards(2);
