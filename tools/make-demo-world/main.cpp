@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "demo_boards.h"
+#include "demo_world/demo_boards.h"
 #include "headless/headless.h"
 #include "world/board_encoder.h"
 #include "world/world_header_io.h"

@@ -2,7 +2,7 @@
 #include <fstream>
 #include <iostream>
 
-#include "it_writer.h"
+#include "module_writer/it_writer.h"
 #include "soundfx_module.h"
 
 int main(int argc, char** argv) {
