@@ -37,14 +37,14 @@ std::int32_t OffsetOf(const std::string& line) {
 }
 
 const Json* Host(const Json& state) {
-  for (const Json& c : state["creatures"].items)
-    if (c["ID"].Int() == kObject) return &c;
+  for (const Json& c : state.at("creatures"))
+    if (c.at("ID").get<long>() == kObject) return &c;
   return nullptr;
 }
 
 std::vector<std::string> Lines(const Json& state) {
   std::vector<std::string> lines;
-  for (const Json& line : state["ScrollLines"].items) lines.push_back(line.text);
+  for (const Json& line : state.at("ScrollLines")) lines.push_back(line.get<std::string>());
   return lines;
 }
 
@@ -59,8 +59,8 @@ TEST(Dialogue, AChoiceInTheWindowSendsTheObjectToItsLabel) {
   ASSERT_EQ(greeted.status, 0) << greeted.err;
   const auto open = testing::ParseJson(greeted.out);
   ASSERT_TRUE(open);
-  EXPECT_TRUE((*open)["ScrollOpen"].boolean);
-  EXPECT_EQ((*open)["ScrollTitle"].text, "Host");
+  EXPECT_TRUE(open->at("ScrollOpen").get<bool>());
+  EXPECT_EQ(open->at("ScrollTitle"), "Host");
   EXPECT_EQ(Lines(*open), (std::vector<std::string>{"Good evening!", "What will it be?",
                                                     "A cup of tea", "Nothing, thanks"}));
 
@@ -74,8 +74,8 @@ TEST(Dialogue, AChoiceInTheWindowSendsTheObjectToItsLabel) {
   ASSERT_TRUE(answered);
   const Json* host = Host(*answered);
   ASSERT_NE(host, nullptr);
-  EXPECT_EQ((*host)["Pointer"].Int(), OffsetOf("#end\r:leave")) << "on the #end after :tea";
-  EXPECT_TRUE((*answered)["ScrollOpen"].boolean);
+  EXPECT_EQ(host->at("Pointer"), OffsetOf("#end\r:leave")) << "on the #end after :tea";
+  EXPECT_TRUE(answered->at("ScrollOpen").get<bool>());
   EXPECT_EQ(Lines(*answered), (std::vector<std::string>{"Here you are.", "Mind, it is hot."}));
 }
 
