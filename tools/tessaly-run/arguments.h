@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <vector>
 
 namespace tessaly::run {
 
@@ -25,16 +24,8 @@ struct Arguments {
   std::string wavFile;  // the sounds of the run, rendered
 };
 
-inline constexpr const char* kUsage =
-    "usage: tessaly-run WORLD [--restore] [--keys FILE] [--ticks N] [--random-keys] [--seed N]\n"
-    "                   [--no-sound] [--state FILE] [--screenshot FILE] [--save FILE]\n"
-    "                   [--wav FILE] [--report-memory]\n";
-
-struct ParsedArguments {
-  Arguments arguments;
-  std::optional<std::string> error;
-};
-
-ParsedArguments ParseArguments(const std::vector<std::string>& words);
+// Reads the command line into `arguments`. nullopt when the run is to go on, else the exit
+// status: 0 after --help or --version, 2 after a bad argument (reported on standard error).
+std::optional<int> ReadArguments(int argc, char** argv, Arguments& arguments);
 
 }  // namespace tessaly::run
