@@ -247,12 +247,28 @@ TEST(TessalyRun, BadArgumentsEndWithStatus2) {
       {world, "--screenshot", "shot.gif"},
       {world, "--keys", (dir / "missing.keys").string()},
       {world, "--wav"},
+      {world, "--state", ""},
+      {world, "--ticks", "0x10"},
+      {world, "--seed", "-1"},
+      {world, "--seed", "18446744073709551616"},
   };
   for (const auto& args : table) {
+    SCOPED_TRACE(::testing::PrintToString(args));
     const RunResult run = RunTool(dir, args);
-    EXPECT_EQ(run.status, 2) << (args.size() > 1 ? args[1] : "(none)");
+    EXPECT_EQ(run.status, 2);
     EXPECT_FALSE(run.err.empty());
+    EXPECT_TRUE(run.out.empty());
   }
+}
+
+// Numbers are read as decimal digits (010 is ten), and an option given twice takes the
+// later value, as scripts written for earlier versions expect.
+TEST(TessalyRun, NumbersAreDecimalAndARepeatedOptionTakesTheLastValue) {
+  const auto dir = testing::ScratchDir();
+  const auto world = WriteGemWorld(dir).string();
+  const RunResult run = RunTool(dir, {"--ticks", "3", world, "--ticks", "010", "--state", "-"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(ParseState(run.out).at("ticks"), 10);
 }
 
 TEST(TessalyRun, ABadKeyScriptLineIsNamedWithItsNumber) {
