@@ -87,8 +87,8 @@ void MainWindow::BuildOptionsMenu() {
   QAction* sound = AddCommand(options, "mnuOptionsSound", "Sound", [&g] { ToggleSound(g); });
   QAction* autopause =
       AddCommand(options, "mnuOptionsAutopause", "Pause when window is inactive", [this, &g] {
-        g.options.PauseWhenInactive = !g.options.PauseWhenInactive;
-        SetChecked(MenuItem::PauseWhenInactive, g.options.PauseWhenInactive);
+        g.options.pauseWhenInactive = !g.options.pauseWhenInactive;
+        SetChecked(MenuItem::PauseWhenInactive, g.options.pauseWhenInactive);
       });
   options->addSeparator();
   QAction* priority = AddCommand(options, "mnuOptionsPriority", "Increase App Priority",

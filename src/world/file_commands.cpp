@@ -22,7 +22,7 @@ Dialogs& DialogsOf(Game& game) {
 
 // A pause made with the pause key belongs to the game that a load has just replaced.
 bool ForgetPlayersPause(Game& game, bool loaded) {
-  if (loaded) game.state.PausedByPlayer = false;
+  if (loaded) game.state.pausedByPlayer = false;
   return loaded;
 }
 

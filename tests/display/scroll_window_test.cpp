@@ -35,7 +35,7 @@ class ScrollWindowTest : public ::testing::Test {
   }
   void Open(const std::string& text) {
     game.scroll.ScrollOwner = 2;
-    game.scroll.ScrollOwnerBoard = 1;
+    game.scroll.scrollOwnerBoard = 1;
     ShowTextWindow(game, Program(text), 0);
   }
   bool Shows(int column, int row, std::uint8_t glyph, std::uint8_t fg, std::uint8_t bg) {

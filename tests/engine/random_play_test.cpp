@@ -143,7 +143,7 @@ TEST(RandomPlay, KeepsTheBoardConsistent) {
     SCOPED_TRACE(seed);
     TestGame t;
     StartBusyWorld(t, path, seed);
-    for (long tick = 0; tick < 2000 && !t.game->loop.QuitRequested; ++tick) {
+    for (long tick = 0; tick < 2000 && !t.game->loop.quitRequested; ++tick) {
       PlayOneTick(*t.game, tick);
       ExpectConsistent(*t.game, tick);
       if (::testing::Test::HasFailure()) return;
@@ -161,7 +161,7 @@ TEST(RandomPlay, PlaysTheSameWithoutPainting) {
   unpainted.game->screen.FrameAll = unpainted.game->screen.FrameBlinkOff = blank;
   StartBusyWorld(painted, path, 21);
   StartBusyWorld(unpainted, path, 21);
-  for (long tick = 0; tick < 1500 && !painted.game->loop.QuitRequested; ++tick) {
+  for (long tick = 0; tick < 1500 && !painted.game->loop.quitRequested; ++tick) {
     PlayOneTick(*painted.game, tick);
     PlayOneTick(*unpainted.game, tick);
   }
@@ -266,7 +266,7 @@ TEST(RandomPlay, SavedGamesRestoreWhatWasPlayed) {
     TestGame t;
     StartBusyWorld(t, path, seed);
     Game& game = *t.game;
-    for (long tick = 0; tick < 1200 && !game.loop.QuitRequested; ++tick) {
+    for (long tick = 0; tick < 1200 && !game.loop.quitRequested; ++tick) {
       PlayOneTick(game, tick);
       if (game.state.Mode != kModePlaying || game.state.ScrollOpen) continue;
       const bool onAPassage = OnAPassage(game);
@@ -309,7 +309,7 @@ TEST(RandomPlay, DamagedWorldsPlayWithoutHarm) {
     testing::WriteBytes(damaged, bytes);
     TestGame t;
     StartBusyWorld(t, damaged.string(), round);
-    for (long tick = 0; tick < 300 && !t.game->loop.QuitRequested; ++tick)
+    for (long tick = 0; tick < 300 && !t.game->loop.quitRequested; ++tick)
       PlayOneTick(*t.game, tick);
   }
 }

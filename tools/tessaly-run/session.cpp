@@ -36,7 +36,7 @@ bool Session::Load() {
 
 void Session::Play(const KeyScript& script) {
   for (const KeyStep& step : script.steps) {
-    if (game_->loop.QuitRequested) return;
+    if (game_->loop.quitRequested) return;
     switch (step.kind) {
       case KeyStep::Kind::Hold:
         Hold(step);
@@ -63,7 +63,7 @@ void Session::Play(const KeyScript& script) {
 void Session::HoldRandomKeys(long ticks) {
   std::mt19937_64 stream(arguments_.seed);
   const long end = game_->loop.ticks + ticks;
-  while (game_->loop.ticks < end && game_->loop.Entered && !game_->loop.QuitRequested) {
+  while (game_->loop.ticks < end && game_->loop.entered && !game_->loop.quitRequested) {
     static constexpr int kArrows[] = {kKeyLeft, kKeyRight, kKeyUp, kKeyDown};
     const unsigned draw = static_cast<unsigned>(stream() % 1000);
     KeyStep step{KeyStep::Kind::Hold, 1 + static_cast<long>(stream() % 6), {}, {}, 0};
@@ -97,7 +97,7 @@ void Session::Hold(const KeyStep& step) {
 // Two passes to a tick, as in the window, with no sleeping.
 void Session::RunTicks(long count) {
   const long target = game_->loop.ticks + count;
-  while (game_->loop.ticks < target && game_->loop.Entered && !game_->loop.QuitRequested)
+  while (game_->loop.ticks < target && game_->loop.entered && !game_->loop.quitRequested)
     RunPass(*game_);
 }
 
