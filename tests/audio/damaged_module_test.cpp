@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 
 #include "audio/error_codes.h"
@@ -57,28 +58,44 @@ TEST(DamagedModule, LoadsOrIsRefusedAndPlaysWhatLoaded) {
   EXPECT_GT(refused, 0) << "a module cut short is refused";
 }
 
-// tessaly-run with a damaged module in its data folder plays the whole run, writes its
-// state and refuses only the sound file, naming the module and what is wrong with it.
+// tessaly-run with a damaged or unreadable module in its data folder plays the whole run,
+// writes its state and refuses only the sound file, naming the module and what is wrong.
 TEST(DamagedModule, TheRunPlaysOnAndOnlyTheSoundFileIsRefused) {
   const fs::path dir = testing::ScratchDir();
-  fs::create_directories(dir / "bin");
-  fs::copy_file(testing::BinaryDir() / "tessaly-run", dir / "bin" / "tessaly-run");
-  WriteText(dir / "bin" / "soundfx.it", ModuleBytes().substr(0, 300));
   testing::FixtureWorld world;
   world.header.StartBoard = 1;
   world.AddBoard("Title");
   world.AddBoard("Start");
   world.WriteTo(dir / "w.qor");
   WriteText(dir / "walk.keys", "1 p\n5 right\n");
-  const auto run = testing::RunProgram(
-      (dir / "bin" / "tessaly-run").string(),
-      {(dir / "w.qor").string(), "--keys", (dir / "walk.keys").string(), "--state",
-       (dir / "s.json").string(), "--wav", (dir / "run.wav").string()},
-      dir);
-  EXPECT_EQ(run.status, 1) << run.err;
-  EXPECT_NE(run.err.find("soundfx.it: Unsupported Format"), std::string::npos) << run.err;
-  EXPECT_FALSE(fs::exists(dir / "run.wav"));
-  EXPECT_NE(testing::ReadFile(dir / "s.json").find("\"Mode\": 2"), std::string::npos);
+  const std::string whole = ModuleBytes();
+  struct Case {
+    const char* what;
+    std::function<void(const fs::path&)> make;
+    const char* error;
+  };
+  const Case table[] = {
+      {"cut to 300 bytes", [&](const fs::path& m) { WriteText(m, whole.substr(0, 300)); },
+       "Unsupported Format"},
+      {"a folder", [](const fs::path& m) { fs::create_directory(m); }, "Can't Open the File"},
+  };
+  for (const Case& c : table) {
+    SCOPED_TRACE(c.what);
+    const fs::path bin = dir / c.what / "bin";
+    fs::create_directories(bin);
+    fs::copy_file(testing::BinaryDir() / "tessaly-run", bin / "tessaly-run");
+    c.make(bin / "soundfx.it");
+    const fs::path wav = dir / c.what / "run.wav", state = dir / c.what / "s.json";
+    const auto run =
+        testing::RunProgram((bin / "tessaly-run").string(),
+                            {(dir / "w.qor").string(), "--keys", (dir / "walk.keys").string(),
+                             "--state", state.string(), "--wav", wav.string()},
+                            dir);
+    EXPECT_EQ(run.status, 1) << run.err;
+    EXPECT_NE(run.err.find(std::string("soundfx.it: ") + c.error), std::string::npos) << run.err;
+    EXPECT_FALSE(fs::exists(wav));
+    EXPECT_NE(testing::ReadFile(state).find("\"Mode\": 2"), std::string::npos);
+  }
 }
 
 }  // namespace
