@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "audio/error_codes.h"
+#include "audio/module_layout.h"
 
 namespace tessaly::audio {
 
@@ -66,6 +67,7 @@ ModulePlayer::~ModulePlayer() = default;
 int ModulePlayer::Load(const std::string& path) {
   std::vector<char> bytes;
   if (!ReadWholeFile(path, bytes)) return kCannotOpenFile;
+  if (!ModuleLiesInsideItsFile(bytes, kRequiredPositions)) return kUnsupportedFormat;
   std::unique_ptr<openmpt::module> loaded;
   try {
     loaded = std::make_unique<openmpt::module>(bytes);
