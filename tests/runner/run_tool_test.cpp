@@ -243,6 +243,7 @@ TEST(TessalyRun, BadArgumentsEndWithStatus2) {
       {world, "--seed", "x"},
       {world, "other.qor"},
       {world, "--screenshot", "shot.gif"},
+      {world, "--screenshot", "r.txt"},
       {world, "--keys", (dir / "missing.keys").string()},
       {world, "--wav"},
   };

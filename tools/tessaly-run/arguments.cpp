@@ -1,6 +1,5 @@
 #include "arguments.h"
 
-#include <cctype>
 #include <charconv>
 
 namespace tessaly::run {
@@ -13,13 +12,6 @@ bool ParseNumber(const std::string& text, Number& value) {
   return problem == std::errc() && end == text.data() + text.size();
 }
 
-bool HasExtension(const std::string& path, const std::string& extension) {
-  if (path.size() < extension.size()) return false;
-  std::string tail = path.substr(path.size() - extension.size());
-  for (char& c : tail) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return tail == extension;
-}
-
 // Takes the value of an option into `target`; false when it is missing.
 bool TakeValue(const std::vector<std::string>& words, std::size_t& i, std::string& target) {
   if (i + 1 >= words.size() || words[i + 1].empty()) return false;
@@ -29,8 +21,7 @@ bool TakeValue(const std::vector<std::string>& words, std::size_t& i, std::strin
 
 std::optional<std::string> Check(const Arguments& a) {
   if (a.world.empty()) return "missing WORLD";
-  if (!a.screenshotFile.empty() && !HasExtension(a.screenshotFile, ".bmp") &&
-      !HasExtension(a.screenshotFile, ".png"))
+  if (!a.screenshotFile.empty() && !PictureFormatOf(a.screenshotFile))
     return "--screenshot needs a .bmp or .png file name";
   return std::nullopt;
 }
@@ -73,7 +64,7 @@ ParsedArguments ParseArguments(const std::vector<std::string>& words) {
       return {a, "more than one WORLD given"};
     }
   }
-  a.screenshotPng = HasExtension(a.screenshotFile, ".png");
+  a.screenshotFormat = PictureFormatOf(a.screenshotFile).value_or(PictureFormat::Bmp);
   parsed.error = Check(a);
   return parsed;
 }

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "png/picture_file.h"
+
 namespace tessaly::run {
 
 struct Arguments {
@@ -20,7 +22,7 @@ struct Arguments {
   bool reportMemory = false;  // print the peak resident size at the end
   std::string stateFile;      // "-" for standard output
   std::string screenshotFile;
-  bool screenshotPng = false;  // else a BMP
+  PictureFormat screenshotFormat = PictureFormat::Bmp;
   std::string saveFile;
   std::string wavFile;  // the sounds of the run, rendered
 };

@@ -6,11 +6,10 @@
 #include <random>
 
 #include "audio/data_folder.h"
-#include "display/screen.h"
 #include "engine/keyboard.h"
 #include "engine/main_loop.h"
 #include "headless/state_json.h"
-#include "png/png_writer.h"
+#include "png/picture_file.h"
 #include "world/file_commands.h"
 #include "world/world_writer.h"
 
@@ -127,15 +126,9 @@ bool Session::WriteSave() {
   return !failure;
 }
 
-// A .png holds the same pixels the Screenshot command writes as a BMP.
 bool Session::WriteScreenshot() {
-  const std::string& path = arguments_.screenshotFile;
-  const bool png = arguments_.screenshotPng;
-  const Screen& screen = game_->screen;
-  const bool written =
-      png ? WritePng(path, kScreenWidth, kScreenHeight, TopDownPixels(screen), screen.palette)
-          : SaveScreenshot(screen, path);
-  if (written) return true;
+  if (WritePicture(game_->screen, arguments_.screenshotFile, arguments_.screenshotFormat))
+    return true;
   std::cerr << "tessaly-run: could not write the screenshot " << arguments_.screenshotFile << '\n';
   return false;
 }
