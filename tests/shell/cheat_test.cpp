@@ -1,9 +1,10 @@
+#include "shell/cheat_window.h"
+
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
 #include <QTest>
 
-#include "shell/cheat_window.h"
 #include "shell_fixture.h"
 #include "world/game.h"
 
