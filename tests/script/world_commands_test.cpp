@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "script/interpreter.h"
 #include "script/script_fixture.h"
 
 namespace tessaly::testing {
@@ -136,6 +137,28 @@ TEST(Change, KillsTheCreaturesItReplacesItselfIncluded) {
   EXPECT_TRUE(b.slot(2).Dead);
   EXPECT_EQ(b.Element(1, 1), kGem);
   EXPECT_EQ(b.Colour(1, 1), 12);
+}
+
+// A recolouring changes only the colour of the tiles: the lion keeps its record, and the
+// object that recolours its own kind runs on.
+TEST(Change, ARecolouringKeepsTheCreaturesStandingOnItsTiles) {
+  ChangeBoard board;
+  ScriptBoard& b = board.b;
+  b.slot(2).Code = "#change object yellow\r#change lion yellow\r#give gems 1\r#end";
+  const Creature lion = b.slot(3);
+  const int gems = b.game.state.gems;
+  RunObjectScript(b.game, 2);
+
+  EXPECT_EQ(b.slot(3), lion);
+  const struct { int slot, x, y, element; } stands[] = {{2, 1, 1, kObject}, {3, 8, 5, kLion}};
+  for (const auto& s : stands) {
+    SCOPED_TRACE(s.slot);
+    EXPECT_FALSE(b.slot(s.slot).Dead);
+    EXPECT_EQ(b.game.CreatureAt(1).Get(s.x, s.y), s.slot);
+    EXPECT_EQ(b.Element(s.x, s.y), s.element);
+    EXPECT_EQ(b.Colour(s.x, s.y) & 0x0F, 14);
+  }
+  EXPECT_EQ(b.game.state.gems, gems + 1) << "the program goes on after recolouring itself";
 }
 
 // Every slot taken: a lion tile without a creature of its own finds no slot for its bear,
