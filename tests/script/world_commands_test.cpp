@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/main_loop.h"
 #include "script/interpreter.h"
 #include "script/script_fixture.h"
 
@@ -372,6 +373,31 @@ TEST(SmallCommands, DieEndgameLockUnlockAndPlay) {
   b.Run(CommandEndgame, 2, "#endgame");
   EXPECT_EQ(b.game.state.health, 0);
   EXPECT_TRUE(b.game.state.GameOver);
+}
+
+TEST(Play, AddsNothingWhileMoreThanTheLimitWaits) {
+  for (const std::size_t queued : {kPlayQueueLimit, kPlayQueueLimit + 1}) {
+    SCOPED_TRACE(queued);
+    ScriptBoard b;
+    std::string& music = b.game.music.MusicString;
+    music.assign(queued, 'x');
+    b.Run(CommandPlay, 2, "#play c");
+    EXPECT_EQ(music.size(), queued > kPlayQueueLimit ? queued : queued + 4);
+  }
+}
+
+// A music box queues its tune many times a tick, far faster than the tune sounds: the
+// queue stays within the limit and the tune plays on.
+TEST(Play, AMusicBoxQueuesNoMoreThanTheLimit) {
+  ScriptBoard b;
+  b.Object(2, 10, 10, ":l\r#play q cdefgab\r#l");
+  const std::size_t phrase = std::string("\rq cdefgab \r").size();
+  for (int pass = 0; pass < 6000; ++pass) RunPass(b.game);
+  EXPECT_LE(b.game.music.MusicString.size(), kPlayQueueLimit + phrase);
+
+  b.t.platform.positionsPlayed.clear();
+  for (int pass = 0; pass < 100; ++pass) RunPass(b.game);
+  EXPECT_FALSE(b.t.Sounds().empty()) << "the tune plays on";
 }
 
 TEST(Put, PlacesBesideTheObjectWithinTheBoard) {
