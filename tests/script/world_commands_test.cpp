@@ -53,6 +53,29 @@ TEST(Become, ACreatureKindGetsARecordOfItsOwn) {
   EXPECT_FALSE(b.slot(lion).Dead);
 }
 
+// Every slot taken: the object's own slot is the only one its new creature can have.
+TEST(Become, OnAFullBoardTheNewCreatureTakesTheObjectsSlot) {
+  ScriptBoard b;
+  b.Object(2, 10, 5, "#become lion\r#give gems 1");
+  for (int s = 3; s <= kSlotCount; ++s) PutCreature(b.game, 1, s, kObject, 2 + s % 50, 15 + s / 50);
+  b.game.board(1).CreatureCount = kSlotCount;
+  const int gems = b.game.state.gems;
+  TickWith(b.game, {});
+
+  const Creature& lion = b.slot(2);
+  EXPECT_FALSE(lion.Dead);
+  EXPECT_EQ(lion.ID, kLion);
+  EXPECT_TRUE(lion.Code.empty());
+  EXPECT_EQ(b.game.CreatureAt(1).Get(lion.Xloc, lion.Yloc), 2);
+  EXPECT_EQ(b.Element(lion.Xloc, lion.Yloc), kLion);
+  EXPECT_EQ(b.game.state.gems, gems) << "the object's program ended with it";
+
+  // The lion stands where the object stood, on empty floor, and leaves that behind.
+  for (int tick = 0; tick < 50 && lion.Xloc == 10 && lion.Yloc == 5; ++tick) TickWith(b.game, {});
+  ASSERT_FALSE(lion.Xloc == 10 && lion.Yloc == 5) << "the lion acts";
+  EXPECT_EQ(b.Element(10, 5), kEmpty);
+}
+
 TEST(Bind, TakesOverTheProgramOfTheObjectNamedOnItsFirstLine) {
   const struct {
     const char* line;
