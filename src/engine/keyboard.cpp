@@ -42,15 +42,14 @@ void KeyUp(Game& game, int code) {
 }
 
 void SetForeground(Game& game, bool foreground) {
-  game.keyboard.foreground = foreground;
-}
-
-void ReleaseHeldKeys(Game& game) {
   KeyboardState& keys = game.keyboard;
-  for (int code = 1; code <= 255; ++code) {
-    if (keys.held[code]) keys.KeyState[code] = false;
-    keys.held[code] = false;
-  }
+  keys.foreground = foreground;
+  if (foreground) return;
+  // Releases now go to the other window, and a tap made just before would count on every
+  // tick until the window came back.
+  keys.KeyState.fill(false);
+  keys.held.fill(false);
+  keys.pressedSincePoll.fill(false);
 }
 
 }  // namespace tessaly

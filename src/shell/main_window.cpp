@@ -175,10 +175,7 @@ void MainWindow::ToggleFullScreen() {
 
 void MainWindow::changeEvent(QEvent* event) {
   if (event->type() == QEvent::ActivationChange) {
-    const bool active = isActiveWindow();
-    SetForeground(*game_, active);
-    // Releases now go to the other window, so nothing may stay held.
-    if (!active) ReleaseHeldKeys(*game_);
+    SetForeground(*game_, isActiveWindow());
   }
   QMainWindow::changeEvent(event);
 }

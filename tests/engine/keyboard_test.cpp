@@ -33,21 +33,35 @@ TEST(PollKeys, HeldKeyCountsAtEveryPollUntilReleased) {
   EXPECT_FALSE(KeyIsDown(game, 'S'));
 }
 
-TEST(PollKeys, TableIsFrozenWhileAnotherWindowIsInFront) {
+TEST(PollKeys, TableIsLeftAloneWhileAnotherWindowIsInFront) {
   TestGame t;
   Game& game = *t.game;
-  KeyDown(game, kKeyLeft);
-  PollKeys(game);
   SetForeground(game, false);
-  KeyUp(game, kKeyLeft);
   KeyDown(game, kKeyUp);
   PollKeys(game);
-  EXPECT_TRUE(KeyIsDown(game, kKeyLeft));
   EXPECT_FALSE(KeyIsDown(game, kKeyUp));
   SetForeground(game, true);
   PollKeys(game);
-  EXPECT_FALSE(KeyIsDown(game, kKeyLeft));
   EXPECT_TRUE(KeyIsDown(game, kKeyUp));
+}
+
+// Once another window is in front the releases go there, so nothing may stay down: not a
+// held key, not a tap already polled, not a tap waiting for the next poll.
+TEST(PollKeys, LosingTheForegroundLetsGoOfHeldAndTappedKeys) {
+  TestGame t;
+  Game& game = *t.game;
+  KeyDown(game, kKeyLeft);
+  KeyDown(game, kKeyNumpad0);
+  KeyUp(game, kKeyNumpad0);
+  PollKeys(game);
+  KeyDown(game, kKeyRight);
+  KeyUp(game, kKeyRight);
+  SetForeground(game, false);
+  const int keys[] = {kKeyLeft, kKeyNumpad0, kKeyRight};
+  for (int code : keys) EXPECT_FALSE(KeyIsDown(game, code)) << "away, " << code;
+  SetForeground(game, true);
+  PollKeys(game);
+  for (int code : keys) EXPECT_FALSE(KeyIsDown(game, code)) << "back, " << code;
 }
 
 TEST(KeyCodes, OutOfRangeCodesAreIgnored) {
