@@ -21,8 +21,9 @@ void PollKeys(Game& game) {
   if (!keys.foreground) return;
   // Without a short cut the loop runs over whole words: it runs on every tick.
   for (int code = 1; code <= 255; ++code) {
-    keys.KeyState[code] =
-        (static_cast<int>(keys.held[code]) | static_cast<int>(keys.pressedSincePoll[code])) != 0;
+    const int down =
+        static_cast<int>(keys.held[code]) | static_cast<int>(keys.pressedSincePoll[code]);
+    keys.KeyState[code] = (down & ~static_cast<int>(keys.usedUp[code])) != 0;
     keys.pressedSincePoll[code] = false;
   }
 }
@@ -38,7 +39,17 @@ void KeyDown(Game& game, int code) {
 }
 
 void KeyUp(Game& game, int code) {
-  if (IsKeyCode(code)) game.keyboard.held[code] = false;
+  if (!IsKeyCode(code)) return;
+  game.keyboard.held[code] = false;
+  game.keyboard.usedUp[code] = false;
+}
+
+void UseUpKey(Game& game, int code) {
+  if (!KeyIsDown(game, code)) return;
+  KeyboardState& keys = game.keyboard;
+  keys.KeyState[code] = false;
+  // A tap already released is over; its next press counts.
+  keys.usedUp[code] = keys.held[code];
 }
 
 void SetForeground(Game& game, bool foreground) {
@@ -50,6 +61,7 @@ void SetForeground(Game& game, bool foreground) {
   keys.KeyState.fill(false);
   keys.held.fill(false);
   keys.pressedSincePoll.fill(false);
+  keys.usedUp.fill(false);
 }
 
 }  // namespace tessaly

@@ -26,6 +26,9 @@ bool KeyIsDown(const Game& game, int code);
 // Frontend events, carrying virtual-key codes.
 void KeyDown(Game& game, int code);
 void KeyUp(Game& game, int code);
+// The press of a key that is down has done its work: the key counts as up from now on, in
+// this tick too, until it is released and pressed again.
+void UseUpKey(Game& game, int code);
 // Losing the foreground lets go of every key, held or tapped since the last poll.
 void SetForeground(Game& game, bool foreground);
 

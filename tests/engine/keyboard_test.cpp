@@ -64,6 +64,35 @@ TEST(PollKeys, LosingTheForegroundLetsGoOfHeldAndTappedKeys) {
   for (int code : keys) EXPECT_FALSE(KeyIsDown(game, code)) << "back, " << code;
 }
 
+TEST(UseUpKey, AHeldKeyCountsAsUpUntilItIsReleased) {
+  TestGame t;
+  Game& game = *t.game;
+  KeyDown(game, kKeyEscape);
+  PollKeys(game);
+  UseUpKey(game, kKeyEscape);
+  EXPECT_FALSE(KeyIsDown(game, kKeyEscape)) << "in the same tick";
+  PollKeys(game);
+  KeyDown(game, kKeyEscape);  // a repeat: the key never came up
+  PollKeys(game);
+  EXPECT_FALSE(KeyIsDown(game, kKeyEscape));
+  KeyUp(game, kKeyEscape);
+  KeyDown(game, kKeyEscape);
+  PollKeys(game);
+  EXPECT_TRUE(KeyIsDown(game, kKeyEscape));
+}
+
+TEST(UseUpKey, AfterATapTheNextPressCounts) {
+  TestGame t;
+  Game& game = *t.game;
+  KeyDown(game, kKeyEnter);
+  KeyUp(game, kKeyEnter);
+  PollKeys(game);
+  UseUpKey(game, kKeyEnter);
+  KeyDown(game, kKeyEnter);
+  PollKeys(game);
+  EXPECT_TRUE(KeyIsDown(game, kKeyEnter));
+}
+
 TEST(KeyCodes, OutOfRangeCodesAreIgnored) {
   TestGame t;
   Game& game = *t.game;

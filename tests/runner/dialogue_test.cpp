@@ -9,6 +9,7 @@
 #include "support/test_paths.h"
 #include "support/world_fixture.h"
 #include "world/catalogue.h"
+#include "world/game_state.h"
 
 namespace tessaly {
 namespace {
@@ -77,6 +78,28 @@ TEST(Dialogue, AChoiceInTheWindowSendsTheObjectToItsLabel) {
   EXPECT_EQ((*host)["Pointer"].Int(), OffsetOf("#end\r:leave")) << "on the #end after :tea";
   EXPECT_TRUE((*answered)["ScrollOpen"].boolean);
   EXPECT_EQ(Lines(*answered), (std::vector<std::string>{"Here you are.", "Mind, it is hot."}));
+}
+
+// Escape held over several ticks closes the greeting and nothing more: the game goes on
+// and the player walks.
+TEST(Dialogue, EscapeClosingTheWindowLeavesTheGameInPlay) {
+  const fs::path dir = testing::ScratchDir();
+  const fs::path world = WriteHostWorld(dir);
+  std::ofstream(dir / "close.keys") << "1 p\n1 -\n1 left\n2 -\n3 escape\n1 -\n1 right\n1 -\n";
+  const auto run = testing::RunProgram(
+      "tessaly-run", {world.string(), "--keys", (dir / "close.keys").string(), "--state", "-"},
+      dir);
+  ASSERT_EQ(run.status, 0) << run.err;
+  const auto state = testing::ParseJson(run.out);
+  ASSERT_TRUE(state);
+  EXPECT_FALSE((*state)["ScrollOpen"].boolean);
+  EXPECT_EQ((*state)["Mode"].Int(), kModePlaying);
+  EXPECT_EQ((*state)["board"]["BoardName"].text, "Inn");
+  const Json* player = nullptr;
+  for (const Json& c : (*state)["creatures"].items)
+    if (c["slot"].Int() == 1) player = &c;
+  ASSERT_NE(player, nullptr);
+  EXPECT_EQ((*player)["Xloc"].Int(), 30) << "stepped left, then right again";
 }
 
 }  // namespace
