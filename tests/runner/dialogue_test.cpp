@@ -102,5 +102,32 @@ TEST(Dialogue, EscapeClosingTheWindowLeavesTheGameInPlay) {
   EXPECT_EQ((*player)["Xloc"].Int(), 30) << "stepped left, then right again";
 }
 
+// A saved game cannot hold the open window: the run says so, leaves the file as it was,
+// still writes its other outputs and ends with status 1. Closed, the game saves.
+TEST(Dialogue, NoSaveWhileTheWindowIsOpen) {
+  const fs::path dir = testing::ScratchDir();
+  const fs::path world = WriteHostWorld(dir);
+  const fs::path save = dir / "inn.sav";
+  std::ofstream(save) << "old";
+  std::ofstream(dir / "greet.keys") << "1 p\n1 -\n1 left\n2 -\n";
+  const auto open = testing::RunProgram("tessaly-run",
+                                        {world.string(), "--keys", (dir / "greet.keys").string(),
+                                         "--save", save.string(), "--state", "-"},
+                                        dir);
+  EXPECT_EQ(open.status, 1);
+  EXPECT_NE(open.err.find("scroll window"), std::string::npos) << open.err;
+  EXPECT_EQ(testing::ReadFile(save), "old");
+  const auto state = testing::ParseJson(open.out);
+  ASSERT_TRUE(state);
+  EXPECT_TRUE((*state)["ScrollOpen"].boolean);
+
+  std::ofstream(dir / "closed.keys") << "1 p\n1 -\n1 left\n2 -\n1 escape\n1 -\n";
+  const auto closed = testing::RunProgram(
+      "tessaly-run",
+      {world.string(), "--keys", (dir / "closed.keys").string(), "--save", save.string()}, dir);
+  EXPECT_EQ(closed.status, 0) << closed.err;
+  EXPECT_NE(testing::ReadFile(save), "old");
+}
+
 }  // namespace
 }  // namespace tessaly

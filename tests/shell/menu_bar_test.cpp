@@ -43,7 +43,7 @@ TEST(MainWindowMenus, StartWithTheirCaptionsOrderAndStates) {
   EXPECT_TRUE(w.screen().TitlePictureShown());
 }
 
-TEST(MainWindowMenus, OpeningFileEnablesSaveGameOnlyDuringPlay) {
+TEST(MainWindowMenus, OpeningFileEnablesSaveGameOnlyDuringPlayWithNoWindowOpen) {
   ShellFixture f;
   f.Open(f.WriteWorld());
   QMenu* file = f.window->fileMenu();
@@ -57,6 +57,10 @@ TEST(MainWindowMenus, OpeningFileEnablesSaveGameOnlyDuringPlay) {
   f.window->game().state.Mode = kModePlaying;
   openAndClose();
   EXPECT_TRUE(save->isEnabled());
+  f.window->game().state.ScrollOpen = true;
+  openAndClose();
+  EXPECT_FALSE(save->isEnabled()) << "not while a scroll window is open";
+  f.window->game().state.ScrollOpen = false;
   f.window->game().state.Mode = kModeTitle;
   openAndClose();
   EXPECT_FALSE(save->isEnabled());
