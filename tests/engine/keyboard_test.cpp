@@ -9,11 +9,16 @@ namespace {
 
 using testing::TestGame;
 
+// Pressed and released between two polls.
+void Tap(Game& game, int code) {
+  KeyDown(game, code);
+  KeyUp(game, code);
+}
+
 TEST(PollKeys, TapBetweenPollsCountsForOnePoll) {
   TestGame t;
   Game& game = *t.game;
-  KeyDown(game, kKeyRight);
-  KeyUp(game, kKeyRight);
+  Tap(game, kKeyRight);
   PollKeys(game);
   EXPECT_TRUE(KeyIsDown(game, kKeyRight));
   PollKeys(game);
@@ -51,11 +56,9 @@ TEST(PollKeys, LosingTheForegroundLetsGoOfHeldAndTappedKeys) {
   TestGame t;
   Game& game = *t.game;
   KeyDown(game, kKeyLeft);
-  KeyDown(game, kKeyNumpad0);
-  KeyUp(game, kKeyNumpad0);
+  Tap(game, kKeyNumpad0);
   PollKeys(game);
-  KeyDown(game, kKeyRight);
-  KeyUp(game, kKeyRight);
+  Tap(game, kKeyRight);
   SetForeground(game, false);
   const int keys[] = {kKeyLeft, kKeyNumpad0, kKeyRight};
   for (int code : keys) EXPECT_FALSE(KeyIsDown(game, code)) << "away, " << code;
@@ -64,14 +67,15 @@ TEST(PollKeys, LosingTheForegroundLetsGoOfHeldAndTappedKeys) {
   for (int code : keys) EXPECT_FALSE(KeyIsDown(game, code)) << "back, " << code;
 }
 
-TEST(UseUpKey, AHeldKeyCountsAsUpUntilItIsReleased) {
+// A used-up key counts again at its next press: after its release when it was held, at
+// once when it was a tap already released.
+TEST(UseUpKey, TheKeyCountsAsUpUntilItsNextPress) {
   TestGame t;
   Game& game = *t.game;
   KeyDown(game, kKeyEscape);
   PollKeys(game);
   UseUpKey(game, kKeyEscape);
   EXPECT_FALSE(KeyIsDown(game, kKeyEscape)) << "in the same tick";
-  PollKeys(game);
   KeyDown(game, kKeyEscape);  // a repeat: the key never came up
   PollKeys(game);
   EXPECT_FALSE(KeyIsDown(game, kKeyEscape));
@@ -79,13 +83,8 @@ TEST(UseUpKey, AHeldKeyCountsAsUpUntilItIsReleased) {
   KeyDown(game, kKeyEscape);
   PollKeys(game);
   EXPECT_TRUE(KeyIsDown(game, kKeyEscape));
-}
 
-TEST(UseUpKey, AfterATapTheNextPressCounts) {
-  TestGame t;
-  Game& game = *t.game;
-  KeyDown(game, kKeyEnter);
-  KeyUp(game, kKeyEnter);
+  Tap(game, kKeyEnter);
   PollKeys(game);
   UseUpKey(game, kKeyEnter);
   KeyDown(game, kKeyEnter);

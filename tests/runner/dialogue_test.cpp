@@ -49,14 +49,24 @@ std::vector<std::string> Lines(const Json& state) {
   return lines;
 }
 
+// The keys that start the game and let the host greet: a game starts paused until the
+// player moves.
+constexpr const char* kGreeted = "1 p\n1 -\n1 left\n2 -\n";
+
+// Plays the inn world written to `dir` from a key script, with the further arguments.
+testing::ProgramRun PlayInn(const fs::path& dir, const std::string& keys,
+                            const std::vector<std::string>& more = {"--state", "-"}) {
+  std::ofstream(dir / "play.keys") << keys;
+  std::vector<std::string> args = {(dir / "inn.qor").string(), "--keys",
+                                   (dir / "play.keys").string()};
+  args.insert(args.end(), more.begin(), more.end());
+  return testing::RunProgram("tessaly-run", args, dir);
+}
+
 TEST(Dialogue, AChoiceInTheWindowSendsTheObjectToItsLabel) {
   const fs::path dir = testing::ScratchDir();
-  const fs::path world = WriteHostWorld(dir);
-  // A game starts paused until the player moves.
-  std::ofstream(dir / "greet.keys") << "1 p\n1 -\n1 left\n2 -\n";
-  const auto greeted = testing::RunProgram(
-      "tessaly-run", {world.string(), "--keys", (dir / "greet.keys").string(), "--state", "-"},
-      dir);
+  WriteHostWorld(dir);
+  const auto greeted = PlayInn(dir, kGreeted);
   ASSERT_EQ(greeted.status, 0) << greeted.err;
   const auto open = testing::ParseJson(greeted.out);
   ASSERT_TRUE(open);
@@ -66,10 +76,8 @@ TEST(Dialogue, AChoiceInTheWindowSendsTheObjectToItsLabel) {
                                                     "A cup of tea", "Nothing, thanks"}));
 
   // Down to "A cup of tea" (line 2), then Enter: the host answers in the same tick.
-  std::ofstream(dir / "tea.keys")
-      << "1 p\n1 -\n1 left\n2 -\n1 down\n1 -\n1 down\n1 -\n1 enter\n1 -\n";
-  const auto chosen = testing::RunProgram(
-      "tessaly-run", {world.string(), "--keys", (dir / "tea.keys").string(), "--state", "-"}, dir);
+  const auto chosen =
+      PlayInn(dir, std::string(kGreeted) + "1 down\n1 -\n1 down\n1 -\n1 enter\n1 -\n");
   ASSERT_EQ(chosen.status, 0) << chosen.err;
   const auto answered = testing::ParseJson(chosen.out);
   ASSERT_TRUE(answered);
@@ -84,11 +92,8 @@ TEST(Dialogue, AChoiceInTheWindowSendsTheObjectToItsLabel) {
 // and the player walks.
 TEST(Dialogue, EscapeClosingTheWindowLeavesTheGameInPlay) {
   const fs::path dir = testing::ScratchDir();
-  const fs::path world = WriteHostWorld(dir);
-  std::ofstream(dir / "close.keys") << "1 p\n1 -\n1 left\n2 -\n3 escape\n1 -\n1 right\n1 -\n";
-  const auto run = testing::RunProgram(
-      "tessaly-run", {world.string(), "--keys", (dir / "close.keys").string(), "--state", "-"},
-      dir);
+  WriteHostWorld(dir);
+  const auto run = PlayInn(dir, std::string(kGreeted) + "3 escape\n1 -\n1 right\n1 -\n");
   ASSERT_EQ(run.status, 0) << run.err;
   const auto state = testing::ParseJson(run.out);
   ASSERT_TRUE(state);
@@ -106,14 +111,10 @@ TEST(Dialogue, EscapeClosingTheWindowLeavesTheGameInPlay) {
 // still writes its other outputs and ends with status 1. Closed, the game saves.
 TEST(Dialogue, NoSaveWhileTheWindowIsOpen) {
   const fs::path dir = testing::ScratchDir();
-  const fs::path world = WriteHostWorld(dir);
+  WriteHostWorld(dir);
   const fs::path save = dir / "inn.sav";
   std::ofstream(save) << "old";
-  std::ofstream(dir / "greet.keys") << "1 p\n1 -\n1 left\n2 -\n";
-  const auto open = testing::RunProgram("tessaly-run",
-                                        {world.string(), "--keys", (dir / "greet.keys").string(),
-                                         "--save", save.string(), "--state", "-"},
-                                        dir);
+  const auto open = PlayInn(dir, kGreeted, {"--save", save.string(), "--state", "-"});
   EXPECT_EQ(open.status, 1);
   EXPECT_NE(open.err.find("scroll window"), std::string::npos) << open.err;
   EXPECT_EQ(testing::ReadFile(save), "old");
@@ -121,10 +122,8 @@ TEST(Dialogue, NoSaveWhileTheWindowIsOpen) {
   ASSERT_TRUE(state);
   EXPECT_TRUE((*state)["ScrollOpen"].boolean);
 
-  std::ofstream(dir / "closed.keys") << "1 p\n1 -\n1 left\n2 -\n1 escape\n1 -\n";
-  const auto closed = testing::RunProgram(
-      "tessaly-run",
-      {world.string(), "--keys", (dir / "closed.keys").string(), "--save", save.string()}, dir);
+  const auto closed =
+      PlayInn(dir, std::string(kGreeted) + "1 escape\n1 -\n", {"--save", save.string()});
   EXPECT_EQ(closed.status, 0) << closed.err;
   EXPECT_NE(testing::ReadFile(save), "old");
 }
