@@ -125,6 +125,11 @@ bool Session::WriteOutputs() {
 }
 
 bool Session::WriteSave() {
+  if (!CanSaveNow(*game_)) {
+    std::cerr << "tessaly-run: " << arguments_.saveFile << " not written. "
+              << kNoSaveWhileWindowOpen << '\n';
+    return false;
+  }
   const auto failure = WriteSavedGame(*game_, arguments_.saveFile);
   if (failure) platform_.MessageBox("File Error", *failure);
   return !failure;
