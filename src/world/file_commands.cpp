@@ -64,7 +64,15 @@ bool RestoreGame(Game& game, const std::string& path) {
   return true;
 }
 
+bool CanSaveNow(const Game& game) {
+  return !game.state.ScrollOpen;
+}
+
 void SaveGameCommand(Game& game) {
+  if (!CanSaveNow(game)) {
+    DialogsOf(game).MessageBox(kSaveGameTitle, kNoSaveWhileWindowOpen);
+    return;
+  }
   const std::string path = ShowSaveDialog(game, kSavedGameFilter);
   if (path.empty()) return;
   if (const auto failure = WriteSavedGame(game, path))
@@ -73,7 +81,8 @@ void SaveGameCommand(Game& game) {
 
 void FileMenuOpened(Game& game) {
   if (game.seams.menu)
-    game.seams.menu->SetEnabled(MenuItem::SaveGame, game.state.Mode == kModePlaying);
+    game.seams.menu->SetEnabled(MenuItem::SaveGame,
+                                game.state.Mode == kModePlaying && CanSaveNow(game));
 }
 
 bool FileExists(const std::string& path) {

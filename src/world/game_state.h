@@ -65,6 +65,8 @@ struct KeyboardState {
   // What the frontend reported since the last poll: held now, or pressed since.
   std::array<bool, 256> held{};
   std::array<bool, 256> pressedSincePoll{};
+  // Keys whose press has done its work: they count as up until they are released.
+  std::array<bool, 256> usedUp{};
   bool foreground = true;
   std::uint8_t DebugRevealCount = 9;
 };

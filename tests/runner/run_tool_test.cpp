@@ -245,6 +245,7 @@ TEST(TessalyRun, BadArgumentsEndWithStatus2) {
       {world, "--seed", "x"},
       {world, "other.qor"},
       {world, "--screenshot", "shot.gif"},
+      {world, "--screenshot", "r.txt"},
       {world, "--keys", (dir / "missing.keys").string()},
       {world, "--wav"},
       {world, "--state", ""},
@@ -281,14 +282,47 @@ TEST(TessalyRun, ABadKeyScriptLineIsNamedWithItsNumber) {
   EXPECT_NE(run.err.find("jump"), std::string::npos) << run.err;
 }
 
-TEST(TessalyRun, CheatLinesAreAcceptedWithANote) {
+// Each cheat line is typed into the console that kp0 opened; Enter carries it out, plays
+// the console's sound and lets the game go on.
+TEST(TessalyRun, ACheatLineGivesWhatTheCheatGives) {
   const auto dir = testing::ScratchDir();
   const auto world = WriteGemWorld(dir);
-  const auto keys = WriteText(dir / "c.keys", "1 p\n1 kp0\ncheat ammo\n2 -\n");
+  const auto keys = WriteText(dir / "c.keys",
+                              "1 p\n"
+                              "1 kp0\ncheat ammo\n1 -\n"
+                              "1 kp0\ncheat Keys\n1 -\n"
+                              "1 kp0\ncheat zap\n2 -\n");
   const RunResult run = RunTool(dir, {world.string(), "--keys", keys.string(), "--state", "-"});
   ASSERT_EQ(run.status, 0) << run.err;
-  EXPECT_NE(run.err.find("line 3"), std::string::npos) << run.err;
-  EXPECT_TRUE(ParseState(run.out).at("GameActive").get<bool>()) << "Enter closed the console";
+  EXPECT_TRUE(run.err.empty()) << run.err;
+  const Json state = ParseState(run.out);
+  EXPECT_TRUE(state.at("GameActive").get<bool>()) << "Enter closed the console";
+  EXPECT_EQ(state.at("ammo"), 5);
+  EXPECT_FALSE(state.at("Keys")[0].get<bool>());
+  for (std::size_t k = 1; k <= 7; ++k) EXPECT_TRUE(state.at("Keys")[k].get<bool>()) << k;
+  // The gem east of the player and the wall south of it are gone; the ammo beyond stays.
+  EXPECT_EQ(ElementAt(state, 31, 12), kEmpty);
+  EXPECT_EQ(ElementAt(state, 30, 13), kEmpty);
+  EXPECT_EQ(ElementAt(state, 32, 12), kAmmo);
+  int consoleSounds = 0;
+  for (const Json& sound : state.at("sounds")) consoleSounds += sound[1].get<long>() == 'l';
+  EXPECT_EQ(consoleSounds, 3);
+}
+
+TEST(TessalyRun, ACheatLineWithNoConsoleOpenIsIgnoredWithANote) {
+  const auto dir = testing::ScratchDir();
+  const auto world = WriteGemWorld(dir);
+  const auto keys =
+      WriteText(dir / "c.keys", "1 p\ncheat ammo\n1 kp0\ncheat gems\ncheat torches\n");
+  const RunResult run = RunTool(dir, {world.string(), "--keys", keys.string(), "--state", "-"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_NE(run.err.find("line 2"), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("line 5"), std::string::npos) << run.err;
+  EXPECT_EQ(run.err.find("line 4"), std::string::npos) << run.err;
+  const Json state = ParseState(run.out);
+  EXPECT_EQ(state.at("ammo"), 0);
+  EXPECT_EQ(state.at("gems"), 5);
+  EXPECT_EQ(state.at("torches"), 0);
 }
 
 // The left channel of a 16-bit stereo WAV file at 44,100 Hz; empty when it is not one.

@@ -3,6 +3,8 @@
 #include <iostream>
 #include <memory>
 
+#include "png/picture_file.h"
+
 namespace tessaly::tools {
 
 namespace {
@@ -26,6 +28,16 @@ CLI::Option* AddFile(CLI::App& app, const std::string& name, std::string& file,
   const CLI::Validator named(
       [](const std::string& text) { return text.empty() ? "needs a file name" : ""; }, "");
   return app.add_option(name, file, description)->type_name("FILE")->check(named);
+}
+
+CLI::Option* AddPictureFile(CLI::App& app, const std::string& name, std::string& file,
+                            const std::string& description) {
+  const CLI::Validator picture(
+      [](const std::string& text) {
+        return PictureFormatOf(text) ? "" : "needs a .bmp or .png file name";
+      },
+      "");
+  return AddFile(app, name, file, description)->check(picture);
 }
 
 CommandLine::CommandLine(const std::string& program, const std::string& description,

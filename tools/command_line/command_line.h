@@ -32,6 +32,10 @@ class CommandLine {
 CLI::Option* AddFile(CLI::App& app, const std::string& name, std::string& file,
                      const std::string& description);
 
+// A file name that must end in .png or .bmp, in any case, as PictureFormatOf reads it.
+CLI::Option* AddPictureFile(CLI::App& app, const std::string& name, std::string& file,
+                            const std::string& description);
+
 // An option or positional holding a whole number in decimal digits in least..most. CLI11's
 // own reading would also take octal and hexadecimal, and wrap a negative unsigned value.
 template <typename Number>

@@ -1,7 +1,5 @@
 #include "arguments.h"
 
-#include <cctype>
-
 #include "command_line/command_line.h"
 
 namespace tessaly::run {
@@ -12,21 +10,6 @@ constexpr const char* kUsage =
     "usage: tessaly-run WORLD [--restore] [--keys FILE] [--ticks N] [--random-keys] [--seed N]\n"
     "                   [--no-sound] [--state FILE] [--screenshot FILE] [--save FILE]\n"
     "                   [--wav FILE] [--report-memory]\n";
-
-bool HasExtension(const std::string& path, const std::string& extension) {
-  if (path.size() < extension.size()) return false;
-  std::string tail = path.substr(path.size() - extension.size());
-  for (char& c : tail) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return tail == extension;
-}
-
-const CLI::Validator kPicture(
-    [](const std::string& name) {
-      return HasExtension(name, ".bmp") || HasExtension(name, ".png")
-                 ? ""
-                 : "needs a .bmp or .png file name";
-    },
-    "");
 
 void AddOptions(CLI::App& app, Arguments& a) {
   tools::AddFile(app, "WORLD", a.world, "the world file, or with --restore the saved game")
@@ -42,8 +25,8 @@ void AddOptions(CLI::App& app, Arguments& a) {
   app.add_flag("--no-sound", a.noSound, "run as without a sound device");
   tools::AddFile(app, "--state", a.stateFile,
                  "write the game state as JSON; - for standard output");
-  tools::AddFile(app, "--screenshot", a.screenshotFile, "write the final screen, .bmp or .png")
-      ->check(kPicture);
+  tools::AddPictureFile(app, "--screenshot", a.screenshotFile,
+                        "write the final screen, .bmp or .png");
   tools::AddFile(app, "--save", a.saveFile, "write the game as a saved game");
   tools::AddFile(app, "--wav", a.wavFile, "write the run's sounds as a WAV file");
   app.add_flag("--report-memory", a.reportMemory, "print the peak resident memory at the end");
@@ -56,7 +39,8 @@ std::optional<int> ReadArguments(int argc, char** argv, Arguments& arguments) {
                           kUsage);
   AddOptions(line.app(), arguments);
   if (const auto status = line.Parse(argc, argv)) return status;
-  arguments.screenshotPng = HasExtension(arguments.screenshotFile, ".png");
+  arguments.screenshotFormat =
+      PictureFormatOf(arguments.screenshotFile).value_or(PictureFormat::Bmp);
   return std::nullopt;
 }
 

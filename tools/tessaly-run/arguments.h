@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "png/picture_file.h"
+
 namespace tessaly::run {
 
 struct Arguments {
@@ -19,7 +21,7 @@ struct Arguments {
   bool reportMemory = false;  // print the peak resident size at the end
   std::string stateFile;      // "-" for standard output
   std::string screenshotFile;
-  bool screenshotPng = false;  // else a BMP
+  PictureFormat screenshotFormat = PictureFormat::Bmp;
   std::string saveFile;
   std::string wavFile;  // the sounds of the run, rendered
 };

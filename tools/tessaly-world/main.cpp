@@ -61,13 +61,14 @@ int main(int argc, char** argv) {
   CLI::App* render =
       AddCommand(app, "render", "the board as the title screen shows it", words.world);
   AddBoard(*render, words.board);
-  tools::AddFile(*render, "OUT", words.out, "the picture: PNG when it ends in .png, else BMP")
+  tools::AddPictureFile(*render, "OUT", words.out, "the picture to write, .png or .bmp")
       ->required();
   if (argc > 1 && !IsCommandOrOption(app, argv[1]))
     return line.Refuse(std::string("unknown command ") + argv[1]);
   if (const auto status = line.Parse(argc, argv)) return *status;
   if (info->parsed()) return InfoCommand(words.world);
   if (dump->parsed()) return DumpCommand(words.world, words.board);
-  if (render->parsed()) return RenderCommand(words.world, words.board, words.out);
+  if (render->parsed())
+    return RenderCommand(words.world, words.board, words.out, *PictureFormatOf(words.out));
   return line.Refuse("a command is needed: info, dump or render");
 }

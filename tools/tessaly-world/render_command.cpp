@@ -1,15 +1,12 @@
 // `tessaly-world render WORLD BOARD OUT`: draws a board as the title screen shows it and
-// writes the picture, a PNG when OUT ends in ".png", else the game's BMP screenshot.
+// writes the picture, a PNG or the game's BMP screenshot as OUT's extension says.
 #include "render_command.h"
 
-#include <algorithm>
-#include <cctype>
 #include <iostream>
 #include <string>
 
-#include "display/screen.h"
 #include "headless/headless.h"
-#include "png/png_writer.h"
+#include "png/picture_file.h"
 #include "world/board_view.h"
 #include "world/game.h"
 #include "world/world_reader.h"
@@ -18,26 +15,15 @@ namespace tessaly {
 
 namespace {
 
-bool EndsWithPng(std::string path) {
-  std::transform(path.begin(), path.end(), path.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return path.size() >= 4 && path.compare(path.size() - 4, 4, ".png") == 0;
-}
-
 void ReportMessageBoxes(const HeadlessPlatform& platform) {
   for (const RecordedMessageBox& box : platform.messageBoxes)
     std::cerr << "tessaly-world: " << box.title << ": " << box.text << "\n";
 }
 
-bool WritePicture(const Screen& screen, const std::string& path) {
-  if (EndsWithPng(path))
-    return WritePng(path, kScreenWidth, kScreenHeight, TopDownPixels(screen), screen.palette);
-  return SaveScreenshot(screen, path);
-}
-
 }  // namespace
 
-int RenderCommand(const std::string& world, int board, const std::string& out) {
+int RenderCommand(const std::string& world, int board, const std::string& out,
+                  PictureFormat format) {
   HeadlessPlatform platform;
   auto game = MakeGame(platform.seams());
   game->loop.Speed = 5;  // what Load World sets before it opens the world
@@ -51,7 +37,7 @@ int RenderCommand(const std::string& world, int board, const std::string& out) {
     return 1;
   }
   RedrawBoard(*game, board);
-  if (!WritePicture(game->screen, out)) {
+  if (!WritePicture(game->screen, out, format)) {
     std::cerr << "tessaly-world: cannot write " << out << "\n";
     return 1;
   }

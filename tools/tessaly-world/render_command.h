@@ -3,9 +3,12 @@
 
 #include <string>
 
+#include "png/picture_file.h"
+
 namespace tessaly {
 
-// `board` is 1..100; returns the exit status.
-int RenderCommand(const std::string& world, int board, const std::string& out);
+// `board` is 1..100; `format` is the one `out` names. Returns the exit status.
+int RenderCommand(const std::string& world, int board, const std::string& out,
+                  PictureFormat format);
 
 }  // namespace tessaly
