@@ -10,8 +10,10 @@ cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DTESSALY_SANITIZE=ON -DTESSAL
 cmake --build build/test -j"$jobs"
 ctest --test-dir build/test --output-on-failure -j"$jobs" | tee build/test/ctest-summary.log
 
-# A second, small build with the desktop off: the core and the two tools alone.
+# A second, small build with the desktop off: the core and the two tools alone. Then the
+# Debian package, installed, run from /usr and removed again.
 scripts/check-desktop-off.sh
+scripts/check-package.sh
 
 # The fuzz targets, briefly, over their seed corpora (a clang build of their own), and a
 # short soak of the headless runner with memory that must stay flat.
