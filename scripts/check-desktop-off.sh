@@ -16,7 +16,7 @@ fail() {
 # A fresh cache, so an entry left by an earlier configure cannot hide what this one did.
 cmake --fresh -S . -B "$out" -DTESSALY_DESKTOP=OFF -DBUILD_TESTING=OFF -DTESSALY_WERROR=ON \
   >"$out.configure.log" 2>&1 || { cat "$out.configure.log" >&2; fail "the configure failed"; }
-looked=$(grep -vE '^(//|#)' "$out/CMakeCache.txt" | grep -iE 'qt6|sdl2|openmpt' || true)
+looked=$(grep -vE '^(//|#)' "$out/CMakeCache.txt" | grep -iE 'qt6|sdl2|openmpt' | head -5 || true)
 [ -z "$looked" ] || fail "the configure looked for the desktop's libraries:"$'\n'"$looked"
 cmake --build "$out" -j"$jobs" >"$out.build.log" 2>&1 || { cat "$out.build.log" >&2; fail "the build failed"; }
 [ ! -e "$out/tessaly" ] || fail "the desktop program was built"
