@@ -237,7 +237,7 @@ void TickWithKeyByte(Game& game, std::uint8_t keys) {
     if (code) KeyDown(game, code);
   const long target = game.loop.ticks + 1;
   for (int pass = 0; pass < 2 && game.loop.ticks < target; ++pass) {
-    if (!game.loop.Entered || game.loop.QuitRequested) break;
+    if (!game.loop.entered || game.loop.quitRequested) break;
     RunPass(game);
   }
   for (int code : down)
@@ -246,7 +246,7 @@ void TickWithKeyByte(Game& game, std::uint8_t keys) {
 
 void PlayKeys(Game& game, std::span<const std::uint8_t> keys) {
   for (const std::uint8_t k : keys) {
-    if (!game.loop.Entered || game.loop.QuitRequested) return;
+    if (!game.loop.entered || game.loop.quitRequested) return;
     TickWithKeyByte(game, k);
     CheckRing(game);
   }

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "demo_boards.h"
+#include "demo_world/demo_boards.h"
 #include "fuzz_game.h"
 #include "world/board_encoder.h"
 #include "world/board_view.h"
@@ -114,7 +114,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   const std::string_view keys = parts.size() == 5 ? parts[4] : std::string_view{};
   for (int tick = 0; tick < kTicks; ++tick) {
-    if (!game.loop.Entered || game.loop.QuitRequested) break;
+    if (!game.loop.entered || game.loop.quitRequested) break;
     const bool haveKey = static_cast<std::size_t>(tick) < keys.size();
     const std::uint8_t key = haveKey                 ? static_cast<std::uint8_t>(keys[tick])
                              : game.state.ScrollOpen ? kCloseKey

@@ -6,10 +6,12 @@ packages=(
   cmake g++ make pkg-config
   libgtest-dev libgmock-dev googletest libbenchmark-dev libpng-dev
   libopenmpt-dev libsdl2-dev libxmp-dev
+  nlohmann-json3-dev libcli11-dev
   imagemagick unifont
   qt6-base-dev libgl-dev
   xvfb xdotool openbox x11-utils
   clang-14 libclang-rt-14-dev
+  man-db appstream dpkg-dev file
 )
 packages+=("$@")
 
@@ -25,5 +27,22 @@ sudo=""
 if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi
 echo "Installing: ${missing[*]}"
 export DEBIAN_FRONTEND=noninteractive
-$sudo apt-get update -qq
-$sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+# Another install may be running: wait for the package manager's locks rather than fail.
+# apt-get waits for the dpkg lock when told to, but "update" gives up at once on the lock
+# of the package lists while another update holds it, so it is tried again meanwhile.
+lock_wait=600
+apt=(apt-get -o "DPkg::Lock::Timeout=$lock_wait")
+if [ -n "$sudo" ]; then apt=("$sudo" "${apt[@]}"); fi
+for ((waited = 0; ; waited += 5)); do
+  if output=$("${apt[@]}" update -qq 2>&1); then
+    [ -n "$output" ] && echo "$output" >&2
+    break
+  fi
+  if ! grep -q "Could not get lock" <<<"$output" || [ $waited -ge $lock_wait ]; then
+    echo "$output" >&2
+    exit 1
+  fi
+  [ $waited -eq 0 ] && echo "Waiting for another package install to finish..."
+  sleep 5
+done
+"${apt[@]}" install -y -qq --no-install-recommends "${missing[@]}"

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cstdint>
 #include <fstream>
-#include <iterator>
 #include <libopenmpt/libopenmpt.hpp>
 #include <vector>
 
 #include "audio/error_codes.h"
+#include "audio/module_layout.h"
 
 namespace tessaly::audio {
 
@@ -15,10 +15,15 @@ namespace {
 
 constexpr std::size_t kFadeFrames = 128;  // about 3 ms
 
+// Reads through the stream rather than its buffer: the stream turns a read that fails (a
+// folder in the file's place, a failing disk) into its bad state, where the buffer throws.
 bool ReadWholeFile(const std::string& path, std::vector<char>& bytes) {
   std::ifstream file(path, std::ios::binary);
   if (!file) return false;
-  bytes.assign(std::istreambuf_iterator<char>(file), {});
+  std::vector<char> chunk(1 << 16);
+  bytes.clear();
+  while (file.read(chunk.data(), static_cast<std::streamsize>(chunk.size())) || file.gcount() > 0)
+    bytes.insert(bytes.end(), chunk.data(), chunk.data() + file.gcount());
   return !file.bad();
 }
 
@@ -62,6 +67,7 @@ ModulePlayer::~ModulePlayer() = default;
 int ModulePlayer::Load(const std::string& path) {
   std::vector<char> bytes;
   if (!ReadWholeFile(path, bytes)) return kCannotOpenFile;
+  if (!ModuleLiesInsideItsFile(bytes, kRequiredPositions)) return kUnsupportedFormat;
   std::unique_ptr<openmpt::module> loaded;
   try {
     loaded = std::make_unique<openmpt::module>(bytes);

@@ -21,6 +21,7 @@ class WavFile {
  public:
   WavFile(const std::string& path, std::size_t frames)
       : out_(path, std::ios::binary | std::ios::trunc) {
+    assert(frames <= kWavFrameLimit);
     const auto dataBytes = static_cast<std::uint32_t>(frames * 4);
     tag("RIFF");
     u32(36 + dataBytes);
@@ -91,12 +92,15 @@ std::vector<float> RenderTimeline(ModulePlayer& player, const std::vector<TimedP
   return stereo;
 }
 
-bool WriteTimelineWav(const std::string& path, ModulePlayer& player,
-                      const std::vector<TimedPosition>& played, double seconds) {
-  WavFile wav(path, FrameAt(seconds));
+WavWrite WriteTimelineWav(const std::string& path, ModulePlayer& player,
+                          const std::vector<TimedPosition>& played, double seconds,
+                          std::uint64_t frameLimit) {
+  const std::size_t frames = FrameAt(seconds);
+  if (frames > std::min(frameLimit, kWavFrameLimit)) return WavWrite::TooLong;
+  WavFile wav(path, frames);
   RenderTimeline(player, played, seconds,
-                 [&](const float* block, std::size_t frames) { wav.Append(block, frames); });
-  return wav.Close();
+                 [&](const float* block, std::size_t n) { wav.Append(block, n); });
+  return wav.Close() ? WavWrite::Written : WavWrite::Failed;
 }
 
 }  // namespace tessaly::audio

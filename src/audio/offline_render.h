@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -27,9 +28,17 @@ void RenderTimeline(ModulePlayer& player, const std::vector<TimedPosition>& play
 std::vector<float> RenderTimeline(ModulePlayer& player, const std::vector<TimedPosition>& played,
                                   double seconds);
 
-// Renders straight into a 16-bit PCM stereo WAV file, so a long run needs little memory;
-// false when the file cannot be written.
-bool WriteTimelineWav(const std::string& path, ModulePlayer& player,
-                      const std::vector<TimedPosition>& played, double seconds);
+// The most frames a 16-bit stereo WAV file can hold (about 6 hours 45 minutes): the sizes in
+// its header are 32-bit counts of bytes.
+inline constexpr std::uint64_t kWavFrameLimit = (0xFFFFFFFFull - 36) / 4;
+
+enum class WavWrite { Written, TooLong, Failed };
+
+// Renders straight into a 16-bit PCM stereo WAV file, so a long run needs little memory.
+// Sound longer than `frameLimit` frames is refused before the file is made, so no file
+// claims a length it does not hold; Failed when the file cannot be written.
+WavWrite WriteTimelineWav(const std::string& path, ModulePlayer& player,
+                          const std::vector<TimedPosition>& played, double seconds,
+                          std::uint64_t frameLimit = kWavFrameLimit);
 
 }  // namespace tessaly::audio

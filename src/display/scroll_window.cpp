@@ -189,7 +189,7 @@ void DrawTitle(Game& game) {
 
 std::string OwnerName(Game& game) {
   const ScrollState& scroll = game.scroll;
-  int board = scroll.ScrollOwnerBoard;
+  int board = scroll.scrollOwnerBoard;
   if (!IsBoardNumber(board)) board = game.state.CurrentBoard;
   if (!IsBoardNumber(board) || !IsSlotNumber(scroll.ScrollOwner)) return {};
   return game.creature(board, scroll.ScrollOwner).Name;
@@ -240,7 +240,7 @@ void CloseTextWindow(Game& game) {
   st.ScrollOpen = false;
   // The owner hears the choice on its own board, even when the player has left it.
   const int board =
-      IsBoardNumber(scroll.ScrollOwnerBoard) ? scroll.ScrollOwnerBoard : st.CurrentBoard;
+      IsBoardNumber(scroll.scrollOwnerBoard) ? scroll.scrollOwnerBoard : st.CurrentBoard;
   for (std::size_t i = 1; i < scroll.ScrollText.size(); ++i) {
     ScrollChoice& entry = scroll.ScrollText[i];
     if (!entry.text.empty() && scroll.ScrollLineNo[i] == scroll.ScrollCurrent &&

@@ -29,8 +29,8 @@ void ReadKeys(Game& game, Creature& player) {
   const int arrow = ArrowDown(game);
   if (arrow == kIdle) return;
   // An arrow ends a pause made with the pause key, and the step or shot goes ahead.
-  if (game.state.PausedByPlayer) {
-    game.state.PausedByPlayer = false;
+  if (game.state.pausedByPlayer) {
+    game.state.pausedByPlayer = false;
     game.state.Running = true;
   }
   if (ShiftDown(game)) {
@@ -92,7 +92,7 @@ void SteerPlayer(Game& game, Creature& player) {
   }
   // The entry pause ends once the player has stepped away from where it came in.
   const Board& here = game.current();
-  if (!game.state.PausedByPlayer && (player.Xloc != here.EnterX || player.Yloc != here.EnterY)) {
+  if (!game.state.pausedByPlayer && (player.Xloc != here.EnterX || player.Yloc != here.EnterY)) {
     game.state.Running = true;
   }
 }

@@ -29,7 +29,7 @@ void CountDownDebugReveal(Game& game) {
     --keys.DebugRevealCount;
     return;
   }
-  game.options.DebugMenuVisible = true;
+  game.options.debugMenuVisible = true;
   if (game.seams.menu) game.seams.menu->SetVisible(MenuItem::DebugMenu, true);
 }
 
@@ -37,14 +37,14 @@ void StartPlaying(Game& game) {
   NewGame(game);
   // The entry pause: it ends once the player steps away from the entry tile.
   game.state.Running = false;
-  game.state.PausedByPlayer = false;
+  game.state.pausedByPlayer = false;
 }
 
 void TogglePause(Game& game) {
   GameState& st = game.state;
   st.Running = !st.Running;
   // A pause made by this key stays until the key or an arrow ends it.
-  st.PausedByPlayer = !st.Running;
+  st.pausedByPlayer = !st.Running;
   DrawStatusLine(game);
 }
 
@@ -60,7 +60,7 @@ void ReturnToTitle(Game& game) {
   st.Mode = kModeTitle;
   st.GameOver = false;
   // A pause made with the pause key belonged to the game just left.
-  st.PausedByPlayer = false;
+  st.pausedByPlayer = false;
   // Every board is decoded afresh from the world file when it is next shown or entered.
   for (Board& board : game.boards) board = Board{};
   RedrawBoard(game, 1);
@@ -86,7 +86,7 @@ bool HandleCommandKeys(Game& game) {
   if (KeyIsDown(game, kKeyS) && st.Mode == kModeTitle) StepSpeed(game);
   if (KeyIsDown(game, kKeyQ) || KeyIsDown(game, kKeyEscape)) {
     if (st.Mode != kModePlaying) {
-      game.loop.QuitRequested = true;
+      game.loop.quitRequested = true;
       return false;
     }
     ReturnToTitle(game);

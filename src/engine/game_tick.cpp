@@ -35,6 +35,9 @@ bool TickMayRun(const Game& game) {
 bool ServeScrollWindow(Game& game) {
   ScrollState& scroll = game.scroll;
   if (KeyIsDown(game, kKeyEnter) || KeyIsDown(game, kKeyEscape)) {
+    // The key that closes the window does nothing else: Escape would also quit the game.
+    UseUpKey(game, kKeyEnter);
+    UseUpKey(game, kKeyEscape);
     CloseTextWindow(game);
     return true;
   }

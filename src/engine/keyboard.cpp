@@ -21,8 +21,9 @@ void PollKeys(Game& game) {
   if (!keys.foreground) return;
   // Without a short cut the loop runs over whole words: it runs on every tick.
   for (int code = 1; code <= 255; ++code) {
-    keys.KeyState[code] =
-        (static_cast<int>(keys.held[code]) | static_cast<int>(keys.pressedSincePoll[code])) != 0;
+    const int down =
+        static_cast<int>(keys.held[code]) | static_cast<int>(keys.pressedSincePoll[code]);
+    keys.KeyState[code] = (down & ~static_cast<int>(keys.usedUp[code])) != 0;
     keys.pressedSincePoll[code] = false;
   }
 }
@@ -38,19 +39,29 @@ void KeyDown(Game& game, int code) {
 }
 
 void KeyUp(Game& game, int code) {
-  if (IsKeyCode(code)) game.keyboard.held[code] = false;
+  if (!IsKeyCode(code)) return;
+  game.keyboard.held[code] = false;
+  game.keyboard.usedUp[code] = false;
+}
+
+void UseUpKey(Game& game, int code) {
+  if (!KeyIsDown(game, code)) return;
+  KeyboardState& keys = game.keyboard;
+  keys.KeyState[code] = false;
+  // A tap already released is over; its next press counts.
+  keys.usedUp[code] = keys.held[code];
 }
 
 void SetForeground(Game& game, bool foreground) {
-  game.keyboard.foreground = foreground;
-}
-
-void ReleaseHeldKeys(Game& game) {
   KeyboardState& keys = game.keyboard;
-  for (int code = 1; code <= 255; ++code) {
-    if (keys.held[code]) keys.KeyState[code] = false;
-    keys.held[code] = false;
-  }
+  keys.foreground = foreground;
+  if (foreground) return;
+  // Releases now go to the other window, and a tap made just before would count on every
+  // tick until the window came back.
+  keys.KeyState.fill(false);
+  keys.held.fill(false);
+  keys.pressedSincePoll.fill(false);
+  keys.usedUp.fill(false);
 }
 
 }  // namespace tessaly

@@ -26,9 +26,10 @@ bool KeyIsDown(const Game& game, int code);
 // Frontend events, carrying virtual-key codes.
 void KeyDown(Game& game, int code);
 void KeyUp(Game& game, int code);
+// The press of a key that is down has done its work: the key counts as up from now on, in
+// this tick too, until it is released and pressed again.
+void UseUpKey(Game& game, int code);
+// Losing the foreground lets go of every key, held or tapped since the last poll.
 void SetForeground(Game& game, bool foreground);
-// The window lost the keyboard, so key releases go elsewhere: every key held down counts as
-// released at once. Presses since the last poll still count at the next one.
-void ReleaseHeldKeys(Game& game);
 
 }  // namespace tessaly

@@ -20,7 +20,7 @@ int PassSleep(const Game& game) {
 
 void EnterMainLoop(Game& game) {
   if (game.loop.Speed == 0) game.loop.Speed = 5;
-  game.loop.Entered = true;
+  game.loop.entered = true;
   ++game.loop.loads;
 }
 
@@ -29,15 +29,15 @@ void RunPass(Game& game) {
   const long loadsBefore = loop.loads;
   game.seams.events->ProcessPendingEvents();
   // A load from the menu starts play afresh: what this pass would have done is dropped.
-  if (!loop.Entered || loop.QuitRequested || loop.loads != loadsBefore) return;
+  if (!loop.entered || loop.quitRequested || loop.loads != loadsBefore) return;
   game.seams.events->Sleep(PassSleep(game));
   loop.TickPhase = !loop.TickPhase;
   MusicStep(game);
-  if (loop.TickPhase && loop.ExecutionEnabled) GameTick(game);
+  if (loop.TickPhase && loop.executionEnabled) GameTick(game);
 }
 
 void MainLoop(Game& game) {
-  while (!game.loop.QuitRequested) RunPass(game);
+  while (!game.loop.quitRequested) RunPass(game);
 }
 
 void StartUp(Game& game) {

@@ -2,7 +2,7 @@
 //
 //   COUNT KEYS    hold KEYS down for COUNT game ticks; KEYS is "-" or names joined by "+"
 //   answer PATH   the answer of the next file dialog
-//   cheat TEXT    text typed into the cheat console, then Enter
+//   cheat TEXT    text typed into the cheat console that kp0 opened, then Enter
 //
 // "#" starts a comment; blank lines are skipped.
 #pragma once

@@ -1,6 +1,7 @@
 #include "headless/state_json.h"
 
 #include <cstdio>
+#include <nlohmann/json.hpp>
 
 #include "display/cp437_unicode.h"
 #include "display/scroll_window.h"
@@ -10,45 +11,87 @@ namespace tessaly {
 
 namespace {
 
-std::string Bool(bool value) {
-  return value ? "true" : "false";
-}
+using Json = nlohmann::ordered_json;
 
-// Collects "key": value members of one object, one a line at the given indent.
-class ObjectWriter {
- public:
-  explicit ObjectWriter(int indent) : indent_(indent) {}
-  void Add(std::string_view key, const std::string& value) {
-    text_ += first_ ? "\n" : ",\n";
-    first_ = false;
-    text_ += std::string(indent_ + 2, ' ') + JsonString(key) + ": " + value;
+// The text in UTF-8 as the screen shows it: every byte is its code page 437 character,
+// except code 0 and the line ends CR and LF, which keep their meaning.
+std::string ShownText(std::string_view text) {
+  std::string out;
+  for (const char ch : text) {
+    const auto byte = static_cast<unsigned char>(ch);
+    const bool control = byte == 0 || byte == '\r' || byte == '\n';
+    const unsigned code = control ? unsigned{byte} : unsigned{kCp437ToUnicode[byte]};
+    if (code < 0x80) {
+      out += static_cast<char>(code);
+    } else if (code < 0x800) {
+      out += static_cast<char>(0xC0 | code >> 6);
+      out += static_cast<char>(0x80 | (code & 0x3F));
+    } else {
+      out += static_cast<char>(0xE0 | code >> 12);
+      out += static_cast<char>(0x80 | (code >> 6 & 0x3F));
+      out += static_cast<char>(0x80 | (code & 0x3F));
+    }
   }
-  void Add(std::string_view key, long value) { Add(key, std::to_string(value)); }
-  std::string Close() { return "{" + text_ + "\n" + std::string(indent_, ' ') + "}"; }
-
- private:
-  int indent_;
-  bool first_ = true;
-  std::string text_;
-};
-
-std::string Array(const std::vector<std::string>& items, int indent) {
-  if (items.empty()) return "[]";
-  std::string text = "[";
-  for (std::size_t i = 0; i < items.size(); ++i)
-    text += (i ? ",\n" : "\n") + std::string(indent + 2, ' ') + items[i];
-  return text + "\n" + std::string(indent, ' ') + "]";
+  return out;
 }
 
-std::string InlineArray(const std::vector<std::string>& items) {
-  std::string text = "[";
-  for (std::size_t i = 0; i < items.size(); ++i) text += (i ? ", " : "") + items[i];
-  return text + "]";
+// A number, true, false, null or a string, in plain ASCII; line ends are written as
+// \u000d and \u000a, as the runner always has.
+std::string Scalar(const Json& value) {
+  const std::string text = value.dump(-1, ' ', true);
+  std::string out;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != '\\') {
+      out += text[i];
+      continue;
+    }
+    const char escaped = text[++i];
+    out += escaped == 'r' ? "\\u000d" : escaped == 'n' ? "\\u000a" : std::string{'\\', escaped};
+  }
+  return out;
+}
+
+// One member or item a line at two more spaces each level, or the whole value on one line.
+enum class Layout { kLines, kOneLine, kItemsOnOneLine };
+
+// The short records of fixed shape (the keys, the flags, each message box and each sound)
+// read best on one line.
+Layout LayoutOf(const std::string& key) {
+  if (key == "Keys" || key == "WorldFlags") return Layout::kOneLine;
+  if (key == "messageBoxes" || key == "sounds") return Layout::kItemsOnOneLine;
+  return Layout::kLines;
+}
+
+void Write(std::string& out, const Json& value, int indent, Layout layout) {
+  if (!value.is_structured()) {
+    out += Scalar(value);
+    return;
+  }
+  const bool object = value.is_object();
+  if (value.empty()) {
+    out += object ? "{}" : "[]";
+    return;
+  }
+  const bool oneLine = layout == Layout::kOneLine;
+  const std::string lead = oneLine ? "" : "\n" + std::string(indent + 2, ' ');
+  const Layout itemLayout =
+      oneLine || layout == Layout::kItemsOnOneLine ? Layout::kOneLine : Layout::kLines;
+  out += object ? '{' : '[';
+  bool first = true;
+  for (const auto& member : value.items()) {
+    out += first ? lead : (oneLine ? ", " : "," + lead);
+    first = false;
+    if (object) out += Scalar(member.key()) + ": ";
+    Write(out, member.value(), indent + 2,
+          object && !oneLine ? LayoutOf(member.key()) : itemLayout);
+  }
+  if (!oneLine) out += "\n" + std::string(indent, ' ');
+  out += object ? '}' : ']';
 }
 
 // 25 rows of 120 lower-case hex digits, two per tile of x 1..60.
-std::string GridRows(const TileGrid& grid, int indent) {
-  std::vector<std::string> rows;
+Json GridRows(const TileGrid& grid) {
+  Json rows = Json::array();
   for (int y = 1; y <= kPlayHeight; ++y) {
     std::string row;
     for (int x = 1; x <= kPlayWidth; ++x) {
@@ -56,146 +99,126 @@ std::string GridRows(const TileGrid& grid, int indent) {
       std::snprintf(digits, sizeof digits, "%02x", grid(x, y));
       row += digits;
     }
-    rows.push_back(JsonString(row));
+    rows.push_back(row);
   }
-  return Array(rows, indent);
+  return rows;
 }
 
-std::string BoardJson(const Board& board) {
-  ObjectWriter w(2);
-  w.Add("BoardName", JsonString(board.BoardName));
-  w.Add("Message", JsonString(board.Message));
-  w.Add("MessageTime", board.MessageTime);
-  w.Add("Dark", Bool(board.Dark));
-  w.Add("ExitNorth", board.ExitNorth);
-  w.Add("ExitSouth", board.ExitSouth);
-  w.Add("ExitWest", board.ExitWest);
-  w.Add("ExitEast", board.ExitEast);
-  w.Add("EnterX", board.EnterX);
-  w.Add("EnterY", board.EnterY);
-  w.Add("ElementGrid", GridRows(board.ElementGrid, 4));
-  w.Add("ColorGrid", GridRows(board.ColorGrid, 4));
-  return w.Close();
+Json BoardJson(const Board& board) {
+  Json j;
+  j["BoardName"] = ShownText(board.BoardName);
+  j["Message"] = ShownText(board.Message);
+  j["MessageTime"] = board.MessageTime;
+  j["Dark"] = board.Dark;
+  j["ExitNorth"] = board.ExitNorth;
+  j["ExitSouth"] = board.ExitSouth;
+  j["ExitWest"] = board.ExitWest;
+  j["ExitEast"] = board.ExitEast;
+  j["EnterX"] = board.EnterX;
+  j["EnterY"] = board.EnterY;
+  j["ElementGrid"] = GridRows(board.ElementGrid);
+  j["ColorGrid"] = GridRows(board.ColorGrid);
+  return j;
 }
 
-std::string CreatureJson(int slot, const Creature& c) {
-  ObjectWriter w(4);
-  w.Add("slot", slot);
-  w.Add("ID", c.ID);
-  w.Add("Xloc", c.Xloc);
-  w.Add("Yloc", c.Yloc);
-  w.Add("Xstep", c.Xstep);
-  w.Add("Ystep", c.Ystep);
-  w.Add("Cycle", c.Cycle);
-  w.Add("Cyclesleft", c.Cyclesleft);
-  w.Add("P1", c.P1);
-  w.Add("P2", c.P2);
-  w.Add("P3", c.P3);
-  w.Add("UnderID", c.UnderID);
-  w.Add("UnderColor", c.UnderColor);
-  w.Add("Pointer", c.Pointer);
-  w.Add("Name", JsonString(c.Name));
-  w.Add("Walkdirection", c.Walkdirection);
-  w.Add("Harmful", Bool(c.Harmful));
-  w.Add("Color", c.Color);
-  return w.Close();
+Json CreatureJson(int slot, const Creature& c) {
+  Json j;
+  j["slot"] = slot;
+  j["ID"] = c.ID;
+  j["Xloc"] = c.Xloc;
+  j["Yloc"] = c.Yloc;
+  j["Xstep"] = c.Xstep;
+  j["Ystep"] = c.Ystep;
+  j["Cycle"] = c.Cycle;
+  j["Cyclesleft"] = c.Cyclesleft;
+  j["P1"] = c.P1;
+  j["P2"] = c.P2;
+  j["P3"] = c.P3;
+  j["UnderID"] = c.UnderID;
+  j["UnderColor"] = c.UnderColor;
+  j["Pointer"] = c.Pointer;
+  j["Name"] = ShownText(c.Name);
+  j["Walkdirection"] = c.Walkdirection;
+  j["Harmful"] = c.Harmful;
+  j["Color"] = c.Color;
+  return j;
 }
 
-std::string CreaturesJson(Game& game, int b) {
-  std::vector<std::string> items;
+Json CreaturesJson(Game& game, int b) {
+  Json items = Json::array();
   for (int slot = 1; slot <= kSlotCount; ++slot) {
     const Creature& c = game.creature(b, slot);
     if (!c.Dead) items.push_back(CreatureJson(slot, c));
   }
-  return Array(items, 2);
+  return items;
 }
 
-std::string MessageBoxesJson(const RunRecord& record) {
-  std::vector<std::string> items;
+Json MessageBoxesJson(const RunRecord& record) {
+  Json items = Json::array();
   if (record.messageBoxes)
     for (const auto& box : *record.messageBoxes)
-      items.push_back("{\"title\": " + JsonString(box.title) +
-                      ", \"text\": " + JsonString(box.text) + "}");
-  return Array(items, 2);
+      items.push_back(Json{{"title", ShownText(box.title)}, {"text", ShownText(box.text)}});
+  return items;
 }
 
-std::string SoundsJson(const RunRecord& record) {
-  std::vector<std::string> items;
+Json SoundsJson(const RunRecord& record) {
+  Json items = Json::array();
   if (record.sounds)
-    for (const auto& [tick, code] : *record.sounds)
-      items.push_back("[" + std::to_string(tick) + ", " + std::to_string(code) + "]");
-  return Array(items, 2);
+    for (const auto& [tick, code] : *record.sounds) items.push_back(Json::array({tick, code}));
+  return items;
 }
 
 // The open window's text lines as the window shows them.
-std::string ScrollLinesJson(const Game& game) {
-  std::vector<std::string> items;
+Json ScrollLinesJson(const Game& game) {
+  Json items = Json::array();
   if (game.state.ScrollOpen)
     for (const std::string& line : ShownLines(game.scroll.ScrollStoredText))
-      items.push_back(JsonString(line));
-  return Array(items, 2);
+      items.push_back(ShownText(line));
+  return items;
 }
 
-void AddCounters(ObjectWriter& w, const GameState& st) {
-  w.Add("health", st.health);
-  w.Add("ammo", st.ammo);
-  w.Add("gems", st.gems);
-  w.Add("torches", st.torches);
-  w.Add("score", st.score);
-  std::vector<std::string> keys, flags;
-  for (bool key : st.Keys) keys.push_back(Bool(key));
-  for (const auto& flag : st.WorldFlags) flags.push_back(JsonString(flag));
-  w.Add("Keys", InlineArray(keys));
-  w.Add("WorldFlags", InlineArray(flags));
+void AddCounters(Json& j, const GameState& st) {
+  j["health"] = st.health;
+  j["ammo"] = st.ammo;
+  j["gems"] = st.gems;
+  j["torches"] = st.torches;
+  j["score"] = st.score;
+  j["Keys"] = st.Keys;
+  Json& flags = j["WorldFlags"] = Json::array();
+  for (const auto& flag : st.WorldFlags) flags.push_back(ShownText(flag));
 }
 
 }  // namespace
 
 std::string JsonString(std::string_view text) {
-  std::string out = "\"";
-  for (const char ch : text) {
-    const auto byte = static_cast<unsigned char>(ch);
-    if (ch == '"' || ch == '\\') {
-      out += '\\';
-      out += ch;
-    } else if (byte < 0x20 || byte >= 0x7F) {
-      // Line ends and code 0 keep their meaning; every other code is the character the
-      // screen shows for it.
-      const bool control = byte == 0 || byte == '\r' || byte == '\n';
-      char escaped[7];
-      std::snprintf(escaped, sizeof escaped, "\\u%04x",
-                    control ? unsigned{byte} : unsigned{kCp437ToUnicode[byte]});
-      out += escaped;
-    } else {
-      out += ch;
-    }
-  }
-  return out + "\"";
+  return Scalar(ShownText(text));
 }
 
 std::string StateJson(Game& game, const RunRecord& record) {
   const GameState& st = game.state;
-  ObjectWriter w(0);
-  w.Add("Mode", st.Mode);
-  w.Add("CurrentBoard", st.CurrentBoard);
-  w.Add("Running", Bool(st.Running));
-  w.Add("GameOver", Bool(st.GameOver));
-  w.Add("GameActive", Bool(st.GameActive));
-  w.Add("Speed", game.loop.Speed);
-  AddCounters(w, st);
-  w.Add("EnergizerTime", game.header.EnergizerTime);
-  w.Add("ScrollOpen", Bool(st.ScrollOpen));
-  w.Add("ScrollTitle", JsonString(game.scroll.ScrollTitle));
-  w.Add("ScrollCurrent", game.scroll.ScrollCurrent);
-  w.Add("ScrollLines", ScrollLinesJson(game));
-  w.Add("MusicString", JsonString(game.music.MusicString));
-  w.Add("ticks", game.loop.ticks);
+  Json j;
+  j["Mode"] = st.Mode;
+  j["CurrentBoard"] = st.CurrentBoard;
+  j["Running"] = st.Running;
+  j["GameOver"] = st.GameOver;
+  j["GameActive"] = st.GameActive;
+  j["Speed"] = game.loop.Speed;
+  AddCounters(j, st);
+  j["EnergizerTime"] = game.header.EnergizerTime;
+  j["ScrollOpen"] = st.ScrollOpen;
+  j["ScrollTitle"] = ShownText(game.scroll.ScrollTitle);
+  j["ScrollCurrent"] = game.scroll.ScrollCurrent;
+  j["ScrollLines"] = ScrollLinesJson(game);
+  j["MusicString"] = ShownText(game.music.MusicString);
+  j["ticks"] = game.loop.ticks;
   const bool hasBoard = IsBoardNumber(st.CurrentBoard);
-  w.Add("board", hasBoard ? BoardJson(game.board(st.CurrentBoard)) : "null");
-  w.Add("creatures", hasBoard ? CreaturesJson(game, st.CurrentBoard) : "[]");
-  w.Add("messageBoxes", MessageBoxesJson(record));
-  w.Add("sounds", SoundsJson(record));
-  return w.Close() + "\n";
+  j["board"] = hasBoard ? BoardJson(game.board(st.CurrentBoard)) : Json();
+  j["creatures"] = hasBoard ? CreaturesJson(game, st.CurrentBoard) : Json::array();
+  j["messageBoxes"] = MessageBoxesJson(record);
+  j["sounds"] = SoundsJson(record);
+  std::string out;
+  Write(out, j, 0, Layout::kLines);
+  return out + "\n";
 }
 
 }  // namespace tessaly

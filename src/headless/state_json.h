@@ -1,5 +1,8 @@
 // The game state as JSON, as the headless runner writes it: the counters, the current
-// board's tiles and creatures, the message boxes shown and the sounds started.
+// board's tiles and creatures, the message boxes shown and the sounds started. A key that
+// shows a field of the game's records is that field's name as the records spell it; a key
+// for what the runner adds is lower camel case (docs/state-json.md). Runs are compared
+// byte for byte, so keys, their order and the layout stay as they are.
 #pragma once
 
 #include <string>

@@ -118,7 +118,8 @@ void CommandChange(ScriptRun& run) {
       if (k.colour1 >= 0 && (tileColour & 0x0F) != k.colour1) continue;
       // The player is never changed away: its slot must stay the player's.
       if (IsPlayersTile(game, x, y)) continue;
-      if (const int occupant = at.Get(x, y); occupant != 0) {
+      // A recolouring keeps the tile's element, so whatever stands there stays, record and all.
+      if (const int occupant = at.Get(x, y); occupant != 0 && k.element2 != k.element1) {
         game.creature(game.state.CurrentBoard, occupant).Dead = true;
         at.Set(x, y, 0);
         slotsFull = false;

@@ -117,6 +117,7 @@ void CommandEndgame(ScriptRun& run) {
 
 void CommandPlay(ScriptRun& run) {
   std::string& music = run.game.music.MusicString;
+  if (music.size() > kPlayQueueLimit) return;
   music += '\r';
   music += CommandRest(run.line);
   music += " \r";

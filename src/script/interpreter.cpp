@@ -110,7 +110,7 @@ void ShowCollectedText(ScriptRun& run) {
   } else {
     game.scroll.ScrollTitle = run.self().Name;
     game.scroll.ScrollOwner = static_cast<std::uint8_t>(run.slot);
-    game.scroll.ScrollOwnerBoard = game.state.CurrentBoard;
+    game.scroll.scrollOwnerBoard = game.state.CurrentBoard;
     ShowTextWindow(game, run.message, 0);
   }
   run.message.clear();

@@ -8,9 +8,32 @@
 #include "script/script_run.h"
 #include "script/text_reading.h"
 #include "script/world_commands.h"
+#include "world/board_view.h"
 #include "world/game.h"
 
 namespace tessaly {
+
+namespace {
+
+// Puts the element on the object's tile in its place, and ends the object.
+void PlaceInstead(ScriptRun& run, int element, std::uint8_t colour) {
+  Creature& self = run.self();
+  const int x = self.Xloc, y = self.Yloc;
+  if (FirstFreeSlot(run.game) != 0) {
+    // A new creature takes another slot; the object's record lasts until the tick removes it.
+    PlaceElement(run.game, element, x, y, 0, colour, 1);
+    self.Dead = true;
+    return;
+  }
+  // On a full board the object's own slot, freed first, is the only one a new creature can
+  // take.
+  self.Dead = true;
+  PlaceElement(run.game, element, x, y, 0, colour, 1);
+  // A creature that took the slot stands on the empty floor the object stood on.
+  if (!self.Dead) self.UnderID = 0;
+}
+
+}  // namespace
 
 void CommandBecome(ScriptRun& run) {
   WordReader words(CommandRest(run.line));
@@ -40,13 +63,12 @@ void CommandBecome(ScriptRun& run) {
     // What the object stood on comes back instead of the new element.
     board.ElementGrid(self.Xloc, self.Yloc) = self.UnderID;
     board.ColorGrid(self.Xloc, self.Yloc) = self.UnderColor;
+    self.Dead = true;
   } else {
     std::uint8_t colourByte =
         colour >= 0 ? static_cast<std::uint8_t>(colour) : board.ColorGrid(self.Xloc, self.Yloc);
-    const int x = self.Xloc, y = self.Yloc;
-    PlaceElement(run.game, element, x, y, 0, colourByte, 1);
+    PlaceInstead(run, element, colourByte);
   }
-  run.self().Dead = true;
 }
 
 void CommandBind(ScriptRun& run) {

@@ -1,7 +1,13 @@
 // The commands through which an object changes itself, the board, the counters and the game.
 #pragma once
 
+#include <cstddef>
+
 namespace tessaly {
+
+// The play command adds nothing while more note text than this waits to be played: a
+// program that plays in a loop queues notes far faster than they sound.
+inline constexpr std::size_t kPlayQueueLimit = 4096;
 
 struct ScriptRun;
 

@@ -5,18 +5,11 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
-#include "shell/cheat_commands.h"
+#include "engine/cheat_commands.h"
 #include "shell/twips_layout.h"
-#include "sound/sound_effects.h"
 #include "world/game.h"
 
 namespace tessaly {
-
-namespace {
-
-constexpr std::uint8_t kSoundCheatDone = 'l';
-
-}  // namespace
 
 CheatWindow::CheatWindow(Game& game, QWidget* parent) : QWidget(parent, Qt::Window), game_(game) {
   setWindowTitle("Cheat");
@@ -42,8 +35,7 @@ bool CheatWindow::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
   const int key = static_cast<QKeyEvent*>(event)->key();
   if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-    RunCheat(game_, Text1->text().toLatin1().toStdString());
-    PlaySFX(game_, kSoundCheatDone);
+    EnterCheat(game_, Text1->text().toLatin1().toStdString());
     Finish();
     return true;
   }

@@ -49,7 +49,7 @@ DebugWindow::DebugWindow(Game& game, QWidget* parent) : QWidget(parent, Qt::Wind
   Label3 = new QLabel("1", this);
   HScroll2 = MakeScrollBar(this, 255);
   Check1 = new QCheckBox("Execution enabled", this);
-  Check1->setChecked(game_.loop.ExecutionEnabled);
+  Check1->setChecked(game_.loop.executionEnabled);
   Timer1 = new QTimer(this);
   Timer1->setInterval(100);
   Layout();
@@ -58,7 +58,7 @@ DebugWindow::DebugWindow(Game& game, QWidget* parent) : QWidget(parent, Qt::Wind
   connect(HScroll2, &QScrollBar::valueChanged, this, [this] { changescroll(); });
   connect(Timer1, &QTimer::timeout, this, [this] { changescroll(); });
   connect(Check1, &QCheckBox::toggled, this,
-          [this](bool checked) { game_.loop.ExecutionEnabled = checked; });
+          [this](bool checked) { game_.loop.executionEnabled = checked; });
 }
 
 void DebugWindow::Layout() {

@@ -1,42 +1,40 @@
 #include "shell/desktop_folders.h"
 
-#include <cstdlib>
-#include <filesystem>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
 
 namespace tessaly {
 
 namespace {
 
-std::string Environment(const char* name) {
-  const char* value = std::getenv(name);
-  return value ? std::string(value) : std::string();
+constexpr const char* kFolderName = "tessaly";
+
+std::string LocalPath(const QString& path) {
+  return QFile::encodeName(path).toStdString();
+}
+
+// $XDG_CONFIG_HOME/tessaly, or ~/.config/tessaly.
+QString UserConfigFolder() {
+  QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+  // Qt 6.4 passes a relative $XDG_CONFIG_HOME through, which the base directory rules say
+  // to ignore as if unset.
+  if (QFileInfo(config).isRelative()) config = QDir::homePath() + "/.config";
+  return QDir::cleanPath(config + "/" + kFolderName);
 }
 
 }  // namespace
 
-std::string XdgUserFolder() {
-  std::string config = Environment("XDG_CONFIG_HOME");
-  // Relative values are to be ignored, as if unset.
-  if (config.empty() || config.front() != '/') {
-    const std::string home = Environment("HOME");
-    if (home.empty()) return {};
-    config = home + "/.config";
-  }
-  return config + "/tessaly";
-}
-
-DesktopFolders DesktopFolders::ForExecutable(const std::string& executableFolder) {
-  namespace fs = std::filesystem;
-  const fs::path bin(executableFolder);
-  const fs::path share = bin.parent_path() / "share" / "tessaly";
-  std::error_code error;
-  const bool installed = bin.filename() == "bin" && fs::is_directory(share, error);
-  if (!installed) return DesktopFolders(executableFolder, executableFolder);
-  std::string user = XdgUserFolder();
-  if (user.empty()) user = executableFolder;
+DesktopFolders DesktopFolders::ForExecutable(const QString& executableFolder) {
+  const QDir bin(executableFolder);
+  const QString share = QDir::cleanPath(bin.absoluteFilePath(QString("../share/") + kFolderName));
+  const bool installed = bin.dirName() == "bin" && QFileInfo(share).isDir();
+  if (!installed) return DesktopFolders(LocalPath(executableFolder), LocalPath(executableFolder));
+  const QString user = UserConfigFolder();
   // A folder that cannot be made only means the configuration is not kept.
-  fs::create_directories(user, error);
-  return DesktopFolders(share.string(), user);
+  QDir().mkpath(user);
+  return DesktopFolders(LocalPath(share), LocalPath(user));
 }
 
 }  // namespace tessaly

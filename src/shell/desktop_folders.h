@@ -1,6 +1,7 @@
 // Where the desktop program finds its shipped data and keeps the player's own files.
 #pragma once
 
+#include <QString>
 #include <string>
 
 #include "engine/platform_seams.h"
@@ -16,7 +17,7 @@ class DesktopFolders : public Folders {
   // with "../share/tessaly", the data is there and the player's files go to
   // $XDG_CONFIG_HOME/tessaly (default ~/.config/tessaly, created when missing); run from
   // the build tree, both are the executable's folder.
-  static DesktopFolders ForExecutable(const std::string& executableFolder);
+  static DesktopFolders ForExecutable(const QString& executableFolder);
 
   std::string DataFolder() override { return data_; }
   std::string UserFolder() override { return user_; }
@@ -28,8 +29,5 @@ class DesktopFolders : public Folders {
   std::string data_;
   std::string user_;
 };
-
-// $XDG_CONFIG_HOME/tessaly, or ~/.config/tessaly; empty when neither can be told.
-std::string XdgUserFolder();
 
 }  // namespace tessaly

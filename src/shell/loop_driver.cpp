@@ -24,7 +24,7 @@ void LoopDriver::RunOnePass() {
   nextInterval_ = 10;
   RunPass(*game_);
   inPass_ = false;
-  if (game_->loop.QuitRequested) {
+  if (game_->loop.quitRequested) {
     timer_.stop();
     if (onQuit) onQuit();
     return;
@@ -38,13 +38,13 @@ void LoopDriver::ProcessPendingEvents() {
   due.swap(queue_);
   for (auto& command : due) {
     command();
-    if (game_->loop.QuitRequested) return;
+    if (game_->loop.quitRequested) return;
   }
 }
 
 // Before any world is loaded nothing moves, so the timer only runs for queued commands.
 void LoopDriver::Schedule() {
-  if (!game_->loop.Entered && queue_.empty()) {
+  if (!game_->loop.entered && queue_.empty()) {
     timer_.stop();
     return;
   }

@@ -22,8 +22,7 @@ int main(int argc, char** argv) {
                                "[WORLD.qor | GAME.sav]");
   parser.process(app);
 
-  auto folders =
-      tessaly::DesktopFolders::ForExecutable(QApplication::applicationDirPath().toStdString());
+  auto folders = tessaly::DesktopFolders::ForExecutable(QApplication::applicationDirPath());
   // Without a sound device the library reports it at start-up and the game plays on silently.
   auto music = tessaly::MakeSdlModuleMusic();
   tessaly::MainWindow window(folders, *music);

@@ -1,12 +1,14 @@
 #include "shell/main_window.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QTimer>
 
 #include "display/screen.h"
 #include "engine/keyboard.h"
@@ -63,6 +65,18 @@ void MainWindow::BuildMenus() {
   BuildFileMenu();
   BuildOptionsMenu();
   BuildMenuBarCommands();
+  // After Escape closes a menu the bar keeps the keyboard, and the arrows and Enter would
+  // open and choose its items (Quit among them) instead of playing. The bar takes the
+  // keyboard only after the menu has gone, so it is handed back from the event loop.
+  for (QMenu* menu : menuBar()->findChildren<QMenu*>())
+    connect(menu, &QMenu::aboutToHide, this,
+            [this] { QTimer::singleShot(0, this, [this] { ReturnKeyboardToScreen(); }); });
+}
+
+void MainWindow::ReturnKeyboardToScreen() {
+  // Moving from one menu to the next closes the first while the second opens.
+  if (QApplication::activePopupWidget()) return;
+  screen_->setFocus(Qt::OtherFocusReason);
 }
 
 void MainWindow::BuildFileMenu() {
@@ -87,8 +101,8 @@ void MainWindow::BuildOptionsMenu() {
   QAction* sound = AddCommand(options, "mnuOptionsSound", "Sound", [&g] { ToggleSound(g); });
   QAction* autopause =
       AddCommand(options, "mnuOptionsAutopause", "Pause when window is inactive", [this, &g] {
-        g.options.PauseWhenInactive = !g.options.PauseWhenInactive;
-        SetChecked(MenuItem::PauseWhenInactive, g.options.PauseWhenInactive);
+        g.options.pauseWhenInactive = !g.options.pauseWhenInactive;
+        SetChecked(MenuItem::PauseWhenInactive, g.options.pauseWhenInactive);
       });
   options->addSeparator();
   QAction* priority = AddCommand(options, "mnuOptionsPriority", "Increase App Priority",
@@ -175,10 +189,7 @@ void MainWindow::ToggleFullScreen() {
 
 void MainWindow::changeEvent(QEvent* event) {
   if (event->type() == QEvent::ActivationChange) {
-    const bool active = isActiveWindow();
-    SetForeground(*game_, active);
-    // Releases now go to the other window, so nothing may stay held.
-    if (!active) ReleaseHeldKeys(*game_);
+    SetForeground(*game_, isActiveWindow());
   }
   QMainWindow::changeEvent(event);
 }

@@ -60,6 +60,8 @@ class MainWindow : public QMainWindow, public MenuBar {
   void BuildMenuBarCommands();
   QAction* AddCommand(QWidget* menu, const QString& name, const QString& caption,
                       std::function<void()> command);
+  // Whenever a menu closes, however it closes, the game's keys go back to the screen.
+  void ReturnKeyboardToScreen();
   void StartUpSequence();
   void HandleKey(QKeyEvent& event, bool down);
   void ToggleFullScreen();

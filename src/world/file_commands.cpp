@@ -22,7 +22,7 @@ Dialogs& DialogsOf(Game& game) {
 
 // A pause made with the pause key belongs to the game that a load has just replaced.
 bool ForgetPlayersPause(Game& game, bool loaded) {
-  if (loaded) game.state.PausedByPlayer = false;
+  if (loaded) game.state.pausedByPlayer = false;
   return loaded;
 }
 
@@ -64,7 +64,15 @@ bool RestoreGame(Game& game, const std::string& path) {
   return true;
 }
 
+bool CanSaveNow(const Game& game) {
+  return !game.state.ScrollOpen;
+}
+
 void SaveGameCommand(Game& game) {
+  if (!CanSaveNow(game)) {
+    DialogsOf(game).MessageBox(kSaveGameTitle, kNoSaveWhileWindowOpen);
+    return;
+  }
   const std::string path = ShowSaveDialog(game, kSavedGameFilter);
   if (path.empty()) return;
   if (const auto failure = WriteSavedGame(game, path))
@@ -73,7 +81,8 @@ void SaveGameCommand(Game& game) {
 
 void FileMenuOpened(Game& game) {
   if (game.seams.menu)
-    game.seams.menu->SetEnabled(MenuItem::SaveGame, game.state.Mode == kModePlaying);
+    game.seams.menu->SetEnabled(MenuItem::SaveGame,
+                                game.state.Mode == kModePlaying && CanSaveNow(game));
 }
 
 bool FileExists(const std::string& path) {

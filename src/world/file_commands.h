@@ -20,9 +20,17 @@ bool LoadWorldCommand(Game& game);
 bool RestoreGameCommand(Game& game);
 // Restore Game without its dialog: loads the saved game at `path` and plays it at once.
 bool RestoreGame(Game& game, const std::string& path);
-// A failed save is shown as a "File Error" box and play goes on.
+inline constexpr std::string_view kSaveGameTitle = "Save Game";
+inline constexpr std::string_view kNoSaveWhileWindowOpen =
+    "A game cannot be saved while a scroll window is open. Close the window first.";
+// A saved game cannot hold an open scroll window, and its object has already read past the
+// text, so the dialogue would be lost for good.
+bool CanSaveNow(const Game& game);
+// Refuses with a "Save Game" box while the game cannot be saved; a failed save is shown as
+// a "File Error" box. Play goes on either way.
 void SaveGameCommand(Game& game);
-// The shell calls this when the File menu opens: Save Game is enabled only during play.
+// The shell calls this when the File menu opens: Save Game is enabled only during play,
+// and not while a scroll window is open.
 void FileMenuOpened(Game& game);
 bool FileExists(const std::string& path);
 

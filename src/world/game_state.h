@@ -36,7 +36,7 @@ struct GameState {
   bool ScrollOpen = false;
   bool Running = true;
   // The pause was made by the pause key, so standing away from the entry tile keeps it.
-  bool PausedByPlayer = false;
+  bool pausedByPlayer = false;
   bool PlayerBlink = false;
   bool GameActive = false;
   HintFlags hints;
@@ -49,14 +49,14 @@ struct LoopState {
   std::uint8_t BlinkCountdown = 0;
   bool BlinkPhase = false;
   // A world has been loaded, so passes run.
-  bool Entered = false;
+  bool entered = false;
   // The program was asked to end (Quit, or Q / Escape outside play).
-  bool QuitRequested = false;
+  bool quitRequested = false;
   long ticks = 0;  // game ticks run, for diagnostics and the headless runner
   // Successful loads so far: a pass that sees a load during its events ends there.
   long loads = 0;
   // The debug window's "Execution enabled": when false, passes go on without game ticks.
-  bool ExecutionEnabled = true;
+  bool executionEnabled = true;
 };
 
 // The key table, indexed by Windows virtual-key code.
@@ -65,6 +65,8 @@ struct KeyboardState {
   // What the frontend reported since the last poll: held now, or pressed since.
   std::array<bool, 256> held{};
   std::array<bool, 256> pressedSincePoll{};
+  // Keys whose press has done its work: they count as up until they are released.
+  std::array<bool, 256> usedUp{};
   bool foreground = true;
   std::uint8_t DebugRevealCount = 9;
 };
@@ -79,7 +81,7 @@ struct ScrollState {
   std::uint8_t ScrollOwner = 0;
   // The board the owner stands on: a board change in the tick that opened the window
   // leaves the owner behind.
-  std::int16_t ScrollOwnerBoard = 0;
+  std::int16_t scrollOwnerBoard = 0;
   std::string ScrollStoredText;
   std::int16_t ScrollCurrent = 0;
   std::int16_t ScrollLineCount = 0;
@@ -106,9 +108,9 @@ struct MusicState {
 // The two check marks of the Options menu and the hidden items.
 struct Options {
   bool Sound = true;
-  bool PauseWhenInactive = false;
+  bool pauseWhenInactive = false;
   bool RaisePriority = false;
-  bool DebugMenuVisible = false;
+  bool debugMenuVisible = false;
 };
 
 struct ScriptState {

@@ -31,11 +31,27 @@ fs::path TemporaryPath(const fs::path& target) {
   }
 }
 
-// Writes and flushes the bytes; returns the system's reason on failure.
-std::optional<std::string> WriteFile(const fs::path& path, const std::vector<std::uint8_t>& bytes) {
+// The permissions of the file a save replaces, which the new file takes over; nothing
+// when there is none, and a new file then gets the usual ones.
+std::optional<fs::perms> ReplacedPermissions(const fs::path& target) {
+  std::error_code error;
+  const fs::file_status status = fs::status(target, error);
+  if (error || !fs::is_regular_file(status)) return std::nullopt;
+  return status.permissions();
+}
+
+// Writes and flushes the bytes; returns the system's reason on failure. A file given
+// `permissions` takes them before its first byte, so a private saved game is never readable
+// by others while it is replaced; its owner can still write and sync it meanwhile.
+std::optional<std::string> WriteFile(const fs::path& path, const std::vector<std::uint8_t>& bytes,
+                                     std::optional<fs::perms> permissions = std::nullopt) {
   errno = 0;
   std::ofstream file(path, std::ios::binary | std::ios::trunc);
   if (!file) return errno ? std::strerror(errno) : "the file cannot be created";
+  if (permissions) {
+    std::error_code ignored;
+    fs::permissions(path, *permissions | fs::perms::owner_read | fs::perms::owner_write, ignored);
+  }
   file.write(reinterpret_cast<const char*>(bytes.data()),
              static_cast<std::streamsize>(bytes.size()));
   file.flush();
@@ -85,15 +101,22 @@ std::optional<std::string> WriteSavedGame(const Game& game, const std::string& p
     return std::nullopt;
   }
   const fs::path temporary = TemporaryPath(target);
+  const std::optional<fs::perms> permissions = ReplacedPermissions(target);
   Folders* folders = game.seams.folders;
   // Without the sync, a power cut soon after the rename can leave the name pointing at a
   // file whose bytes never reached the disk.
-  auto failed = WriteFile(temporary, *bytes);
+  auto failed = WriteFile(temporary, *bytes, permissions);
   if (!failed && folders) failed = folders->SyncToDisk(temporary.string());
   if (failed) {
     std::error_code ignored;
     fs::remove(temporary, ignored);
     return Failure(path, *failed);
+  }
+  // Exactly the replaced file's permissions now that it is complete; where files cannot
+  // have permissions (a FAT memory stick) the save goes on without them.
+  if (permissions) {
+    std::error_code ignored;
+    fs::permissions(temporary, *permissions, ignored);
   }
   std::error_code error;
   fs::rename(temporary, target, error);

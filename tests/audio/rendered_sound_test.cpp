@@ -66,6 +66,21 @@ TEST(RenderedSound, DrumsAndEffectsEndBySelvesAndStayOnTheirPosition) {
   }
 }
 
+// A sound whose average lies off zero moves the speaker's cone away from rest for as long
+// as it plays, which thumps where it starts and ends: every drum and effect is centred.
+TEST(RenderedSound, DrumsAndEffectsAverageToZero) {
+  for (int code = 73; code <= 111; ++code) {
+    const auto mono = RenderPosition(code, 1.5);
+    std::size_t heard = 0;  // up to the last sample that is heard
+    for (std::size_t i = 0; i < mono.size(); ++i)
+      if (std::abs(mono[i]) > 1e-3) heard = i + 1;
+    ASSERT_GT(heard, 0u) << "code " << code;
+    double sum = 0;
+    for (std::size_t i = 0; i < heard; ++i) sum += mono[i];
+    EXPECT_LT(std::abs(sum / static_cast<double>(heard)), 0.02) << "code " << code;
+  }
+}
+
 TEST(RenderedSound, TonesStayOnTheirOwnPosition) {
   for (const int code : {0, 36, 72}) {
     audio::ModulePlayer player;

@@ -5,16 +5,18 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <thread>
+#include <utility>
 
 #include "audio/error_codes.h"
 #include "audio/layer_version.h"
 #include "audio/sdl_module_music.h"
 #include "engine/main_loop.h"
 #include "headless/headless.h"
-#include "it_writer.h"
 #include "measure.h"
+#include "module_writer/it_writer.h"
 #include "sound/sound_effects.h"
 #include "support/test_paths.h"
 #include "world/game.h"
@@ -98,6 +100,8 @@ TEST(SdlModuleMusic, ReportsTheErrorCodesItsCallersKnow) {
   const fs::path dir = testing::ScratchDir();
   std::ofstream(dir / "notes.txt") << "This is not a module, only a text file.\n";
   const fs::path shortModule = WriteShortModule(dir);
+  fs::create_directory(dir / "folder.it");
+  fs::create_symlink("/proc/self/mem", dir / "failing.it");
   struct Case {
     const char* what;
     std::string module;
@@ -108,6 +112,8 @@ TEST(SdlModuleMusic, ReportsTheErrorCodesItsCallersKnow) {
   const Case table[] = {
       {"missing file", (dir / "missing.it").string(), 0, audio::kCannotOpenFile, -1},
       {"text file", (dir / "notes.txt").string(), 0, audio::kUnsupportedFormat, -1},
+      {"a folder", (dir / "folder.it").string(), 0, audio::kCannotOpenFile, -1},
+      {"a file whose reading fails", (dir / "failing.it").string(), 0, audio::kCannotOpenFile, -1},
       {"too few orders", shortModule.string(), 0, audio::kUnsupportedFormat, -1},
       {"position 200", testing::EffectsModulePath().string(), 200, audio::kOk,
        audio::kInvalidPosition},
@@ -190,12 +196,27 @@ TEST(SdlModuleMusic, StartUpWithADeviceAndTheModuleMakesSoundAvailable) {
   StopSound(*game);
 }
 
-TEST(SdlModuleMusic, StartUpWithoutTheModuleIsSilentWithoutABox) {
-  StartedGame started("dummy", testing::ScratchDir());
-  auto& [platform, music, game] = started;
-  EXPECT_FALSE(game->sound.SoundAvailable);
-  EXPECT_TRUE(platform.messageBoxes.empty());
-  StopSound(*game);
+// Missing, a folder in its place, or a file whose reading fails: silent, without a box.
+TEST(SdlModuleMusic, StartUpWithoutAReadableModuleIsSilentWithoutABox) {
+  const fs::path dir = testing::ScratchDir();
+  const auto folderOnly = [](const fs::path& module) { fs::create_directory(module); };
+  // Reading a process's memory from address 0 fails with an input/output error.
+  const auto failing = [](const fs::path& module) { fs::create_symlink("/proc/self/mem", module); };
+  const std::pair<const char*, std::function<void(const fs::path&)>> table[] = {
+      {"missing", [](const fs::path&) {}}, {"a folder", folderOnly}, {"failing", failing}};
+  for (const auto& [what, make] : table) {
+    SCOPED_TRACE(what);
+    const fs::path dataFolder = dir / what;
+    fs::create_directory(dataFolder);
+    make(dataFolder / "soundfx.it");
+    StartedGame started("dummy", dataFolder);
+    auto& [platform, music, game] = started;
+    EXPECT_FALSE(game->sound.SoundAvailable);
+    EXPECT_TRUE(platform.messageBoxes.empty());
+    PlaySFX(*game, 'V');
+    EXPECT_TRUE(platform.messageBoxes.empty());
+    StopSound(*game);
+  }
 }
 
 TEST(LayerVersion, IsOnePointSixForUsableLibraries) {

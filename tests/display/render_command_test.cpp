@@ -39,6 +39,9 @@ TEST_F(RenderCommandTest, PngAndBmpShowTheGoldenTitleBoard) {
   ASSERT_TRUE(golden);
   EXPECT_TRUE(testing::DecodeRgb(png) == golden);
   EXPECT_TRUE(testing::DecodeRgb(bmp) == golden);
+  const auto upper = dir / "TITLE.PNG";
+  ASSERT_EQ(Render(world.string() + " 1 " + upper.string()), 0);
+  EXPECT_TRUE(testing::DecodeRgb(upper) == golden);
 }
 
 TEST_F(RenderCommandTest, AnotherBoardIsDrawnWithTheTitleStatusLine) {
@@ -65,6 +68,11 @@ TEST_F(RenderCommandTest, BadFilesAndArgumentsAreRefused) {
   EXPECT_EQ(Render(world.string() + " 101 " + out), 2);
   EXPECT_EQ(Render(world.string() + " one " + out), 2);
   EXPECT_EQ(Render(world.string() + " 1"), 2);
+  // Only .png and .bmp, as tessaly-run's --screenshot takes them; nothing else is written.
+  for (const char* name : {"r.txt", "picture", "shot.gif", "png"}) {
+    EXPECT_EQ(Render(world.string() + " 2 " + (dir / name).string()), 2) << name;
+    EXPECT_FALSE(std::filesystem::exists(dir / name)) << name;
+  }
   EXPECT_GT(std::filesystem::file_size(errors), 0u);
 }
 

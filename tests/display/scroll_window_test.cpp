@@ -35,7 +35,7 @@ class ScrollWindowTest : public ::testing::Test {
   }
   void Open(const std::string& text) {
     game.scroll.ScrollOwner = 2;
-    game.scroll.ScrollOwnerBoard = 1;
+    game.scroll.scrollOwnerBoard = 1;
     ShowTextWindow(game, Program(text), 0);
   }
   bool Shows(int column, int row, std::uint8_t glyph, std::uint8_t fg, std::uint8_t bg) {
@@ -165,15 +165,14 @@ TEST_F(ScrollWindowTest, EnterAndEscapeBothSendTheChoiceAtTheMiddleRow) {
   const struct {
     int key;
     std::int16_t mode;
-    int pointer;
   } cases[] = {
-      // The owner acts in the same tick and stops on the "#end" after ":no".
-      {kKeyEnter, kModePlaying, 19},
-      // Escape on the title also quits, so the tick ends before the owner acts.
-      {kKeyEscape, kModeTitle, 15},
+      {kKeyEnter, kModePlaying},
+      {kKeyEscape, kModePlaying},
+      // Escape closing the window on the title does not also end the program.
+      {kKeyEscape, kModeTitle},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.key);
+    SCOPED_TRACE(std::to_string(c.key) + " in mode " + std::to_string(c.mode));
     Creature& owner = game.creature(1, 2);
     owner.Pointer = 0;
     owner.Cyclesleft = 5;
@@ -183,10 +182,10 @@ TEST_F(ScrollWindowTest, EnterAndEscapeBothSendTheChoiceAtTheMiddleRow) {
     Press(kKeyDown);
     Press(c.key);
     EXPECT_FALSE(game.state.ScrollOpen);
-    EXPECT_EQ(owner.Pointer, c.pointer);
-    if (c.key == kKeyEscape) {
-      EXPECT_EQ(owner.Cyclesleft, 0);
-    }
+    // The owner acts in the same tick and stops on the "#end" after ":no".
+    EXPECT_EQ(owner.Pointer, 19);
+    EXPECT_EQ(game.state.Mode, c.mode);
+    EXPECT_FALSE(game.loop.quitRequested);
     for (int i = 1; i <= 100; ++i) EXPECT_TRUE(game.scroll.ScrollText[i].label.empty());
   }
 }

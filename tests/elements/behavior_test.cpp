@@ -111,14 +111,14 @@ TEST_F(Behaviours, EntryPauseEndsAwayFromTheEntryTile) {
 TEST_F(Behaviours, PauseKeyPauseEndsOnlyByAnArrow) {
   Player().Xloc = 31;
   game.state.Running = false;
-  game.state.PausedByPlayer = true;
+  game.state.pausedByPlayer = true;
   PlayerTurn();
   EXPECT_FALSE(game.state.Running);
 
   Hold(kKeyDown);
   PlayerTurn();
   EXPECT_TRUE(game.state.Running);
-  EXPECT_FALSE(game.state.PausedByPlayer);
+  EXPECT_FALSE(game.state.pausedByPlayer);
   EXPECT_EQ(Player().NewYloc, 13) << "the step goes ahead";
 }
 

@@ -66,7 +66,8 @@ fs::path WriteWorld(const fs::path& dir) {
 }
 
 int TileOf(const Json& grid, int x, int y) {
-  return std::stoi(grid[static_cast<std::size_t>(y - 1)].text.substr((x - 1) * 2, 2), nullptr, 16);
+  return std::stoi(grid[static_cast<std::size_t>(y - 1)].get<std::string>().substr((x - 1) * 2, 2),
+                   nullptr, 16);
 }
 
 TEST(PlayThrough, ItemsKeyDoorPassageAndTransporter) {
@@ -85,20 +86,20 @@ TEST(PlayThrough, ItemsKeyDoorPassageAndTransporter) {
   ASSERT_TRUE(parsed);
   const Json& state = *parsed;
 
-  EXPECT_EQ(state["Mode"].Int(), 2);
-  EXPECT_EQ(state["CurrentBoard"].Int(), 3);
-  EXPECT_TRUE(state["Running"].boolean);
-  EXPECT_EQ(state["health"].Int(), 101);
-  EXPECT_EQ(state["gems"].Int(), 1);
-  EXPECT_EQ(state["score"].Int(), 10);
-  EXPECT_EQ(state["ammo"].Int(), 5);
-  EXPECT_EQ(state["torches"].Int(), 1);
-  for (const Json& key : state["Keys"].items) EXPECT_FALSE(key.boolean) << "the door used it";
+  EXPECT_EQ(state.at("Mode"), 2);
+  EXPECT_EQ(state.at("CurrentBoard"), 3);
+  EXPECT_TRUE(state.at("Running").get<bool>());
+  EXPECT_EQ(state.at("health"), 101);
+  EXPECT_EQ(state.at("gems"), 1);
+  EXPECT_EQ(state.at("score"), 10);
+  EXPECT_EQ(state.at("ammo"), 5);
+  EXPECT_EQ(state.at("torches"), 1);
+  for (const Json& key : state.at("Keys")) EXPECT_FALSE(key.get<bool>()) << "the door used it";
 
-  const Json& board = state["board"];
-  EXPECT_EQ(board["BoardName"].text, "Caves");
-  EXPECT_EQ(board["Message"].text, "Torch - used for lighting in the underground.");
-  const Json& tiles = board["ElementGrid"];
+  const Json& board = state.at("board");
+  EXPECT_EQ(board.at("BoardName"), "Caves");
+  EXPECT_EQ(board.at("Message"), "Torch - used for lighting in the underground.");
+  const Json& tiles = board.at("ElementGrid");
   EXPECT_EQ(TileOf(tiles, 23, 8), kPlayer);
   EXPECT_EQ(TileOf(tiles, 20, 8), kPassage) << "the arrival passage is back under nobody";
   EXPECT_EQ(TileOf(tiles, 22, 8), kEmpty);
@@ -106,22 +107,22 @@ TEST(PlayThrough, ItemsKeyDoorPassageAndTransporter) {
   EXPECT_EQ(TileOf(tiles, 40, 20), kLion);
 
   std::vector<long> effects;
-  for (const Json& sound : state["sounds"].items) {
-    const long code = sound[1].Int();
+  for (const Json& sound : state.at("sounds")) {
+    const long code = sound[1].get<long>();
     if (code >= 82 && code <= 111) effects.push_back(code);
   }
   EXPECT_EQ(effects, (std::vector<long>{'V', 'W', 'R', 'U', '[', 'o', 'X'}));
 
   bool lionFound = false;
-  for (const Json& c : state["creatures"].items) {
-    if (c["ID"].Int() == kPlayer) {
-      EXPECT_EQ(c["Xloc"].Int(), 23);
-      EXPECT_EQ(c["Yloc"].Int(), 8);
+  for (const Json& c : state.at("creatures")) {
+    if (c.at("ID").get<long>() == kPlayer) {
+      EXPECT_EQ(c.at("Xloc"), 23);
+      EXPECT_EQ(c.at("Yloc"), 8);
     }
-    if (c["ID"].Int() == kLion) {
+    if (c.at("ID").get<long>() == kLion) {
       lionFound = true;
-      EXPECT_EQ(c["Xloc"].Int(), 40);
-      EXPECT_EQ(c["Yloc"].Int(), 20);
+      EXPECT_EQ(c.at("Xloc"), 40);
+      EXPECT_EQ(c.at("Yloc"), 20);
     }
   }
   EXPECT_TRUE(lionFound);

@@ -74,7 +74,7 @@ TEST(CommandKeys, TheTenthTickWithXRevealsTheDebugMenu) {
   EXPECT_FALSE(t.platform.menuVisible.count(MenuItem::DebugMenu));
   TickWith(game, {'X'});
   EXPECT_TRUE(t.platform.menuVisible.at(MenuItem::DebugMenu));
-  EXPECT_TRUE(game.options.DebugMenuVisible);
+  EXPECT_TRUE(game.options.debugMenuVisible);
 }
 
 TEST(CommandKeys, POnTheTitleStartsAGameInItsEntryPause) {
@@ -83,7 +83,7 @@ TEST(CommandKeys, POnTheTitleStartsAGameInItsEntryPause) {
   TickWith(game, {'P'});
   EXPECT_EQ(game.state.Mode, kModePlaying);
   EXPECT_FALSE(game.state.Running);
-  EXPECT_FALSE(game.state.PausedByPlayer);
+  EXPECT_FALSE(game.state.pausedByPlayer);
   EXPECT_EQ(game.state.health, 100);
 }
 
@@ -93,10 +93,10 @@ TEST(CommandKeys, PDuringPlayPausesAsThePlayersOwnPauseAndResumes) {
   Game& game = *t.game;
   TickWith(game, {'P'});
   EXPECT_FALSE(game.state.Running);
-  EXPECT_TRUE(game.state.PausedByPlayer);
+  EXPECT_TRUE(game.state.pausedByPlayer);
   TickWith(game, {'P'});
   EXPECT_TRUE(game.state.Running);
-  EXPECT_FALSE(game.state.PausedByPlayer);
+  EXPECT_FALSE(game.state.pausedByPlayer);
 }
 
 TEST(CommandKeys, PHeldFromTheTitleStartsThenFlipsOnTheNextTick) {
@@ -116,7 +116,7 @@ TEST(CommandKeys, QOrEscapeOnTheTitleEndsTheProgramAndTheTick) {
     Game& game = *t.game;
     Creature& witness = Witness(game);
     TickWith(game, {key});
-    EXPECT_TRUE(game.loop.QuitRequested) << key;
+    EXPECT_TRUE(game.loop.quitRequested) << key;
     EXPECT_EQ(witness.Currentinst, 0) << "no creature acts after the quit key";
   }
 }
@@ -133,7 +133,7 @@ TEST(CommandKeys, EscapeDuringPlayReturnsToTheTitle) {
   game.music.MusicString = "CDE";
   t.platform.positionsPlayed.clear();
   TickWith(game, {kKeyEscape});
-  EXPECT_FALSE(game.loop.QuitRequested);
+  EXPECT_FALSE(game.loop.quitRequested);
   EXPECT_EQ(game.state.Mode, kModeTitle);
   EXPECT_EQ(game.state.health, 100);
   EXPECT_FALSE(game.state.GameOver);

@@ -4,6 +4,7 @@
 
 #include <fstream>
 
+#include "display/scroll_window.h"
 #include "support/board_setup.h"
 #include "support/test_paths.h"
 #include "support/world_fixture.h"
@@ -156,14 +157,40 @@ TEST(SaveGameCommand, AFailedSaveIsShownAndPlayGoesOn) {
   EXPECT_TRUE(t.game->state.GameActive);
 }
 
-TEST(FileMenuOpened, EnablesSaveGameOnlyDuringPlay) {
-  const std::pair<std::int16_t, bool> table[] = {
-      {kModeTitle, false}, {kModeNoWorld, false}, {kModePlaying, true}};
-  for (const auto& [mode, enabled] : table) {
+// The saved game could not hold the window, and the object has read past its text.
+TEST(SaveGameCommand, WhileAScrollWindowIsOpenItRefusesAndAsksForNoFile) {
+  TestGame t;
+  t.Play();
+  Game& game = *t.game;
+  ShowTextWindow(game, "Hello\rthere", 0);
+  const auto path = (testing::ScratchDir() / "game.sav").string();
+  t.platform.dialogAnswers = {path};
+  SaveGameCommand(game);
+  EXPECT_TRUE(t.platform.dialogFilters.empty());
+  ASSERT_EQ(t.platform.messageBoxes.size(), 1u);
+  EXPECT_EQ(t.platform.messageBoxes[0].title, "Save Game");
+  EXPECT_NE(t.platform.messageBoxes[0].text.find("scroll window"), std::string::npos);
+  EXPECT_FALSE(std::filesystem::exists(path));
+  EXPECT_TRUE(game.state.ScrollOpen);
+  EXPECT_TRUE(game.state.GameActive);
+}
+
+TEST(FileMenuOpened, EnablesSaveGameOnlyDuringPlayWithNoScrollWindowOpen) {
+  const struct {
+    std::int16_t mode;
+    bool windowOpen;
+    bool enabled;
+  } table[] = {{kModeTitle, false, false},
+               {kModeNoWorld, false, false},
+               {kModePlaying, false, true},
+               {kModePlaying, true, false}};
+  for (const auto& c : table) {
     TestGame t;
-    t.game->state.Mode = mode;
+    t.game->state.Mode = c.mode;
+    t.game->state.ScrollOpen = c.windowOpen;
     FileMenuOpened(*t.game);
-    EXPECT_EQ(t.platform.menuEnabled.at(MenuItem::SaveGame), enabled) << mode;
+    EXPECT_EQ(t.platform.menuEnabled.at(MenuItem::SaveGame), c.enabled)
+        << c.mode << (c.windowOpen ? " with a window" : "");
   }
 }
 

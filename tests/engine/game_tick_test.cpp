@@ -380,14 +380,40 @@ TEST(ScrollWindow, EnterClosesItAndTheOwnerOfTheChosenLineActsAtOnce) {
   EXPECT_GT(t.platform.presents, 0);
 }
 
-TEST(ScrollWindow, EscapeClosesItAndQuitsTheGameInTheSameTick) {
+// The key that closes the window is used up by it for as long as it stays down, so held
+// over several ticks it neither quits the game nor closes the window the chosen label opens.
+TEST(ScrollWindow, TheKeyThatClosesItDoesNothingElseUntilReleased) {
+  for (const int key : {kKeyEscape, kKeyEnter}) {
+    SCOPED_TRACE(key);
+    TestGame t;
+    t.Play();
+    Game& game = *t.game;
+    ShowTextWindow(game, "Hello\rthere", 0);
+    KeyDown(game, key);
+    GameTick(game);
+    EXPECT_FALSE(game.state.ScrollOpen);
+    EXPECT_EQ(game.state.Mode, kModePlaying);
+    GameTick(game);
+    EXPECT_EQ(game.state.Mode, kModePlaying) << "held into the next tick";
+    ShowTextWindow(game, "Next\rwindow", 0);
+    GameTick(game);
+    EXPECT_TRUE(game.state.ScrollOpen);
+    KeyUp(game, key);
+    KeyDown(game, key);
+    GameTick(game);
+    EXPECT_FALSE(game.state.ScrollOpen) << "a fresh press closes it";
+    EXPECT_EQ(game.state.Mode, kModePlaying);
+  }
+}
+
+TEST(ScrollWindow, EscapePressedAgainAfterClosingItQuitsTheGame) {
   TestGame t;
   t.Play();
   Game& game = *t.game;
-  game.state.ScrollOpen = true;
-  KeyDown(game, kKeyEscape);
-  GameTick(game);
-  EXPECT_FALSE(game.state.ScrollOpen);
+  ShowTextWindow(game, "Hello\rthere", 0);
+  testing::TickWith(game, {kKeyEscape});
+  ASSERT_EQ(game.state.Mode, kModePlaying);
+  testing::TickWith(game, {kKeyEscape});
   EXPECT_EQ(game.state.Mode, kModeTitle);
 }
 

@@ -77,7 +77,7 @@ class MenuPlatform : public HeadlessPlatform {
   void ProcessPendingEvents() override {
     HeadlessPlatform::ProcessPendingEvents();
     if (loadNow) EnterMainLoop(*game);
-    if (quitNow) game->loop.QuitRequested = true;
+    if (quitNow) game->loop.quitRequested = true;
     loadNow = quitNow = false;
   }
   Game* game = nullptr;
@@ -111,7 +111,7 @@ TEST(MainLoop, RunsUntilQuitIsRequested) {
   StartUp(*game);
   platform.quitNow = true;
   MainLoop(*game);
-  EXPECT_TRUE(game->loop.QuitRequested);
+  EXPECT_TRUE(game->loop.quitRequested);
   EXPECT_EQ(platform.eventPasses, 1);
 }
 

@@ -145,7 +145,7 @@ TEST(RandomPlay, KeepsTheBoardConsistent) {
     SCOPED_TRACE(seed);
     TestGame t;
     StartBusyWorld(t, path, seed);
-    for (long tick = 0; tick < 2000 && !t.game->loop.QuitRequested; ++tick) {
+    for (long tick = 0; tick < 2000 && !t.game->loop.quitRequested; ++tick) {
       PlayOneTick(*t.game, tick);
       ExpectConsistent(*t.game, tick);
       if (::testing::Test::HasFailure()) return;
@@ -163,7 +163,7 @@ TEST(RandomPlay, PlaysTheSameWithoutPainting) {
   unpainted.game->screen.FrameAll = unpainted.game->screen.FrameBlinkOff = blank;
   StartBusyWorld(painted, path, 21);
   StartBusyWorld(unpainted, path, 21);
-  for (long tick = 0; tick < 1500 && !painted.game->loop.QuitRequested; ++tick) {
+  for (long tick = 0; tick < 1500 && !painted.game->loop.quitRequested; ++tick) {
     PlayOneTick(*painted.game, tick);
     PlayOneTick(*unpainted.game, tick);
   }
@@ -375,7 +375,7 @@ TEST(RandomPlay, SavedGamesRestoreWhatWasPlayed) {
     StartBusyWorld(t, path, seed);
     Game& game = *t.game;
     ASSERT_TRUE(HigherSlotOnTop(game)) << "the world's own stacks load as they were written";
-    for (long tick = 0; tick < 1200 && !game.loop.QuitRequested; ++tick) {
+    for (long tick = 0; tick < 1200 && !game.loop.quitRequested; ++tick) {
       PlayOneTick(game, tick);
       if (game.state.Mode != kModePlaying || game.state.ScrollOpen) continue;
       const bool onAPassage = OnAPassage(game);
@@ -404,13 +404,28 @@ TEST(RandomPlay, SavedGamesRestoreWhatWasPlayed) {
   EXPECT_GT(overHidden, 10) << "the runs should walk over hidden creatures often enough to save";
 }
 
+// Every live creature of the current board stands inside the play area.
+void ExpectCreaturesInside(Game& game, long tick) {
+  const int b = game.state.CurrentBoard;
+  ASSERT_TRUE(IsBoardNumber(b)) << "tick " << tick;
+  for (int s = 1; s <= kSlotCount; ++s) {
+    const Creature& c = game.creature(b, s);
+    if (c.Dead) continue;
+    ASSERT_TRUE(InPlayArea(c.Xloc, c.Yloc)) << "slot " << s << " tick " << tick;
+  }
+}
+
 // Damaged worlds that still load must play without reading or writing outside the records:
-// creatures at odd places, ids that do not match their tiles, wild parameters.
+// creatures at odd places, ids that do not match their tiles, wild parameters. Each plays
+// every tick asked of it with its creatures inside the board, and what was played saves
+// and restores as it stands.
 TEST(RandomPlay, DamagedWorldsPlayWithoutHarm) {
   const std::string path = WriteBusyWorld();
   std::ifstream in(path, std::ios::binary);
   const std::vector<std::uint8_t> original{std::istreambuf_iterator<char>(in), {}};
   const auto damaged = std::filesystem::path(path).parent_path() / "damaged.qor";
+  const auto save = std::filesystem::path(path).parent_path() / "damaged.sav";
+  int restored = 0;
   Random flips(99);
   for (int round = 0; round < 40; ++round) {
     SCOPED_TRACE(round);
@@ -424,9 +439,25 @@ TEST(RandomPlay, DamagedWorldsPlayWithoutHarm) {
     testing::WriteBytes(damaged, bytes);
     TestGame t;
     StartBusyWorld(t, damaged.string(), round);
-    for (long tick = 0; tick < 300 && !t.game->loop.QuitRequested; ++tick)
-      PlayOneTick(*t.game, tick);
+    Game& game = *t.game;
+    const long start = game.loop.ticks;
+    for (long tick = 0; tick < 300; ++tick) {
+      PlayOneTick(game, tick);
+      ExpectCreaturesInside(game, tick);
+      if (::testing::Test::HasFailure()) return;
+    }
+    EXPECT_EQ(game.loop.ticks - start, 300) << "every tick is played";
+    EXPECT_FALSE(game.loop.quitRequested);
+    if (game.state.Mode != kModePlaying || game.state.ScrollOpen) continue;
+    ASSERT_EQ(WriteSavedGame(game, save.string()), std::nullopt);
+    TestGame again;
+    again.platform.dialogAnswers = {save.string()};
+    ASSERT_TRUE(RestoreGameCommand(*again.game));
+    ExpectRestored(game, *again.game);
+    ++restored;
+    if (::testing::Test::HasFailure()) return;
   }
+  EXPECT_GT(restored, 10) << "the rounds should reach play often enough to save";
 }
 
 }  // namespace

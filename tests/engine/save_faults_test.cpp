@@ -1,8 +1,10 @@
 // Saves that fail part-way: the "File Error" box is shown, play goes on, and the saved
 // game already on disk is left byte for byte as it was.
 #include <gtest/gtest.h>
+#include <linux/capability.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -114,8 +116,33 @@ TEST(SaveFaults, ADiskThatFailsToSyncKeepsThePreviousSave) {
   s.ExpectKept();
 }
 
+// The superuser writes into read-only folders by its capability to override permissions.
+// While this lives, the calling thread has set that capability aside and is refused as any
+// other user is; it takes it up again at the end.
+class WithoutOverridingPermissions {
+ public:
+  WithoutOverridingPermissions() {
+    header_.version = _LINUX_CAPABILITY_VERSION_3;
+    header_.pid = 0;  // the calling thread
+    if (syscall(SYS_capget, &header_, saved_) != 0) return;
+    __user_cap_data_struct lowered[2] = {saved_[0], saved_[1]};
+    lowered[CAP_TO_INDEX(CAP_DAC_OVERRIDE)].effective &= ~CAP_TO_MASK(CAP_DAC_OVERRIDE);
+    set_ = syscall(SYS_capset, &header_, lowered) == 0;
+  }
+  ~WithoutOverridingPermissions() {
+    if (set_) syscall(SYS_capset, &header_, saved_);
+  }
+  bool set() const { return set_; }
+
+ private:
+  __user_cap_header_struct header_{};
+  __user_cap_data_struct saved_[2]{};
+  bool set_ = false;
+};
+
 // A folder that cannot be written: a path whose folder is a regular file refuses every
-// user alike; a read-only folder refuses all but the superuser.
+// user alike; a read-only folder refuses every user, the superuser too once it does not
+// override permissions.
 TEST(SaveFaults, AFolderThatCannotBeWrittenKeepsThePreviousSave) {
   const fs::path folder = testing::ScratchDir();
   const fs::path notAFolder = folder / "plain-file";
@@ -127,7 +154,6 @@ TEST(SaveFaults, AFolderThatCannotBeWrittenKeepsThePreviousSave) {
     ExpectFileErrorAndPlayGoesOn(t);
     EXPECT_EQ(testing::ReadFile(notAFolder), "\x01\x02\x03");
   }
-  if (geteuid() == 0) return;  // the superuser writes into read-only folders
   const fs::path readOnly = folder / "read-only";
   fs::create_directory(readOnly);
   const std::vector<std::uint8_t> previous = {9, 9, 9};
@@ -135,10 +161,17 @@ TEST(SaveFaults, AFolderThatCannotBeWrittenKeepsThePreviousSave) {
   fs::permissions(readOnly, fs::perms::owner_read | fs::perms::owner_exec);
   TestGame t;
   t.Play();
-  SaveTo(t, (readOnly / "game.sav").string());
+  {
+    const WithoutOverridingPermissions asAnyUser;
+    ASSERT_TRUE(asAnyUser.set());
+    SaveTo(t, (readOnly / "game.sav").string());
+  }
   fs::permissions(readOnly, fs::perms::owner_all);
   ExpectFileErrorAndPlayGoesOn(t);
+  if (HasFatalFailure()) return;
+  EXPECT_NE(t.platform.messageBoxes[0].text.find("Permission denied"), std::string::npos);
   EXPECT_EQ(testing::ReadFile(readOnly / "game.sav"), "\x09\x09\x09");
+  EXPECT_EQ(FilesIn(readOnly), std::vector<fs::path>{"game.sav"}) << "no temporary file is left";
 }
 
 // A device chosen as the target is written as it stands, never replaced by a file: onto

@@ -77,14 +77,14 @@ TEST(SecondGame, APauseKeyPauseEndsWithItsGame) {
     Load(t, world);
     TickWith(game, {'P'});
     TickWith(game, {'P'});  // the player's own pause
-    ASSERT_TRUE(game.state.PausedByPlayer);
+    ASSERT_TRUE(game.state.pausedByPlayer);
     if (byLoad) {
       Load(t, world);
     } else {
       TickWith(game, {kKeyEscape});
     }
     ASSERT_EQ(game.state.Mode, kModeTitle);
-    EXPECT_FALSE(game.state.PausedByPlayer) << (byLoad ? "load" : "quit");
+    EXPECT_FALSE(game.state.pausedByPlayer) << (byLoad ? "load" : "quit");
     EXPECT_TRUE(TitleCreaturesAct(game)) << (byLoad ? "load" : "quit");
   }
 }

@@ -68,18 +68,19 @@ Json RunWithKeys(const fs::path& dir, const fs::path& world, const std::string& 
 
 int ElementAt(const Json& state, int x, int y) {
   // Rows y 1..25 of the element grid, two hexadecimal digits for each x 1..60.
-  const std::string& row = state["board"]["ElementGrid"][static_cast<std::size_t>(y - 1)].text;
+  const std::string& row =
+      state.at("board").at("ElementGrid")[static_cast<std::size_t>(y - 1)].get<std::string>();
   return std::stoi(row.substr(static_cast<std::size_t>(2 * (x - 1)), 2), nullptr, 16);
 }
 
 TEST(CooperatingObjects, TheDoorRefusesWithoutGems) {
   const auto dir = testing::ScratchDir();
   const Json state = RunWithKeys(dir, WriteGuardedWorld(dir), "1 p\n1 right\n1 -\n1 right\n2 -\n");
-  EXPECT_EQ(state["board"]["Message"].text, "Two gems, please.");
+  EXPECT_EQ(state.at("board").at("Message"), "Two gems, please.");
   EXPECT_EQ(ElementAt(state, kDoorX, kRow), kObject);
   EXPECT_EQ(ElementAt(state, kWallX, kRow), kNormal);
-  EXPECT_EQ(state["WorldFlags"][0].text, "");
-  EXPECT_EQ(state["MusicString"].text, "");
+  EXPECT_EQ(state.at("WorldFlags")[0], "");
+  EXPECT_EQ(state.at("MusicString"), "");
 }
 
 TEST(CooperatingObjects, PaidTheDoorOpensTheGuardsWallAndTheMusicPlays) {
@@ -91,16 +92,16 @@ TEST(CooperatingObjects, PaidTheDoorOpensTheGuardsWallAndTheMusicPlays) {
       "1 right\n4 -\n"
       "1 right\n1 -\n1 right\n1 -\n1 right\n1 -\n1 right\n1 -\n1 right\n1 -\n1 right\n20 -\n";
   const Json state = RunWithKeys(dir, WriteGuardedWorld(dir), keys);
-  EXPECT_EQ(state["gems"].Int(), 0);
-  EXPECT_EQ(state["WorldFlags"][0].text, "paid");
+  EXPECT_EQ(state.at("gems"), 0);
+  EXPECT_EQ(state.at("WorldFlags")[0], "paid");
   EXPECT_EQ(ElementAt(state, kDoorX, kRow), kEmpty) << "the door died once paid";
   EXPECT_EQ(ElementAt(state, kWallX, kRow), kEmpty) << "the guard opened the wall";
   EXPECT_EQ(ElementAt(state, kWallX + 1, kRow), kPlayer) << "and the player walked through";
 
   // The music box's tune: c, d, e and g of the second octave, in that order.
   std::vector<long> notes;
-  for (const Json& sound : state["sounds"].items) {
-    const long code = sound[1].Int();
+  for (const Json& sound : state.at("sounds")) {
+    const long code = sound[1].get<long>();
     if (code >= 25 && code <= 36) notes.push_back(code);
   }
   EXPECT_EQ(notes, (std::vector<long>{25, 27, 29, 32}));

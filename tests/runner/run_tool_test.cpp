@@ -52,8 +52,8 @@ Json ParseState(const std::string& text) {
 }
 
 const Json* Slot(const Json& state, int slot) {
-  for (const Json& c : state["creatures"].items)
-    if (c["slot"].Int() == slot) return &c;
+  for (const Json& c : state.at("creatures"))
+    if (c.at("slot").get<long>() == slot) return &c;
   return nullptr;
 }
 
@@ -63,12 +63,12 @@ TEST(TessalyRun, StartsOnTheTitleBoardAsAfterLoadWorld) {
   const RunResult run = RunTool(dir, {world.string(), "--ticks", "3", "--state", "-"});
   ASSERT_EQ(run.status, 0) << run.err;
   const Json state = ParseState(run.out);
-  EXPECT_EQ(state["Mode"].Int(), 0);
-  EXPECT_EQ(state["CurrentBoard"].Int(), 1);
-  EXPECT_EQ(state["Speed"].Int(), 5);
-  EXPECT_EQ(state["ticks"].Int(), 3);
-  EXPECT_TRUE(state["GameActive"].boolean);
-  EXPECT_EQ(state["board"]["BoardName"].text, "Title");
+  EXPECT_EQ(state.at("Mode"), 0);
+  EXPECT_EQ(state.at("CurrentBoard"), 1);
+  EXPECT_EQ(state.at("Speed"), 5);
+  EXPECT_EQ(state.at("ticks"), 3);
+  EXPECT_TRUE(state.at("GameActive").get<bool>());
+  EXPECT_EQ(state.at("board").at("BoardName"), "Title");
 }
 
 TEST(TessalyRun, PlaysFromTheTitleIntoAGameAndPicksUpWhatItWalksOnto) {
@@ -86,19 +86,19 @@ TEST(TessalyRun, PlaysFromTheTitleIntoAGameAndPicksUpWhatItWalksOnto) {
             "--screenshot", (dir / "end.png").string(), "--save", (dir / "end.sav").string()});
   ASSERT_EQ(run.status, 0) << run.err;
   const Json state = ParseState(ReadFile(dir / "s.json"));
-  EXPECT_EQ(state["Mode"].Int(), 2);
-  EXPECT_EQ(state["CurrentBoard"].Int(), 2);
-  EXPECT_TRUE(state["Running"].boolean);
-  EXPECT_EQ(state["ticks"].Int(), 6);
+  EXPECT_EQ(state.at("Mode"), 2);
+  EXPECT_EQ(state.at("CurrentBoard"), 2);
+  EXPECT_TRUE(state.at("Running").get<bool>());
+  EXPECT_EQ(state.at("ticks"), 6);
   const Json* player = Slot(state, 1);
   ASSERT_NE(player, nullptr);
-  EXPECT_EQ(player->operator[]("Xloc").Int(), 32);
-  EXPECT_EQ(player->operator[]("Yloc").Int(), 12);
-  EXPECT_EQ(state["gems"].Int(), 1);
-  EXPECT_EQ(state["ammo"].Int(), 5);
-  EXPECT_EQ(state["board"]["ElementGrid"][11].text.substr(58, 6), "000004");
+  EXPECT_EQ(player->at("Xloc"), 32);
+  EXPECT_EQ(player->at("Yloc"), 12);
+  EXPECT_EQ(state.at("gems"), 1);
+  EXPECT_EQ(state.at("ammo"), 5);
+  EXPECT_EQ(state.at("board").at("ElementGrid")[11].get<std::string>().substr(58, 6), "000004");
   bool heardGem = false;
-  for (const Json& sound : state["sounds"].items) heardGem |= sound[1].Int() == 'V';
+  for (const Json& sound : state.at("sounds")) heardGem |= sound[1].get<long>() == 'V';
   EXPECT_TRUE(heardGem);
   EXPECT_EQ(ReadFile(dir / "end.png").substr(1, 3), "PNG");
   EXPECT_TRUE(fs::exists(dir / "end.sav"));
@@ -109,17 +109,19 @@ TEST(TessalyRun, PlaysFromTheTitleIntoAGameAndPicksUpWhatItWalksOnto) {
       dir, {(dir / "end.sav").string(), "--restore", "--keys", more.string(), "--state", "-"});
   ASSERT_EQ(restored.status, 0) << restored.err;
   const Json after = ParseState(restored.out);
-  EXPECT_EQ(after["Mode"].Int(), 2);
-  EXPECT_EQ(after["CurrentBoard"].Int(), 2);
-  EXPECT_EQ(after["gems"].Int(), 1);
-  EXPECT_EQ(after["ammo"].Int(), 5);
+  EXPECT_EQ(after.at("Mode"), 2);
+  EXPECT_EQ(after.at("CurrentBoard"), 2);
+  EXPECT_EQ(after.at("gems"), 1);
+  EXPECT_EQ(after.at("ammo"), 5);
   ASSERT_NE(Slot(after, 1), nullptr);
-  EXPECT_EQ(Slot(after, 1)->operator[]("Xloc").Int(), 31);
+  EXPECT_EQ(Slot(after, 1)->at("Xloc"), 31);
 }
 
 // Element id of tile (x, y) in the state's board.
 int ElementAt(const Json& state, int x, int y) {
-  return std::stoi(state["board"]["ElementGrid"][y - 1].text.substr((x - 1) * 2, 2), nullptr, 16);
+  return std::stoi(
+      state.at("board").at("ElementGrid")[y - 1].get<std::string>().substr((x - 1) * 2, 2), nullptr,
+      16);
 }
 
 // Board 2's east exit names board 3, which a file ending after board 2 does not hold: the
@@ -132,10 +134,10 @@ TEST(TessalyRun, AnExitToABoardTheFileDoesNotHoldIsRefused) {
       RunTool(dir, {(dir / "edge.qor").string(), "--keys", keys.string(), "--state", "-"});
   ASSERT_EQ(run.status, 0) << run.err;
   const Json state = ParseState(run.out);
-  EXPECT_EQ(state["CurrentBoard"].Int(), 2);
+  EXPECT_EQ(state.at("CurrentBoard"), 2);
   ASSERT_NE(Slot(state, 1), nullptr);
-  EXPECT_EQ(Slot(state, 1)->operator[]("ID").Int(), kPlayer);
-  EXPECT_EQ(Slot(state, 1)->operator[]("Xloc").Int(), 60);
+  EXPECT_EQ(Slot(state, 1)->at("ID"), kPlayer);
+  EXPECT_EQ(Slot(state, 1)->at("Xloc"), 60);
   EXPECT_EQ(ElementAt(state, 60, 12), kPlayer);
 }
 
@@ -157,25 +159,25 @@ TEST(TessalyRun, ASaveOnThePassageRestoresOnePlayerAndKeepsThePassage) {
                                         "--save", (dir / "there.sav").string(), "--state", "-"});
   ASSERT_EQ(first.status, 0) << first.err;
   const Json arrived = ParseState(first.out);
-  ASSERT_EQ(arrived["CurrentBoard"].Int(), 3);
-  ASSERT_EQ(Slot(arrived, 1)->operator[]("Xloc").Int(), 20);
-  ASSERT_EQ(Slot(arrived, 1)->operator[]("Yloc").Int(), 10);
+  ASSERT_EQ(arrived.at("CurrentBoard"), 3);
+  ASSERT_EQ(Slot(arrived, 1)->at("Xloc"), 20);
+  ASSERT_EQ(Slot(arrived, 1)->at("Yloc"), 10);
 
   const auto on = WriteText(dir / "on.keys", "3 right\n1 -\n");
   const RunResult second = RunTool(
       dir, {(dir / "there.sav").string(), "--restore", "--keys", on.string(), "--state", "-"});
   ASSERT_EQ(second.status, 0) << second.err;
   const Json state = ParseState(second.out);
-  EXPECT_EQ(state["CurrentBoard"].Int(), 3);
+  EXPECT_EQ(state.at("CurrentBoard"), 3);
   int players = 0;
   int passages = 0;
-  for (const Json& c : state["creatures"].items) {
-    players += c["ID"].Int() == kPlayer;
-    passages += c["ID"].Int() == kPassage;
+  for (const Json& c : state.at("creatures")) {
+    players += c.at("ID").get<long>() == kPlayer;
+    passages += c.at("ID").get<long>() == kPassage;
   }
   EXPECT_EQ(players, 1);
   EXPECT_EQ(passages, 1);
-  EXPECT_EQ(Slot(state, 1)->operator[]("Xloc").Int(), 23);
+  EXPECT_EQ(Slot(state, 1)->at("Xloc"), 23);
   EXPECT_EQ(ElementAt(state, 20, 10), kPassage);
 }
 
@@ -194,8 +196,8 @@ TEST(TessalyRun, APutOntoThePlayerPlacesNothingAndTheRestoredPlayerWalks) {
                                         (dir / "put.sav").string(), "--state", "-"});
   ASSERT_EQ(first.status, 0) << first.err;
   const Json put = ParseState(first.out);
-  ASSERT_EQ(Slot(put, 1)->operator[]("Xloc").Int(), 31);
-  ASSERT_EQ(Slot(put, 2)->operator[]("Pointer").Int(), 11) << "the put has run";
+  ASSERT_EQ(Slot(put, 1)->at("Xloc"), 31);
+  ASSERT_EQ(Slot(put, 2)->at("Pointer"), 11) << "the put has run";
   EXPECT_EQ(ElementAt(put, 31, 12), kPlayer);
 
   const auto on = WriteText(dir / "on.keys", "1 right\n1 -\n");
@@ -203,8 +205,8 @@ TEST(TessalyRun, APutOntoThePlayerPlacesNothingAndTheRestoredPlayerWalks) {
       dir, {(dir / "put.sav").string(), "--restore", "--keys", on.string(), "--state", "-"});
   ASSERT_EQ(second.status, 0) << second.err;
   const Json state = ParseState(second.out);
-  EXPECT_EQ(Slot(state, 1)->operator[]("ID").Int(), kPlayer);
-  EXPECT_EQ(Slot(state, 1)->operator[]("Xloc").Int(), 32);
+  EXPECT_EQ(Slot(state, 1)->at("ID"), kPlayer);
+  EXPECT_EQ(Slot(state, 1)->at("Xloc"), 32);
   EXPECT_EQ(ElementAt(state, 32, 12), kPlayer);
   EXPECT_EQ(ElementAt(state, 31, 12), kEmpty);
 }
@@ -231,20 +233,20 @@ TEST(TessalyRun, ACreatureOnAPassageKeepsItsKindAcrossASaveAndItsProgramGoesOn) 
                                         "--save", (dir / "stack.sav").string(), "--state", "-"});
   ASSERT_EQ(first.status, 0) << first.err;
   const Json loaded = ParseState(first.out);
-  ASSERT_EQ(Slot(loaded, 2)->operator[]("ID").Int(), kPassage);
-  ASSERT_EQ(Slot(loaded, 3)->operator[]("ID").Int(), kObject);
+  ASSERT_EQ(Slot(loaded, 2)->at("ID"), kPassage);
+  ASSERT_EQ(Slot(loaded, 3)->at("ID"), kObject);
 
   const auto touch = WriteText(dir / "touch.keys", "1 right\n1 right\n4 -\n");
   const RunResult second = RunTool(
       dir, {(dir / "stack.sav").string(), "--restore", "--keys", touch.string(), "--state", "-"});
   ASSERT_EQ(second.status, 0) << second.err;
   const Json state = ParseState(second.out);
-  EXPECT_EQ(Slot(state, 2)->operator[]("ID").Int(), kPassage);
-  EXPECT_EQ(Slot(state, 3)->operator[]("ID").Int(), kObject);
-  EXPECT_EQ(Slot(state, 3)->operator[]("Xloc").Int(), 33);
+  EXPECT_EQ(Slot(state, 2)->at("ID"), kPassage);
+  EXPECT_EQ(Slot(state, 3)->at("ID"), kObject);
+  EXPECT_EQ(Slot(state, 3)->at("Xloc"), 33);
   EXPECT_EQ(ElementAt(state, 32, 12), kPassage);
   EXPECT_EQ(ElementAt(state, 33, 12), kObject);
-  EXPECT_EQ(state["score"].Int(), 7);
+  EXPECT_EQ(state.at("score"), 7);
 }
 
 TEST(TessalyRun, TheSameSeedGivesTheSameRunByteForByte) {
@@ -275,8 +277,8 @@ TEST(TessalyRun, QOnTheTitleEndsTheRunAndTheOutputsAreStillWritten) {
   const RunResult run = RunTool(dir, {world.string(), "--keys", keys.string(), "--state", "-"});
   ASSERT_EQ(run.status, 0) << run.err;
   const Json state = ParseState(run.out);
-  EXPECT_EQ(state["ticks"].Int(), 3);
-  EXPECT_EQ(state["Mode"].Int(), 0);
+  EXPECT_EQ(state.at("ticks"), 3);
+  EXPECT_EQ(state.at("Mode"), 0);
 }
 
 TEST(TessalyRun, NoSoundReportsTheMissingDeviceAndPlaysNothing) {
@@ -285,9 +287,9 @@ TEST(TessalyRun, NoSoundReportsTheMissingDeviceAndPlaysNothing) {
   const RunResult run = RunTool(dir, {world.string(), "--no-sound", "--state", "-"});
   ASSERT_EQ(run.status, 0) << run.err;
   const Json state = ParseState(run.out);
-  EXPECT_TRUE(state["sounds"].items.empty());
-  ASSERT_EQ(state["messageBoxes"].items.size(), 1u);
-  EXPECT_EQ(state["messageBoxes"][0]["title"].text, "Bass error");
+  EXPECT_TRUE(state.at("sounds").empty());
+  ASSERT_EQ(state.at("messageBoxes").size(), 1u);
+  EXPECT_EQ(state.at("messageBoxes")[0].at("title"), "Bass error");
   EXPECT_NE(run.err.find("Bass error: Init: "), std::string::npos) << run.err;
 }
 
@@ -311,14 +313,31 @@ TEST(TessalyRun, BadArgumentsEndWithStatus2) {
       {world, "--seed", "x"},
       {world, "other.qor"},
       {world, "--screenshot", "shot.gif"},
+      {world, "--screenshot", "r.txt"},
       {world, "--keys", (dir / "missing.keys").string()},
       {world, "--wav"},
+      {world, "--state", ""},
+      {world, "--ticks", "0x10"},
+      {world, "--seed", "-1"},
+      {world, "--seed", "18446744073709551616"},
   };
   for (const auto& args : table) {
+    SCOPED_TRACE(::testing::PrintToString(args));
     const RunResult run = RunTool(dir, args);
-    EXPECT_EQ(run.status, 2) << (args.size() > 1 ? args[1] : "(none)");
+    EXPECT_EQ(run.status, 2);
     EXPECT_FALSE(run.err.empty());
+    EXPECT_TRUE(run.out.empty());
   }
+}
+
+// Numbers are read as decimal digits (010 is ten), and an option given twice takes the
+// later value, as scripts written for earlier versions expect.
+TEST(TessalyRun, NumbersAreDecimalAndARepeatedOptionTakesTheLastValue) {
+  const auto dir = testing::ScratchDir();
+  const auto world = WriteGemWorld(dir).string();
+  const RunResult run = RunTool(dir, {"--ticks", "3", world, "--ticks", "010", "--state", "-"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(ParseState(run.out).at("ticks"), 10);
 }
 
 TEST(TessalyRun, ABadKeyScriptLineIsNamedWithItsNumber) {
@@ -331,14 +350,47 @@ TEST(TessalyRun, ABadKeyScriptLineIsNamedWithItsNumber) {
   EXPECT_NE(run.err.find("jump"), std::string::npos) << run.err;
 }
 
-TEST(TessalyRun, CheatLinesAreAcceptedWithANote) {
+// Each cheat line is typed into the console that kp0 opened; Enter carries it out, plays
+// the console's sound and lets the game go on.
+TEST(TessalyRun, ACheatLineGivesWhatTheCheatGives) {
   const auto dir = testing::ScratchDir();
   const auto world = WriteGemWorld(dir);
-  const auto keys = WriteText(dir / "c.keys", "1 p\n1 kp0\ncheat ammo\n2 -\n");
+  const auto keys = WriteText(dir / "c.keys",
+                              "1 p\n"
+                              "1 kp0\ncheat ammo\n1 -\n"
+                              "1 kp0\ncheat Keys\n1 -\n"
+                              "1 kp0\ncheat zap\n2 -\n");
   const RunResult run = RunTool(dir, {world.string(), "--keys", keys.string(), "--state", "-"});
   ASSERT_EQ(run.status, 0) << run.err;
-  EXPECT_NE(run.err.find("line 3"), std::string::npos) << run.err;
-  EXPECT_TRUE(ParseState(run.out)["GameActive"].boolean) << "Enter closed the console";
+  EXPECT_TRUE(run.err.empty()) << run.err;
+  const Json state = ParseState(run.out);
+  EXPECT_TRUE(state.at("GameActive").get<bool>()) << "Enter closed the console";
+  EXPECT_EQ(state.at("ammo"), 5);
+  EXPECT_FALSE(state.at("Keys")[0].get<bool>());
+  for (std::size_t k = 1; k <= 7; ++k) EXPECT_TRUE(state.at("Keys")[k].get<bool>()) << k;
+  // The gem east of the player and the wall south of it are gone; the ammo beyond stays.
+  EXPECT_EQ(ElementAt(state, 31, 12), kEmpty);
+  EXPECT_EQ(ElementAt(state, 30, 13), kEmpty);
+  EXPECT_EQ(ElementAt(state, 32, 12), kAmmo);
+  int consoleSounds = 0;
+  for (const Json& sound : state.at("sounds")) consoleSounds += sound[1].get<long>() == 'l';
+  EXPECT_EQ(consoleSounds, 3);
+}
+
+TEST(TessalyRun, ACheatLineWithNoConsoleOpenIsIgnoredWithANote) {
+  const auto dir = testing::ScratchDir();
+  const auto world = WriteGemWorld(dir);
+  const auto keys =
+      WriteText(dir / "c.keys", "1 p\ncheat ammo\n1 kp0\ncheat gems\ncheat torches\n");
+  const RunResult run = RunTool(dir, {world.string(), "--keys", keys.string(), "--state", "-"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_NE(run.err.find("line 2"), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("line 5"), std::string::npos) << run.err;
+  EXPECT_EQ(run.err.find("line 4"), std::string::npos) << run.err;
+  const Json state = ParseState(run.out);
+  EXPECT_EQ(state.at("ammo"), 0);
+  EXPECT_EQ(state.at("gems"), 5);
+  EXPECT_EQ(state.at("torches"), 0);
 }
 
 // The left channel of a 16-bit stereo WAV file at 44,100 Hz; empty when it is not one.
@@ -366,15 +418,15 @@ TEST(TessalyRun, TheWavFileHoldsEachSoundAtTheTickItWasPlayed) {
   ASSERT_EQ(run.status, 0) << run.err;
   const Json state = ParseState(run.out);
   long gemTick = -1;
-  for (const Json& sound : state["sounds"].items)
-    if (sound[1].Int() == 'V') gemTick = sound[0].Int();
+  for (const Json& sound : state.at("sounds"))
+    if (sound[1].get<long>() == 'V') gemTick = sound[0].get<long>();
   ASSERT_GT(gemTick, 0);
 
   const std::vector<float> wav = ReadWavLeft(dir / "run.wav");
   // Two passes to a tick, each sleeping Speed x 10 ms; and a second more at the end.
-  const double tickSeconds = 2 * state["Speed"].Int() * 0.010;
+  const double tickSeconds = 2 * state.at("Speed").get<long>() * 0.010;
   const auto frame = [](double seconds) { return static_cast<std::size_t>(seconds * 44100); };
-  ASSERT_EQ(wav.size(), frame(state["ticks"].Int() * tickSeconds + 1.0));
+  ASSERT_EQ(wav.size(), frame(state.at("ticks").get<long>() * tickSeconds + 1.0));
   const std::size_t gemAt = frame(gemTick * tickSeconds);
   for (std::size_t i = 0; i < gemAt; ++i) ASSERT_LT(std::abs(wav[i]), 1e-3) << "before the gem";
 
@@ -434,8 +486,9 @@ TEST(TessalyRun, AnObjectsTuneIsHeardNoteByNoteAtItsTicks) {
   ASSERT_EQ(run.status, 0) << run.err;
   const Json state = ParseState(run.out);
   std::vector<std::pair<long, long>> heard;  // (tick, code) from the first note on
-  for (const Json& sound : state["sounds"].items)
-    if (!heard.empty() || sound[1].Int() == 25) heard.emplace_back(sound[0].Int(), sound[1].Int());
+  for (const Json& sound : state.at("sounds"))
+    if (!heard.empty() || sound[1].get<long>() == 25)
+      heard.emplace_back(sound[0].get<long>(), sound[1].get<long>());
   ASSERT_FALSE(heard.empty()) << "the tune was never heard";
   const long t = heard[0].first;
   EXPECT_EQ(heard,

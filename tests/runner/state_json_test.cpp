@@ -9,6 +9,7 @@
 namespace tessaly {
 namespace {
 
+using testing::CodePageText;
 using testing::Json;
 using testing::ParseJson;
 
@@ -29,7 +30,7 @@ TEST(JsonString, EscapesSoAnyTextStaysValid) {
     EXPECT_EQ(JsonString(text), json);
     const auto back = ParseJson(json);
     ASSERT_TRUE(back) << json;
-    EXPECT_EQ(back->text, text);
+    EXPECT_EQ(CodePageText(*back), text);
   }
 }
 
@@ -49,34 +50,62 @@ TEST(StateJson, HoldsExactlyTheKeysInOrderAndTheBoard) {
   std::vector<std::pair<long, int>> sounds = {{0, 112}, {4, 86}};
   const auto json = ParseJson(StateJson(game, RunRecord{&boxes, &sounds}));
   ASSERT_TRUE(json);
-  EXPECT_EQ(json->keyOrder,
-            (std::vector<std::string>{
-                "Mode",        "CurrentBoard",  "Running",      "GameOver",      "GameActive",
-                "Speed",       "health",        "ammo",         "gems",          "torches",
-                "score",       "Keys",          "WorldFlags",   "EnergizerTime", "ScrollOpen",
-                "ScrollTitle", "ScrollCurrent", "ScrollLines",  "MusicString",   "ticks",
-                "board",       "creatures",     "messageBoxes", "sounds"}));
-  EXPECT_EQ((*json)["Mode"].Int(), 2);
-  EXPECT_TRUE((*json)["Keys"][0].boolean);
-  EXPECT_EQ((*json)["Keys"].items.size(), 8u);
-  EXPECT_EQ((*json)["WorldFlags"][9].text, "DOOR");
-  const Json& board = (*json)["board"];
-  EXPECT_EQ(board["BoardName"].text, "Caf\xe9 \"one\"");
-  EXPECT_EQ(board["Message"].text, "line\r");
-  ASSERT_EQ(board["ElementGrid"].items.size(), 25u);
-  EXPECT_EQ(board["ElementGrid"][0].text.substr(0, 4), "0700");
-  EXPECT_EQ(board["ColorGrid"][24].text.size(), 120u);
-  EXPECT_EQ(board["ColorGrid"][24].text.substr(118), "ab");
-  const Json& creatures = (*json)["creatures"];
-  ASSERT_EQ(creatures.items.size(), 2u);
-  EXPECT_EQ(creatures[0]["slot"].Int(), 1);
-  EXPECT_EQ(creatures[0]["Name"].text, "me");
-  EXPECT_EQ(creatures[1]["slot"].Int(), 7);
-  EXPECT_EQ(creatures[1]["ID"].Int(), kBear);
-  EXPECT_EQ(creatures[1]["Yloc"].Int(), 4);
-  EXPECT_EQ((*json)["messageBoxes"][0]["title"].text, "File Error");
-  EXPECT_EQ((*json)["sounds"][1][0].Int(), 4);
-  EXPECT_EQ((*json)["sounds"][1][1].Int(), 86);
+  std::vector<std::string> keys;
+  for (const auto& member : json->items()) keys.push_back(member.key());
+  EXPECT_EQ(keys, (std::vector<std::string>{
+                      "Mode",        "CurrentBoard",  "Running",      "GameOver",      "GameActive",
+                      "Speed",       "health",        "ammo",         "gems",          "torches",
+                      "score",       "Keys",          "WorldFlags",   "EnergizerTime", "ScrollOpen",
+                      "ScrollTitle", "ScrollCurrent", "ScrollLines",  "MusicString",   "ticks",
+                      "board",       "creatures",     "messageBoxes", "sounds"}));
+  EXPECT_EQ(json->at("Mode"), 2);
+  EXPECT_EQ(json->at("Keys")[0], true);
+  EXPECT_EQ(json->at("Keys").size(), 8u);
+  EXPECT_EQ(json->at("WorldFlags")[9], "DOOR");
+  const Json& board = json->at("board");
+  EXPECT_EQ(CodePageText(board.at("BoardName")), "Caf\xe9 \"one\"");
+  EXPECT_EQ(CodePageText(board.at("Message")), "line\r");
+  ASSERT_EQ(board.at("ElementGrid").size(), 25u);
+  EXPECT_EQ(board.at("ElementGrid")[0].get<std::string>().substr(0, 4), "0700");
+  const std::string lastRow = board.at("ColorGrid")[24];
+  EXPECT_EQ(lastRow.size(), 120u);
+  EXPECT_EQ(lastRow.substr(118), "ab");
+  const Json& creatures = json->at("creatures");
+  ASSERT_EQ(creatures.size(), 2u);
+  EXPECT_EQ(creatures[0].at("slot"), 1);
+  EXPECT_EQ(creatures[0].at("Name"), "me");
+  EXPECT_EQ(creatures[1].at("slot"), 7);
+  EXPECT_EQ(creatures[1].at("ID"), kBear);
+  EXPECT_EQ(creatures[1].at("Yloc"), 4);
+  EXPECT_EQ(json->at("messageBoxes")[0].at("title"), "File Error");
+  EXPECT_EQ(json->at("sounds")[1], Json::array({4, 86}));
+}
+
+// Short records of fixed shape stay on one line, everything else has a member or item a
+// line; runs are compared byte for byte, so the layout must not drift.
+TEST(StateJson, ShortRecordsOnOneLineAndTheRestOneALine) {
+  testing::TestGame t;
+  t.Play();
+  Game& game = *t.game;
+  game.state.Keys[1] = true;
+  game.state.WorldFlags[0] = "A";
+  std::vector<RecordedMessageBox> boxes = {{"File Error", "no such file"}, {"Bass error", ""}};
+  std::vector<std::pair<long, int>> sounds = {{0, 112}, {4, 86}};
+  const std::string json = StateJson(game, RunRecord{&boxes, &sounds});
+  const std::string parts[] = {
+      "{\n  \"Mode\": 2,\n  \"CurrentBoard\": 1,\n",
+      "\n  \"Keys\": [false, true, false, false, false, false, false, false],\n",
+      "\n  \"WorldFlags\": [\"A\", \"\", \"\", \"\", \"\", \"\", \"\", \"\", \"\", \"\"],\n",
+      "\n  \"ScrollLines\": [],\n",
+      "\n  \"board\": {\n    \"BoardName\": ",
+      "\n    \"ElementGrid\": [\n      \"",
+      "\n  \"creatures\": [\n    {\n      \"slot\": 1,\n      \"ID\": 4,\n",
+      "\n  \"messageBoxes\": [\n"
+      "    {\"title\": \"File Error\", \"text\": \"no such file\"},\n"
+      "    {\"title\": \"Bass error\", \"text\": \"\"}\n  ],\n"
+      "  \"sounds\": [\n    [0, 112],\n    [4, 86]\n  ]\n}\n",
+  };
+  for (const std::string& part : parts) EXPECT_NE(json.find(part), std::string::npos) << part;
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/main_loop.h"
+#include "script/interpreter.h"
 #include "script/script_fixture.h"
 
 namespace tessaly::testing {
@@ -49,6 +51,29 @@ TEST(Become, ACreatureKindGetsARecordOfItsOwn) {
   EXPECT_NE(lion, 2);
   EXPECT_EQ(b.slot(lion).ID, kLion);
   EXPECT_FALSE(b.slot(lion).Dead);
+}
+
+// Every slot taken: the object's own slot is the only one its new creature can have.
+TEST(Become, OnAFullBoardTheNewCreatureTakesTheObjectsSlot) {
+  ScriptBoard b;
+  b.Object(2, 10, 5, "#become lion\r#give gems 1");
+  for (int s = 3; s <= kSlotCount; ++s) PutCreature(b.game, 1, s, kObject, 2 + s % 50, 15 + s / 50);
+  b.game.board(1).CreatureCount = kSlotCount;
+  const int gems = b.game.state.gems;
+  TickWith(b.game, {});
+
+  const Creature& lion = b.slot(2);
+  EXPECT_FALSE(lion.Dead);
+  EXPECT_EQ(lion.ID, kLion);
+  EXPECT_TRUE(lion.Code.empty());
+  EXPECT_EQ(b.game.CreatureAt(1).Get(lion.Xloc, lion.Yloc), 2);
+  EXPECT_EQ(b.Element(lion.Xloc, lion.Yloc), kLion);
+  EXPECT_EQ(b.game.state.gems, gems) << "the object's program ended with it";
+
+  // The lion stands where the object stood, on empty floor, and leaves that behind.
+  for (int tick = 0; tick < 50 && lion.Xloc == 10 && lion.Yloc == 5; ++tick) TickWith(b.game, {});
+  ASSERT_FALSE(lion.Xloc == 10 && lion.Yloc == 5) << "the lion acts";
+  EXPECT_EQ(b.Element(10, 5), kEmpty);
 }
 
 TEST(Bind, TakesOverTheProgramOfTheObjectNamedOnItsFirstLine) {
@@ -136,6 +161,28 @@ TEST(Change, KillsTheCreaturesItReplacesItselfIncluded) {
   EXPECT_TRUE(b.slot(2).Dead);
   EXPECT_EQ(b.Element(1, 1), kGem);
   EXPECT_EQ(b.Colour(1, 1), 12);
+}
+
+// A recolouring changes only the colour of the tiles: the lion keeps its record, and the
+// object that recolours its own kind runs on.
+TEST(Change, ARecolouringKeepsTheCreaturesStandingOnItsTiles) {
+  ChangeBoard board;
+  ScriptBoard& b = board.b;
+  b.slot(2).Code = "#change object yellow\r#change lion yellow\r#give gems 1\r#end";
+  const Creature lion = b.slot(3);
+  const int gems = b.game.state.gems;
+  RunObjectScript(b.game, 2);
+
+  EXPECT_EQ(b.slot(3), lion);
+  const struct { int slot, x, y, element; } stands[] = {{2, 1, 1, kObject}, {3, 8, 5, kLion}};
+  for (const auto& s : stands) {
+    SCOPED_TRACE(s.slot);
+    EXPECT_FALSE(b.slot(s.slot).Dead);
+    EXPECT_EQ(b.game.CreatureAt(1).Get(s.x, s.y), s.slot);
+    EXPECT_EQ(b.Element(s.x, s.y), s.element);
+    EXPECT_EQ(b.Colour(s.x, s.y) & 0x0F, 14);
+  }
+  EXPECT_EQ(b.game.state.gems, gems + 1) << "the program goes on after recolouring itself";
 }
 
 // Every slot taken: a lion tile without a creature of its own finds no slot for its bear,
@@ -349,6 +396,31 @@ TEST(SmallCommands, DieEndgameLockUnlockAndPlay) {
   b.Run(CommandEndgame, 2, "#endgame");
   EXPECT_EQ(b.game.state.health, 0);
   EXPECT_TRUE(b.game.state.GameOver);
+}
+
+TEST(Play, AddsNothingWhileMoreThanTheLimitWaits) {
+  for (const std::size_t queued : {kPlayQueueLimit, kPlayQueueLimit + 1}) {
+    SCOPED_TRACE(queued);
+    ScriptBoard b;
+    std::string& music = b.game.music.MusicString;
+    music.assign(queued, 'x');
+    b.Run(CommandPlay, 2, "#play c");
+    EXPECT_EQ(music.size(), queued > kPlayQueueLimit ? queued : queued + 4);
+  }
+}
+
+// A music box queues its tune many times a tick, far faster than the tune sounds: the
+// queue stays within the limit and the tune plays on.
+TEST(Play, AMusicBoxQueuesNoMoreThanTheLimit) {
+  ScriptBoard b;
+  b.Object(2, 10, 10, ":l\r#play q cdefgab\r#l");
+  const std::size_t phrase = std::string("\rq cdefgab \r").size();
+  for (int pass = 0; pass < 6000; ++pass) RunPass(b.game);
+  EXPECT_LE(b.game.music.MusicString.size(), kPlayQueueLimit + phrase);
+
+  b.t.platform.positionsPlayed.clear();
+  for (int pass = 0; pass < 100; ++pass) RunPass(b.game);
+  EXPECT_FALSE(b.t.Sounds().empty()) << "the tune plays on";
 }
 
 TEST(Put, PlacesBesideTheObjectWithinTheBoard) {

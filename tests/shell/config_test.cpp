@@ -70,7 +70,7 @@ TEST(ConfigFile, QOnTheTitleEndsTheProgramWithoutWriting) {
   f.window->game().options.Sound = false;
   QTest::keyPress(&f.window->screen(), Qt::Key_Q);
   f.Ticks(1);
-  EXPECT_TRUE(f.window->game().loop.QuitRequested);
+  EXPECT_TRUE(f.window->game().loop.quitRequested);
   EXPECT_FALSE(f.window->driver().TimerActive());
   EXPECT_EQ(f.exits, 1);
   EXPECT_EQ(f.ConfigOnDisk(), kDefaults);

@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include "engine/keyboard.h"
+#include "shell/cheat_window.h"
 #include "shell/screen_view.h"
 #include "shell_fixture.h"
 #include "world/game.h"
@@ -86,20 +87,27 @@ TEST(Keys, AHeldKeyActsOnEveryTickAndRepeatsDoNotReleaseIt) {
   EXPECT_EQ(f.game().loop.Speed, 8);
 }
 
-TEST(Keys, LosingTheForegroundReleasesHeldKeysButKeepsTheLatch) {
+// The console takes the foreground in the tick that a tap of keypad 0 opened it; that tap
+// must not reopen it once its close box lets the game go on, before the main window is back
+// in front.
+TEST(Keys, LosingTheForegroundLetsGoOfATappedKey) {
   KeysFixture f;
+  QTest::keyClick(f.screen(), Qt::Key_0, Qt::KeypadModifier);
   f.Send(QEvent::KeyPress, Qt::Key_S);
   f.Ticks(1);
-  f.Send(QEvent::KeyPress, Qt::Key_X);
-  f.Send(QEvent::KeyRelease, Qt::Key_X);
+  ASSERT_NE(f.window->cheatWindow(), nullptr);
+  ASSERT_FALSE(f.game().state.GameActive);
   // The window is not active, so this is a change to the background.
   QEvent change(QEvent::ActivationChange);
   QApplication::sendEvent(f.window.get(), &change);
-  EXPECT_FALSE(KeyIsDown(f.game(), 'S'));
-  SetForeground(f.game(), true);
-  f.Ticks(1);
-  EXPECT_FALSE(KeyIsDown(f.game(), 'S'));
-  EXPECT_TRUE(KeyIsDown(f.game(), 'X'));
+  f.window->cheatWindow()->close();
+  ASSERT_TRUE(f.game().state.GameActive);
+  const int speed = f.game().loop.Speed;
+  f.Ticks(3);
+  EXPECT_FALSE(f.window->cheatWindow()->isVisible());
+  EXPECT_TRUE(f.game().state.GameActive);
+  EXPECT_EQ(f.game().loop.Speed, speed) << "S held when the window lost the foreground";
+  for (int code = 1; code <= 255; ++code) EXPECT_FALSE(KeyIsDown(f.game(), code)) << code;
 }
 
 TEST(Keys, F11BelongsToTheWindowAndPIsPlay) {

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
 #include <filesystem>
+#include <functional>
 
+#include "engine/keyboard.h"
 #include "shell/debug_window.h"
 #include "shell_fixture.h"
 #include "world/game.h"
@@ -43,7 +46,7 @@ TEST(MainWindowMenus, StartWithTheirCaptionsOrderAndStates) {
   EXPECT_TRUE(w.screen().TitlePictureShown());
 }
 
-TEST(MainWindowMenus, OpeningFileEnablesSaveGameOnlyDuringPlay) {
+TEST(MainWindowMenus, OpeningFileEnablesSaveGameOnlyDuringPlayWithNoWindowOpen) {
   ShellFixture f;
   f.Open(f.WriteWorld());
   QMenu* file = f.window->fileMenu();
@@ -57,6 +60,10 @@ TEST(MainWindowMenus, OpeningFileEnablesSaveGameOnlyDuringPlay) {
   f.window->game().state.Mode = kModePlaying;
   openAndClose();
   EXPECT_TRUE(save->isEnabled());
+  f.window->game().state.ScrollOpen = true;
+  openAndClose();
+  EXPECT_FALSE(save->isEnabled()) << "not while a scroll window is open";
+  f.window->game().state.ScrollOpen = false;
   f.window->game().state.Mode = kModeTitle;
   openAndClose();
   EXPECT_FALSE(save->isEnabled());
@@ -123,6 +130,57 @@ TEST(MainWindowMenus, DebugShowsTheDebugWindow) {
   f.Passes(1);
   ASSERT_NE(f.window->debugWindow(), nullptr);
   EXPECT_TRUE(f.window->debugWindow()->isVisible());
+}
+
+// The offscreen platform makes even a closed popup the active window, which a desktop never
+// does; so a key goes where it would on a desktop: to the open menu, else to the widget of
+// the main window that has the keyboard.
+void Press(MainWindow& w, Qt::Key key) {
+  QWidget* target = QApplication::activePopupWidget();
+  if (!target) target = w.focusWidget();
+  ASSERT_NE(target, nullptr);
+  QTest::keyClick(target, key);
+}
+
+// Escape in the File menu leaves the bar waiting for keys; Down would open the menu again
+// and Up and Enter choose Quit. Whichever way a menu closes, the keys play the game.
+TEST(MainWindowMenus, WhenAMenuClosesTheKeysGoBackToTheGame) {
+  const struct {
+    const char* how;
+    std::function<void(MainWindow&, QMenu&)> close;
+  } ways[] = {
+      {"Escape", [](MainWindow& w, QMenu&) { Press(w, Qt::Key_Escape); }},
+      {"hidden", [](MainWindow&, QMenu& menu) { menu.hide(); }},
+      {"an item chosen",
+       [](MainWindow& w, QMenu&) {
+         Press(w, Qt::Key_Down);
+         Press(w, Qt::Key_Enter);
+       }},
+  };
+  for (const auto& way : ways) {
+    SCOPED_TRACE(way.how);
+    ShellFixture f;
+    f.Play();
+    MainWindow& w = *f.window;
+    w.show();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    QMenuBar* bar = w.menuBar();
+    QMenu* file = w.fileMenu();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(file->menuAction()).center());
+    ASSERT_TRUE(file->isVisible());
+    way.close(w, *file);
+    QTest::qWait(20);
+    ASSERT_FALSE(file->isVisible());
+    SetForeground(w.game(), true);  // the main window never left the front
+    f.Passes(2);                    // the item chosen, if any, runs
+    const int y = w.game().player().Yloc;
+    Press(w, Qt::Key_Down);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    f.Ticks(1);
+    EXPECT_EQ(w.game().player().Yloc, y + 1);
+    EXPECT_EQ(f.exits, 0);
+  }
 }
 
 }  // namespace

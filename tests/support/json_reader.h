@@ -1,32 +1,22 @@
-// A small JSON reader for tests that check the runner's output.
+// Reading the runner's JSON in tests, with nlohmann-json.
 #pragma once
 
-#include <map>
-#include <memory>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace tessaly::testing {
 
-struct Json {
-  enum class Type { Null, Bool, Number, String, Array, Object };
-  Type type = Type::Null;
-  bool boolean = false;
-  double number = 0;
-  std::string text;  // \u00XX escapes below 256 come back as that byte
-  std::vector<Json> items;
-  std::map<std::string, Json> members;
-  std::vector<std::string> keyOrder;
-
-  // Member or item access; throws std::out_of_range when absent.
-  const Json& operator[](const std::string& key) const { return members.at(key); }
-  const Json& operator[](std::size_t index) const { return items.at(index); }
-  long Int() const { return static_cast<long>(number); }
-};
+// Objects keep their members in the order they were written.
+using Json = nlohmann::ordered_json;
 
 // nullopt when the text is not one valid JSON value.
 std::optional<Json> ParseJson(std::string_view text);
+
+// The bytes a string of the runner stands for: each character back to the code page 437
+// code that shows it, code 0 and the line ends CR and LF as they are. Throws
+// std::invalid_argument for a character the screen cannot show, which the runner never writes.
+std::string CodePageText(const Json& text);
 
 }  // namespace tessaly::testing

@@ -81,6 +81,10 @@ TEST_F(WorldTool, UsageErrorsExitWithTwo) {
       {"dump", world, "101"},
       {"dump", world, "two"},
       {"info", world, "extra"},
+      {"info", ""},
+      {"dump", world, "0x2"},
+      {"render", world, "2"},
+      {"render", world, "x", "out.png"},
   };
   for (const auto& arguments : usages) {
     SCOPED_TRACE(::testing::PrintToString(arguments));
@@ -102,6 +106,7 @@ TEST_F(WorldTool, BadFilesExitWithOneAndSayWhy) {
       {{"dump", (folder / "bad.qor").string(), "1"}, "The game world is not valid."},
       {{"info", (folder / "missing.qor").string()}, "No such file or directory"},
       {{"dump", world, "3"}, "has no board 3"},
+      {{"dump", world, "010"}, "has no board 10"},  // decimal, not octal
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::PrintToString(c.arguments));

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iterator>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "loaded_world.h"
@@ -467,6 +468,41 @@ TEST_F(SaveFixture, ReadOnlyFolderLeavesTheTargetAsItWas) {
                        failure->find("Operation not permitted") != std::string::npos;
   EXPECT_TRUE(refused) << *failure;
   EXPECT_EQ(Saved(), before);
+}
+
+// A saved game replaced by a save keeps its permissions, even while the new file is being
+// written (the first sync sees the new file before it takes the old one's name); a new
+// saved game gets the permissions the umask leaves.
+TEST_F(SaveFixture, ASaveKeepsThePermissionsOfTheFileItReplaces) {
+  using fs::perms;
+  ASSERT_TRUE(lw.Load(SmallWorld()));
+  std::string reason;
+  const std::vector<std::uint8_t> encoded = *EncodeSavedGame(*lw.game, reason);
+  for (const auto& [mask, made] : {std::pair{022, perms(0644)}, std::pair{077, perms(0600)}}) {
+    fs::remove(target);
+    const mode_t before = umask(mask);
+    const auto failure = Save();
+    umask(before);
+    ASSERT_EQ(failure, std::nullopt);
+    EXPECT_EQ(fs::status(target).permissions(), made) << "umask " << mask;
+  }
+  const mode_t before = umask(022);
+  for (const perms kept : {perms(0600), perms(0640), perms(0400), perms(0755)}) {
+    SCOPED_TRACE(static_cast<int>(kept));
+    WriteBytes(target, {1, 2, 3});
+    fs::permissions(target, kept);
+    std::vector<perms> whileWritten;
+    lw.platform.beforeSync = [&](const std::string& path) {
+      if (fs::is_regular_file(path)) whileWritten.push_back(fs::status(path).permissions());
+    };
+    ASSERT_EQ(Save(), std::nullopt);
+    EXPECT_EQ(fs::status(target).permissions(), kept);
+    EXPECT_EQ(Saved(), encoded);
+    ASSERT_EQ(whileWritten.size(), 1u);
+    EXPECT_EQ(whileWritten[0], kept | perms::owner_read | perms::owner_write)
+        << "no one else may read the new file before it replaces the old";
+  }
+  umask(before);
 }
 
 TEST_F(SaveFixture, AnExistingLongerFileIsReplacedWhole) {

@@ -5,18 +5,21 @@
 #include <string>
 #include <vector>
 
-#include "demo_boards.h"
+#include "command_line/command_line.h"
+#include "demo_world/demo_boards.h"
 #include "headless/headless.h"
 #include "world/board_encoder.h"
 #include "world/world_header_io.h"
 
 int main(int argc, char** argv) {
-  const bool stress = argc == 3 && std::string(argv[1]) == "--stress";
-  if (argc != 2 && !stress) {
-    std::cerr << "usage: make-demo-world [--stress] OUT.qor\n";
-    return 2;
-  }
-  const char* outPath = argv[argc - 1];
+  tessaly::tools::CommandLine line("make-demo-world", "Writes the demo world.",
+                                   "usage: make-demo-world [--stress] OUT.qor\n");
+  bool stress = false;
+  std::string outPath;
+  line.app().add_flag("--stress", stress,
+                      "a crowded world instead: all 255 slots in use, creatures firing every turn");
+  tessaly::tools::AddFile(line.app(), "OUT", outPath, "the world file to write")->required();
+  if (const auto status = line.Parse(argc, argv)) return *status;
   tessaly::HeadlessPlatform platform;
   auto game = tessaly::MakeGame(platform.seams());
   if (stress) {

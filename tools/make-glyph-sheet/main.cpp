@@ -7,6 +7,7 @@
 #include <iostream>
 
 #include "block_glyphs.h"
+#include "command_line/command_line.h"
 #include "display/cp437_unicode.h"
 #include "glyph_canvas.h"
 #include "png/png_writer.h"
@@ -63,29 +64,31 @@ bool WritePreview(const GlyphCanvas& canvas, const std::string& path) {
   return WritePng(path, w, h, pixels, palette);
 }
 
-int Run(int argc, char** argv) {
-  if (argc < 3 || argc > 4) {
-    std::cerr << "usage: make-glyph-sheet UNIFONT.hex OUT.bin [PREVIEW.png]\n";
-    return 2;
-  }
-  const auto font = ReadUnifontHex(argv[1]);
+struct Files {
+  std::string font;
+  std::string sheet;
+  std::string preview;  // empty for none
+};
+
+int Run(const Files& files) {
+  const auto font = ReadUnifontHex(files.font);
   if (!font) {
-    std::cerr << "make-glyph-sheet: cannot read " << argv[1] << "\n";
+    std::cerr << "make-glyph-sheet: cannot read " << files.font << "\n";
     return 1;
   }
   GlyphCanvas canvas;
   const bool complete = PlaceFontGlyphs(canvas, *font);
   DrawBlockGlyphs(canvas);
   const std::vector<std::uint8_t> packed = PackBits(canvas);
-  std::ofstream out(argv[2], std::ios::binary | std::ios::trunc);
+  std::ofstream out(files.sheet, std::ios::binary | std::ios::trunc);
   out.write(reinterpret_cast<const char*>(packed.data()),
             static_cast<std::streamsize>(packed.size()));
   if (!out.flush()) {
-    std::cerr << "make-glyph-sheet: cannot write " << argv[2] << "\n";
+    std::cerr << "make-glyph-sheet: cannot write " << files.sheet << "\n";
     return 1;
   }
-  if (argc == 4 && !WritePreview(canvas, argv[3])) {
-    std::cerr << "make-glyph-sheet: cannot write " << argv[3] << "\n";
+  if (!files.preview.empty() && !WritePreview(canvas, files.preview)) {
+    std::cerr << "make-glyph-sheet: cannot write " << files.preview << "\n";
     return 1;
   }
   return complete ? 0 : 1;
@@ -95,5 +98,13 @@ int Run(int argc, char** argv) {
 }  // namespace tessaly::glyphsheet
 
 int main(int argc, char** argv) {
-  return tessaly::glyphsheet::Run(argc, argv);
+  using namespace tessaly;
+  tools::CommandLine line("make-glyph-sheet", "Builds the glyph sheet from GNU Unifont.",
+                          "usage: make-glyph-sheet UNIFONT.hex OUT.bin [PREVIEW.png]\n");
+  glyphsheet::Files files;
+  tools::AddFile(line.app(), "UNIFONT", files.font, "the font, in Unifont's .hex form")->required();
+  tools::AddFile(line.app(), "OUT", files.sheet, "the sheet to write, one bit a pixel")->required();
+  tools::AddFile(line.app(), "PREVIEW", files.preview, "a PNG of the sheet, three times as large");
+  if (const auto status = line.Parse(argc, argv)) return *status;
+  return glyphsheet::Run(files);
 }

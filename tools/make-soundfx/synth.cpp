@@ -29,8 +29,12 @@ double Oscillator(const Voice& v, double phase, double& held, double& lastPhase,
       return std::sin(2 * kPi * p);
     case Shape::Square:
       return p < 0.5 ? 1 : -1;
-    case Shape::Pulse:
-      return p < v.duty ? 1 : -1;
+    case Shape::Pulse: {
+      // Centred on zero, so that a narrow pulse carries no offset that thumps where the
+      // sound starts and ends; scaled to reach 1 like the other shapes.
+      const double offset = 1 - 2 * v.duty;
+      return ((p < v.duty ? 1 : -1) + offset) / (1 + std::abs(offset));
+    }
     case Shape::Saw:
       return 2 * p - 1;
     case Shape::Triangle:

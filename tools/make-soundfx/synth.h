@@ -27,7 +27,7 @@ struct Voice {
   double decay = 0;
   double vibratoHz = 0;
   double vibratoSemitones = 0;
-  double duty = 0.25;  // pulse width of Shape::Pulse
+  double duty = 0.25;  // pulse width of Shape::Pulse, whose average is always 0
 };
 
 // The voices mixed, as long as the longest one.

@@ -1,81 +1,47 @@
 #include "arguments.h"
 
-#include <cctype>
-#include <charconv>
+#include "command_line/command_line.h"
 
 namespace tessaly::run {
 
 namespace {
 
-template <typename Number>
-bool ParseNumber(const std::string& text, Number& value) {
-  const auto [end, problem] = std::from_chars(text.data(), text.data() + text.size(), value);
-  return problem == std::errc() && end == text.data() + text.size();
-}
+constexpr const char* kUsage =
+    "usage: tessaly-run WORLD [--restore] [--keys FILE] [--ticks N] [--random-keys] [--seed N]\n"
+    "                   [--no-sound] [--state FILE] [--screenshot FILE] [--save FILE]\n"
+    "                   [--wav FILE] [--report-memory]\n";
 
-bool HasExtension(const std::string& path, const std::string& extension) {
-  if (path.size() < extension.size()) return false;
-  std::string tail = path.substr(path.size() - extension.size());
-  for (char& c : tail) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return tail == extension;
-}
-
-// Takes the value of an option into `target`; false when it is missing.
-bool TakeValue(const std::vector<std::string>& words, std::size_t& i, std::string& target) {
-  if (i + 1 >= words.size() || words[i + 1].empty()) return false;
-  target = words[++i];
-  return true;
-}
-
-std::optional<std::string> Check(const Arguments& a) {
-  if (a.world.empty()) return "missing WORLD";
-  if (!a.screenshotFile.empty() && !HasExtension(a.screenshotFile, ".bmp") &&
-      !HasExtension(a.screenshotFile, ".png"))
-    return "--screenshot needs a .bmp or .png file name";
-  return std::nullopt;
+void AddOptions(CLI::App& app, Arguments& a) {
+  tools::AddFile(app, "WORLD", a.world, "the world file, or with --restore the saved game")
+      ->required();
+  app.add_flag("--restore", a.restore, "start the saved game at once, as Restore Game does");
+  tools::AddFile(app, "--keys", a.keysFile,
+                 "the key script, one step a line; - for standard input");
+  tools::AddWholeNumber(app, "--ticks", a.ticks, "ticks to run after the key script", 0L);
+  app.add_flag("--random-keys", a.randomKeys, "hold seeded random keys during those ticks");
+  tools::AddWholeNumber(app, "--seed", a.seed,
+                        "the seed of the game's random numbers and of the random keys (default 1)",
+                        std::uint64_t{0});
+  app.add_flag("--no-sound", a.noSound, "run as without a sound device");
+  tools::AddFile(app, "--state", a.stateFile,
+                 "write the game state as JSON; - for standard output");
+  tools::AddPictureFile(app, "--screenshot", a.screenshotFile,
+                        "write the final screen, .bmp or .png");
+  tools::AddFile(app, "--save", a.saveFile, "write the game as a saved game");
+  tools::AddFile(app, "--wav", a.wavFile, "write the run's sounds as a WAV file");
+  app.add_flag("--report-memory", a.reportMemory, "print the peak resident memory at the end");
 }
 
 }  // namespace
 
-ParsedArguments ParseArguments(const std::vector<std::string>& words) {
-  ParsedArguments parsed;
-  Arguments& a = parsed.arguments;
-  for (std::size_t i = 0; i < words.size(); ++i) {
-    const std::string& word = words[i];
-    std::string value;
-    if (word == "--restore") {
-      a.restore = true;
-    } else if (word == "--report-memory") {
-      a.reportMemory = true;
-    } else if (word == "--random-keys") {
-      a.randomKeys = true;
-    } else if (word == "--no-sound") {
-      a.noSound = true;
-    } else if (word == "--keys" || word == "--state" || word == "--screenshot" ||
-               word == "--save" || word == "--wav") {
-      if (!TakeValue(words, i, value)) return {a, word + " needs a file name"};
-      (word == "--keys"    ? a.keysFile
-       : word == "--state" ? a.stateFile
-       : word == "--save"  ? a.saveFile
-       : word == "--wav"   ? a.wavFile
-                           : a.screenshotFile) = value;
-    } else if (word == "--ticks") {
-      if (!TakeValue(words, i, value) || !ParseNumber(value, a.ticks) || a.ticks < 0)
-        return {a, "--ticks needs a number of 0 or more"};
-    } else if (word == "--seed") {
-      if (!TakeValue(words, i, value) || !ParseNumber(value, a.seed))
-        return {a, "--seed needs a whole number of 0 or more"};
-    } else if (word.starts_with("--")) {
-      return {a, "unknown option " + word};
-    } else if (a.world.empty()) {
-      a.world = word;
-    } else {
-      return {a, "more than one WORLD given"};
-    }
-  }
-  a.screenshotPng = HasExtension(a.screenshotFile, ".png");
-  parsed.error = Check(a);
-  return parsed;
+std::optional<int> ReadArguments(int argc, char** argv, Arguments& arguments) {
+  tools::CommandLine line("tessaly-run", "Plays a world without a window, from a key script.",
+                          kUsage);
+  AddOptions(line.app(), arguments);
+  if (const auto status = line.Parse(argc, argv)) return status;
+  arguments.screenshotFormat =
+      PictureFormatOf(arguments.screenshotFile).value_or(PictureFormat::Bmp);
+  return std::nullopt;
 }
 
 }  // namespace tessaly::run

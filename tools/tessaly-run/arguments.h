@@ -4,7 +4,8 @@
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <vector>
+
+#include "png/picture_file.h"
 
 namespace tessaly::run {
 
@@ -20,21 +21,13 @@ struct Arguments {
   bool reportMemory = false;  // print the peak resident size at the end
   std::string stateFile;      // "-" for standard output
   std::string screenshotFile;
-  bool screenshotPng = false;  // else a BMP
+  PictureFormat screenshotFormat = PictureFormat::Bmp;
   std::string saveFile;
   std::string wavFile;  // the sounds of the run, rendered
 };
 
-inline constexpr const char* kUsage =
-    "usage: tessaly-run WORLD [--restore] [--keys FILE] [--ticks N] [--random-keys] [--seed N]\n"
-    "                   [--no-sound] [--state FILE] [--screenshot FILE] [--save FILE]\n"
-    "                   [--wav FILE] [--report-memory]\n";
-
-struct ParsedArguments {
-  Arguments arguments;
-  std::optional<std::string> error;
-};
-
-ParsedArguments ParseArguments(const std::vector<std::string>& words);
+// Reads the command line into `arguments`. nullopt when the run is to go on, else the exit
+// status: 0 after --help or --version, 2 after a bad argument (reported on standard error).
+std::optional<int> ReadArguments(int argc, char** argv, Arguments& arguments);
 
 }  // namespace tessaly::run

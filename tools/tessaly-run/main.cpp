@@ -8,12 +8,12 @@
 #include <sstream>
 
 #include "arguments.h"
+#include "command_line/command_line.h"
 #include "headless/key_script.h"
 #include "session.h"
 
 namespace {
 
-constexpr int kBadArguments = 2;
 constexpr int kNotLoaded = 1;
 
 bool ReadKeyFile(const std::string& name, std::string& text) {
@@ -31,24 +31,20 @@ bool ReadKeyFile(const std::string& name, std::string& text) {
 
 int main(int argc, char** argv) {
   using namespace tessaly;
-  const auto parsed = run::ParseArguments(std::vector<std::string>(argv + 1, argv + argc));
-  if (parsed.error) {
-    std::cerr << "tessaly-run: " << *parsed.error << '\n' << run::kUsage;
-    return kBadArguments;
-  }
-  const run::Arguments& arguments = parsed.arguments;
+  run::Arguments arguments;
+  if (const auto status = run::ReadArguments(argc, argv, arguments)) return *status;
   KeyScript script;
   if (!arguments.keysFile.empty()) {
     std::string text;
     if (!ReadKeyFile(arguments.keysFile, text)) {
       std::cerr << "tessaly-run: cannot read the key script " << arguments.keysFile << '\n';
-      return kBadArguments;
+      return tools::kBadArguments;
     }
     script = ParseKeyScript(text);
     if (script.error) {
       std::cerr << "tessaly-run: " << arguments.keysFile << ": line " << script.error->line << ": "
                 << script.error->reason << '\n';
-      return kBadArguments;
+      return tools::kBadArguments;
     }
   }
   run::Session session(arguments);

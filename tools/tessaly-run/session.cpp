@@ -6,11 +6,11 @@
 #include <random>
 
 #include "audio/data_folder.h"
-#include "display/screen.h"
+#include "engine/cheat_commands.h"
 #include "engine/keyboard.h"
 #include "engine/main_loop.h"
 #include "headless/state_json.h"
-#include "png/png_writer.h"
+#include "png/picture_file.h"
 #include "world/file_commands.h"
 #include "world/world_writer.h"
 
@@ -36,7 +36,7 @@ bool Session::Load() {
 
 void Session::Play(const KeyScript& script) {
   for (const KeyStep& step : script.steps) {
-    if (game_->loop.QuitRequested) return;
+    if (game_->loop.quitRequested) return;
     switch (step.kind) {
       case KeyStep::Kind::Hold:
         Hold(step);
@@ -63,7 +63,7 @@ void Session::Play(const KeyScript& script) {
 void Session::HoldRandomKeys(long ticks) {
   std::mt19937_64 stream(arguments_.seed);
   const long end = game_->loop.ticks + ticks;
-  while (game_->loop.ticks < end && game_->loop.Entered && !game_->loop.QuitRequested) {
+  while (game_->loop.ticks < end && game_->loop.entered && !game_->loop.quitRequested) {
     static constexpr int kArrows[] = {kKeyLeft, kKeyRight, kKeyUp, kKeyDown};
     const unsigned draw = static_cast<unsigned>(stream() % 1000);
     KeyStep step{KeyStep::Kind::Hold, 1 + static_cast<long>(stream() % 6), {}, {}, 0};
@@ -97,19 +97,21 @@ void Session::Hold(const KeyStep& step) {
 // Two passes to a tick, as in the window, with no sleeping.
 void Session::RunTicks(long count) {
   const long target = game_->loop.ticks + count;
-  while (game_->loop.ticks < target && game_->loop.Entered && !game_->loop.QuitRequested)
+  while (game_->loop.ticks < target && game_->loop.entered && !game_->loop.quitRequested)
     RunPass(*game_);
 }
 
-// The cheat console plugs in here: the typed command is carried out, then Enter closes
-// the console and the game goes on.
+// The text goes to the console that kp0 opened, then Enter carries it out and closes the
+// console, so the game goes on. With no console open there is nothing to type into.
 void Session::TypeCheat(const KeyStep& step) {
-  std::cerr << "tessaly-run: line " << step.line << ": the cheat console is not built yet; \""
-            << step.text << "\" ignored\n";
-  if (platform_.cheatConsoleShown > consolesClosed_) {
-    ++consolesClosed_;
-    game_->state.GameActive = true;
+  if (platform_.cheatConsoleShown <= consolesClosed_) {
+    std::cerr << "tessaly-run: line " << step.line
+              << ": no cheat console is open (hold kp0 first); \"" << step.text << "\" ignored\n";
+    return;
   }
+  EnterCheat(*game_, step.text);
+  ++consolesClosed_;
+  game_->state.GameActive = true;
 }
 
 bool Session::WriteOutputs() {
@@ -122,20 +124,19 @@ bool Session::WriteOutputs() {
 }
 
 bool Session::WriteSave() {
+  if (!CanSaveNow(*game_)) {
+    std::cerr << "tessaly-run: " << arguments_.saveFile << " not written. "
+              << kNoSaveWhileWindowOpen << '\n';
+    return false;
+  }
   const auto failure = WriteSavedGame(*game_, arguments_.saveFile);
   if (failure) platform_.MessageBox("File Error", *failure);
   return !failure;
 }
 
-// A .png holds the same pixels the Screenshot command writes as a BMP.
 bool Session::WriteScreenshot() {
-  const std::string& path = arguments_.screenshotFile;
-  const bool png = arguments_.screenshotPng;
-  const Screen& screen = game_->screen;
-  const bool written =
-      png ? WritePng(path, kScreenWidth, kScreenHeight, TopDownPixels(screen), screen.palette)
-          : SaveScreenshot(screen, path);
-  if (written) return true;
+  if (WritePicture(game_->screen, arguments_.screenshotFile, arguments_.screenshotFormat))
+    return true;
   std::cerr << "tessaly-run: could not write the screenshot " << arguments_.screenshotFile << '\n';
   return false;
 }

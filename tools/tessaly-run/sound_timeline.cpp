@@ -1,5 +1,7 @@
 #include "sound_timeline.h"
 
+#include <cmath>
+
 #include "audio/data_folder.h"
 #include "audio/error_codes.h"
 #include "sound/sound_effects.h"
@@ -9,14 +11,9 @@ namespace tessaly::run {
 namespace {
 
 constexpr double kTailSeconds = 1.0;
+constexpr auto kWavSeconds = audio::kWavFrameLimit / audio::kSampleRate;
 
 }  // namespace
-
-bool SoundTimeline::PlayPosition(int order) {
-  if (!platform_.PlayPosition(order)) return false;
-  if (keep_) played_.push_back({static_cast<double>(platform_.sleptMs) / 1000.0, order});
-  return true;
-}
 
 std::string SoundTimeline::WriteWav(const std::string& path, const std::string& dataFolder) const {
   const std::string module = dataFolder + "/" + audio::kEffectsModuleName;
@@ -24,9 +21,17 @@ std::string SoundTimeline::WriteWav(const std::string& path, const std::string& 
   if (const int error = player.Load(module); error != audio::kOk)
     return "cannot use the effects module " + module + ": " + BassErrorText(error);
   const double seconds = static_cast<double>(platform_.sleptMs) / 1000.0 + kTailSeconds;
-  if (!audio::WriteTimelineWav(path, player, played_, seconds))
-    return "could not write the sound file " + path;
-  return {};
+  switch (audio::WriteTimelineWav(path, player, played_, seconds)) {
+    case audio::WavWrite::Written:
+      return {};
+    case audio::WavWrite::TooLong:
+      return "the run's sounds last " + std::to_string(std::lround(seconds)) +
+             " seconds, more than the " + std::to_string(kWavSeconds) +
+             " seconds a WAV file can hold; " + path + " was not written";
+    case audio::WavWrite::Failed:
+      break;
+  }
+  return "could not write the sound file " + path;
 }
 
 }  // namespace tessaly::run

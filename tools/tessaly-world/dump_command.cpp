@@ -108,16 +108,11 @@ void PrintCreature(int slot, const Creature& c) {
 
 }  // namespace
 
-int DumpCommand(int argc, char** argv) {
-  const int b = argc == 2 ? ParseBoardArgument(argv[1]) : 0;
-  if (b == 0) {
-    std::cerr << "usage: tessaly-world dump WORLD BOARD\n  BOARD is 1..100\n";
-    return 2;
-  }
-  const auto world = OpenWorld(argv[0]);
+int DumpCommand(const std::string& path, int b) {
+  const auto world = OpenWorld(path);
   if (!world) return 1;
   if (!world->Decode(b)) {
-    std::cerr << "tessaly-world: " << argv[0] << " has no board " << b << " (it holds "
+    std::cerr << "tessaly-world: " << path << " has no board " << b << " (it holds "
               << world->BoardsInFile() << ")\n";
     return 1;
   }

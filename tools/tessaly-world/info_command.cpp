@@ -42,12 +42,8 @@ void PrintBoardLine(const Game& game, int b) {
 
 }  // namespace
 
-int InfoCommand(int argc, char** argv) {
-  if (argc != 1) {
-    std::cerr << "usage: tessaly-world info WORLD\n";
-    return 2;
-  }
-  const auto world = OpenWorld(argv[0]);
+int InfoCommand(const std::string& path) {
+  const auto world = OpenWorld(path);
   if (!world) return 1;
   const int boards = world->BoardsInFile();
   PrintHeader(*world->game, boards);

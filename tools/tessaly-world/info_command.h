@@ -1,9 +1,11 @@
 // `tessaly-world info WORLD`: the header and one line per board.
 #pragma once
 
+#include <string>
+
 namespace tessaly {
 
-// argv holds WORLD; returns the exit status.
-int InfoCommand(int argc, char** argv);
+// Returns the exit status.
+int InfoCommand(const std::string& path);
 
 }  // namespace tessaly

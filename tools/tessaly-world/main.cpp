@@ -1,29 +1,74 @@
 // tessaly-world: looks into world files and saved games.
-#include <iostream>
 #include <string>
 
+#include "command_line/command_line.h"
 #include "dump_command.h"
 #include "info_command.h"
 #include "render_command.h"
+#include "world/records.h"
 
 namespace {
 
 constexpr const char* kUsage =
     "usage: tessaly-world info WORLD\n"
     "       tessaly-world dump WORLD BOARD\n"
-    "       tessaly-world render WORLD BOARD OUT\n";
+    "       tessaly-world render WORLD BOARD OUT.bmp|OUT.png\n";
+
+struct Words {
+  std::string world;
+  int board = 0;
+  std::string out;
+};
+
+// A command taking WORLD first.
+CLI::App* AddCommand(CLI::App& app, const std::string& name, const std::string& description,
+                     std::string& world) {
+  CLI::App* command = app.add_subcommand(name, description);
+  tessaly::tools::AddFile(*command, "WORLD", world, "a world file or a saved game")->required();
+  return command;
+}
+
+void AddBoard(CLI::App& command, int& board) {
+  tessaly::tools::AddWholeNumber(command, "BOARD", board,
+                                 "the board, 1 to 100; board 1 is the title board", 1,
+                                 tessaly::kBoardCount)
+      ->required();
+}
+
+// Whether `word` names one of the commands (or is an option); CLI11 would report the words
+// from a mistyped command on as unexpected, last first.
+bool IsCommandOrOption(const CLI::App& app, const std::string& word) {
+  if (word.starts_with("-")) return true;
+  for (const CLI::App* command : app.get_subcommands({}))
+    if (command->check_name(word)) return true;
+  return false;
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 2) {
-    std::cerr << kUsage;
-    return 2;
-  }
-  const std::string command = argv[1];
-  if (command == "info") return tessaly::InfoCommand(argc - 2, argv + 2);
-  if (command == "dump") return tessaly::DumpCommand(argc - 2, argv + 2);
-  if (command == "render") return tessaly::RenderCommand(argc - 2, argv + 2);
-  std::cerr << "tessaly-world: unknown command " << command << "\n" << kUsage;
-  return 2;
+  using namespace tessaly;
+  tools::CommandLine line("tessaly-world", "Looks inside world files and saved games.", kUsage);
+  CLI::App& app = line.app();
+  // One command at most; CLI11's own refusal of none would not name a mistyped one.
+  app.require_subcommand(0, 1);
+  Words words;
+  const CLI::App* info =
+      AddCommand(app, "info", "the header, flags, counters and one line per board", words.world);
+  CLI::App* dump = AddCommand(
+      app, "dump", "a board's tile map with legend, its data, creatures and programs", words.world);
+  AddBoard(*dump, words.board);
+  CLI::App* render =
+      AddCommand(app, "render", "the board as the title screen shows it", words.world);
+  AddBoard(*render, words.board);
+  tools::AddPictureFile(*render, "OUT", words.out, "the picture to write, .png or .bmp")
+      ->required();
+  if (argc > 1 && !IsCommandOrOption(app, argv[1]))
+    return line.Refuse(std::string("unknown command ") + argv[1]);
+  if (const auto status = line.Parse(argc, argv)) return *status;
+  if (info->parsed()) return InfoCommand(words.world);
+  if (dump->parsed()) return DumpCommand(words.world, words.board);
+  if (render->parsed())
+    return RenderCommand(words.world, words.board, words.out, *PictureFormatOf(words.out));
+  return line.Refuse("a command is needed: info, dump or render");
 }

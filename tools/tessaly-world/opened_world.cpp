@@ -1,7 +1,5 @@
 #include "opened_world.h"
 
-#include <charconv>
-
 #include "world/world_reader.h"
 
 namespace tessaly {
@@ -27,14 +25,6 @@ std::unique_ptr<OpenedWorld> OpenWorld(const std::string& path) {
   world->game = MakeGame(world->platform.seams());
   if (path.empty() || !LoadWorld(*world->game, path)) return nullptr;
   return world;
-}
-
-int ParseBoardArgument(const std::string& text) {
-  int value = 0;
-  const char* end = text.data() + text.size();
-  const auto [rest, error] = std::from_chars(text.data(), end, value);
-  if (error != std::errc{} || rest != end || !IsBoardNumber(value)) return 0;
-  return value;
 }
 
 }  // namespace tessaly

@@ -23,7 +23,4 @@ struct OpenedWorld {
 // Loads the file; a refused file's message goes to standard error and nothing is returned.
 std::unique_ptr<OpenedWorld> OpenWorld(const std::string& path);
 
-// Board number 1..100 from an argument, or 0.
-int ParseBoardArgument(const std::string& text);
-
 }  // namespace tessaly

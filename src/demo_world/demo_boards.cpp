@@ -1,4 +1,4 @@
-#include "demo_boards.h"
+#include "demo_world/demo_boards.h"
 
 #include <string>
 
@@ -124,7 +124,8 @@ void BuildCellar(Game& game) {
 }
 
 // Every slot in use: rows of tigers and spinning guns that shoot on every turn, lions,
-// ruffians, bears and objects between them, in a walled yard with room to move.
+// ruffians, bears and objects between them, in a walled yard with room to move. The first
+// object is a music box that plays its tune in a loop.
 void BuildCrowd(Game& game) {
   StartBoard(game, kStart, "The Crowd");
   Frame(game, kStart, kSolid, 0x0E);
@@ -137,7 +138,9 @@ void BuildCrowd(Game& game) {
       Creature& c = AddCreature(game, kStart, kind, 0x0C + placed % 4, x, y, 1 + placed % 3);
       c.P1 = static_cast<std::uint8_t>(placed % 9);
       if (kind == kTiger) c.P2 = 9;  // fires on every turn
-      if (kind == kObject) c.Code = "#cycle 1\r:loop\r/rndp\r#shoot seek\r#send loop";
+      if (kind == kObject)
+        c.Code = placed == 5 ? "#cycle 1\r:l\r#play q cdefgab\r#l"
+                             : "#cycle 1\r:loop\r/rndp\r#shoot seek\r#send loop";
       c.Length = static_cast<std::int16_t>(c.Code.size());
       ++placed;
     }

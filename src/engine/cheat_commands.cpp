@@ -1,4 +1,4 @@
-#include "shell/cheat_commands.h"
+#include "engine/cheat_commands.h"
 
 #include <algorithm>
 #include <cctype>
@@ -6,6 +6,7 @@
 #include <string>
 
 #include "display/status_line.h"
+#include "sound/sound_effects.h"
 #include "world/board_view.h"
 #include "world/catalogue.h"
 #include "world/game.h"
@@ -13,6 +14,8 @@
 namespace tessaly {
 
 namespace {
+
+constexpr std::uint8_t kSoundCheatDone = 'l';
 
 std::string CommandOf(std::string_view text) {
   text = text.substr(0, text.find('\r'));
@@ -64,6 +67,11 @@ void RunCheat(Game& game, std::string_view text) {
   if (command == "TORCHES") TopUp(game, st.torches, 3);
   if (command == "HEALTH") TopUp(game, st.health, 50);
   if (command == "KEYS") GiveKeys(game);
+}
+
+void EnterCheat(Game& game, std::string_view text) {
+  RunCheat(game, text);
+  PlaySFX(game, kSoundCheatDone);
 }
 
 }  // namespace tessaly
