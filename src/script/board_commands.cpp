@@ -119,8 +119,9 @@ void CommandChange(ScriptRun& run) {
       // The player is never changed away: its slot must stay the player's.
       if (IsPlayersTile(game, x, y)) continue;
       // A recolouring keeps the tile's element, so whatever stands there stays, record and all.
-      if (const int occupant = at.Get(x, y); occupant != 0 && k.element2 != k.element1) {
-        game.creature(game.state.CurrentBoard, occupant).Dead = true;
+      const int killed = k.element2 != k.element1 ? at.Get(x, y) : 0;
+      if (killed != 0) {
+        game.creature(game.state.CurrentBoard, killed).Dead = true;
         at.Set(x, y, 0);
         slotsFull = false;
       }
@@ -128,6 +129,11 @@ void CommandChange(ScriptRun& run) {
       const int foreground = k.colour2 >= 0 ? k.colour2 : tileColour & 0x0F;
       std::uint8_t colour = static_cast<std::uint8_t>((tileColour & 0xF0) | foreground);
       PlaceElement(game, k.element2, x, y, 0, colour, 1);
+      // The new creature stands on empty floor, as removing the killed one would leave it;
+      // in the killed one's own slot that removal never comes, and the creature would stand
+      // on the killed kind and leave it behind, without a creature, when it walks off.
+      if (const int placed = at.Get(x, y); killed != 0 && placed != 0)
+        game.creature(game.state.CurrentBoard, placed).UnderID = kEmpty;
       // Only a creature without a slot leaves a tile of another element unchanged.
       slotsFull = k.element1 != k.element2 && board.ElementGrid(x, y) == k.element1;
     }

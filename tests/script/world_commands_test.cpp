@@ -205,6 +205,7 @@ TEST(Change, OnAFullBoardCreaturesTakeOnlyTheSlotsTheChangeFrees) {
   EXPECT_EQ(b.game.CreatureAt(1).Get(11, 5), 40);
   EXPECT_FALSE(b.slot(40).Dead);
   EXPECT_EQ(b.slot(40).ID, kBear);
+  EXPECT_EQ(b.slot(40).UnderID, kEmpty) << "the bear in the lion's slot stands on the floor";
   EXPECT_EQ(b.Element(12, 5), kLion);
   EXPECT_EQ(b.Element(12, 6), kLion);
   for (int s = 1; s <= kSlotCount; ++s) EXPECT_FALSE(b.slot(s).Dead) << "slot " << s;
