@@ -5,6 +5,7 @@
 
 #include "engine/weapons.h"
 #include "script/case_fold.h"
+#include "script/command_arguments.h"
 #include "script/script_run.h"
 #include "script/text_reading.h"
 #include "script/world_commands.h"
@@ -36,24 +37,9 @@ void PlaceInstead(ScriptRun& run, int element, std::uint8_t colour) {
 }  // namespace
 
 void CommandBecome(ScriptRun& run) {
-  WordReader words(CommandRest(run.line));
-  int state = 0;
-  int colour = -1;
-  int element = -1;
-  for (std::string_view word = words.NextView(); !word.empty() && state < 2;
-       word = words.NextView()) {
-    if (word == ".") continue;
-    const int asColour = state == 0 ? LookUpColour(word) : -1;
-    if (asColour >= 0) {
-      colour = asColour;
-      state = 1;
-    }
-    const int asElement = LookUpElement(word);
-    if (asElement >= 0) {
-      element = asElement;
-      state = 2;
-    }
-  }
+  const BecomeWords kind = ReadBecomeWords(CommandRest(run.line));
+  const int colour = kind.colour;
+  const int element = kind.element;
   if (element < 0) return;
 
   run.redrawOwnTile = true;
