@@ -57,9 +57,14 @@ void CommandBecome(ScriptRun& run) {
   }
 }
 
-void CommandBind(ScriptRun& run) {
+bool IsBindSource(std::string_view code, std::string_view name) {
   // The name and the line break after it: the whole first line, letter case aside.
-  const std::string target = "@" + std::string(CommandRest(run.line)) + "\r";
+  return code.size() > name.size() + 1 && code.front() == '@' &&
+         StartsWithIgnoringCase(code.substr(1), name) && code[name.size() + 1] == '\r';
+}
+
+void CommandBind(ScriptRun& run) {
+  const std::string_view name = CommandRest(run.line);
   Game& game = run.game;
   const int board = game.state.CurrentBoard;
   const int last = std::min<int>(game.board(board).CreatureCount, kSlotCount);
@@ -67,7 +72,7 @@ void CommandBind(ScriptRun& run) {
   game.script.AdvanceLine = false;
   for (int slot = 2; slot <= last; ++slot) {
     const Creature& source = game.creature(board, slot);
-    if (!StartsWithIgnoringCase(source.Code, target)) continue;
+    if (!IsBindSource(source.Code, name)) continue;
     Creature& self = run.self();
     if (slot != run.slot) self.Code = source.Code;
     self.Pointer = 0;
