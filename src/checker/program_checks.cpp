@@ -117,18 +117,19 @@ class ProgramCheck {
 
   void CheckMessage(int line, const LabelMessage& message) {
     const std::string label(message.label);
-    if (message.ToAll()) {
-      for (const BoardPrograms::Program& p : board_.programs)
-        if (p.slot != slot_ && HasLabel(p.creature->Code, label)) return;
+    const bool toAll = message.ToAll();
+    const BoardPrograms::Hearers& hearers = board_.HearersOf(message.name, label, toAll);
+    auto others = [this](const std::vector<int>& slots) {
+      for (int slot : slots)
+        if (slot != slot_) return true;
+      return false;
+    };
+    if (others(hearers.withLabel)) return;
+    if (toAll) {
       Error(line, "no other object on this board has the label " + label);
       return;
     }
-    bool named = false;
-    for (const BoardPrograms::Program& p : board_.programs) {
-      if (p.slot == slot_ || !IsAddressedTo(p.creature->Code, message.name)) continue;
-      named = true;
-      if (HasLabel(p.creature->Code, label)) return;
-    }
+    bool named = others(hearers.named);
     // The sender hears a message to the name its own "@" line gave it.
     if (NamesItself(message.name)) {
       named = true;

@@ -58,10 +58,9 @@ std::optional<LabelMessage> ReadLabelMessage(std::string_view text) {
   return LabelMessage{message.substr(0, colon), message.substr(colon)};
 }
 
-bool IsAddressedTo(const std::string& code, std::string_view name) {
-  std::string foldedName(name);
-  for (char& ch : foldedName) ch = FoldCase(ch);
-  return IsAddressed(code, foldedName);
+bool IsAddressedTo(std::string_view code, std::string_view name) {
+  return code.size() > name.size() && code.front() == '@' &&
+         StartsWithIgnoringCase(code.substr(1), name);
 }
 
 void SendLabel(Game& game, std::string_view text, int sender) {

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <optional>
-#include <string>
 #include <string_view>
 
 #include "script/case_fold.h"
@@ -24,7 +23,7 @@ struct LabelMessage {
 std::optional<LabelMessage> ReadLabelMessage(std::string_view text);
 // Whether a message to `name` reaches a program: its opening is "@" and the name, letter
 // case aside.
-bool IsAddressedTo(const std::string& code, std::string_view name);
+bool IsAddressedTo(std::string_view code, std::string_view name);
 
 void SendLabel(Game& game, std::string_view text, int sender);
 
