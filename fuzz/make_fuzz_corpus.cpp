@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "demo_boards.h"
+#include "demo_world/demo_boards.h"
 #include "fuzz_game.h"
 #include "generated_worlds.h"
 #include "world/board_encoder.h"
