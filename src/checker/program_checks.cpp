@@ -10,6 +10,7 @@
 #include "script/command_arguments.h"
 #include "script/command_dispatch.h"
 #include "script/messaging.h"
+#include "script/program_lines.h"
 #include "script/text_reading.h"
 #include "script/world_commands.h"
 #include "world/catalogue.h"
@@ -226,19 +227,9 @@ class ProgramCheck {
   std::string shared_;
 };
 
+// A line the interpreter collects as text: not a label, comment, name, command or step.
 bool IsTextLine(std::string_view line) {
-  if (line.empty()) return true;
-  switch (line.front()) {
-    case ':':
-    case '\'':
-    case '@':
-    case '#':
-    case '?':
-    case '/':
-      return false;
-    default:
-      return true;
-  }
+  return line.empty() || line.front() == '$' || (line.front() != '@' && !StartsWithLineKind(line));
 }
 
 // Lines that a run passes over without ending the text it collects.
