@@ -1,6 +1,7 @@
 // Commands that change the board around an object: change, put, shoot and throwstar.
 #include <string>
 
+#include "engine/creature_loop.h"
 #include "engine/weapons.h"
 #include "script/command_arguments.h"
 #include "script/directions.h"
@@ -21,6 +22,19 @@ bool IsPlayersTile(Game& game, int x, int y) {
   const Creature& player = game.player();
   return game.CreatureAt(game.state.CurrentBoard).Get(x, y) == 1 ||
          (player.Xloc == x && player.Yloc == y);
+}
+
+// Readies (x, y) for an element an object puts or throws there; false when nothing may go
+// there. Nothing goes onto the player, and a creature of another element is taken off
+// first, so that none is left hidden beneath. On a tile of the same element the placing
+// only recolours it, and its creature stays.
+bool ClearForPlacing(Game& game, int element, int x, int y) {
+  if (IsPlayersTile(game, x, y)) return false;
+  const int b = game.state.CurrentBoard;
+  if (game.board(b).ElementGrid(x, y) == element) return true;
+  if (const int occupant = game.CreatureAt(b).Get(x, y); occupant != 0)
+    TakeOffBoard(game, occupant);
+  return true;
 }
 
 // The neighbour of (x, y) in a direction, when it lies on the play area.
@@ -94,7 +108,9 @@ void CommandPut(ScriptRun& run) {
   // Without a colour word the object's under-element byte stands in, on background 0.
   std::uint8_t colourByte = static_cast<std::uint8_t>(colour >= 0 ? colour : self.UnderID);
   const Step step = StepOfDirection(direction);
-  PlaceElement(run.game, element, self.Xloc + step.dx, self.Yloc + step.dy, 0, colourByte, 1);
+  const int x = self.Xloc + step.dx, y = self.Yloc + step.dy;
+  if (!ClearForPlacing(run.game, element, x, y)) return;
+  PlaceElement(run.game, element, x, y, 0, colourByte, 1);
 }
 
 void CommandShoot(ScriptRun& run) {
@@ -116,8 +132,10 @@ void CommandThrowstar(ScriptRun& run) {
   // only the play area, would lose it: a star thrown outwards goes nowhere, as put does.
   if (!NeighbourOnBoard(self.Xloc, self.Yloc, direction)) return;
   const Step step = StepOfDirection(direction);
+  const int x = self.Xloc + step.dx, y = self.Yloc + step.dy;
+  if (!ClearForPlacing(run.game, kStar, x, y)) return;
   std::uint8_t colour = 15;
-  PlaceElement(run.game, kStar, self.Xloc + step.dx, self.Yloc + step.dy, direction, colour, 1);
+  PlaceElement(run.game, kStar, x, y, direction, colour, 1);
 }
 
 }  // namespace tessaly

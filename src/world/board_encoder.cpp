@@ -6,6 +6,7 @@
 
 #include "world/byte_reader.h"
 #include "world/catalogue.h"
+#include "world/element_mark.h"
 #include "world/game.h"
 #include "world/world_header_io.h"
 #include "world/world_reader.h"
@@ -56,7 +57,9 @@ void AppendCreature(ByteWriter& out, const Creature& c) {
   record.I32(0);
   record.I16(c.Currentinst);
   record.I16(StoredCodeLength(c));
-  record.Fill(8, ' ');
+  for (const std::uint8_t byte : MarkOfElement(static_cast<std::uint8_t>(c.ID)).bytes)
+    record.U8(byte);
+  record.Fill(kCreatureRecordSize - kElementMarkOffset - kElementMarkSize, ' ');
   out.Bytes(record.Bytes());
   out.Text(c.Code, c.Code.size());
 }
