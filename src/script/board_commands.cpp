@@ -3,6 +3,7 @@
 
 #include "engine/creature_loop.h"
 #include "engine/weapons.h"
+#include "script/command_arguments.h"
 #include "script/directions.h"
 #include "script/script_run.h"
 #include "script/text_reading.h"
@@ -16,48 +17,6 @@ namespace tessaly {
 namespace {
 
 constexpr std::uint8_t kSoundObjectShoots = 'k';
-
-// The kinds of a "change": what is changed and into what. -1 where a word was not given.
-struct ChangeKinds {
-  int colour1 = -1;
-  int element1 = -1;
-  int colour2 = -1;
-  int element2 = -1;
-};
-
-ChangeKinds ReadChangeKinds(std::string_view rest) {
-  ChangeKinds k;
-  int state = 0;
-  WordReader words(rest);
-  // The reader stops once its running position reaches the end of the argument text.
-  std::size_t position = 1;
-  // Once both elements are known no later word changes anything.
-  while (position < rest.size() && state < 4) {
-    const std::string_view word = words.NextView();
-    if (word.empty()) break;
-    position += word.size() + 1;
-    if (word == ".") continue;
-    if (const int colour = state == 0 || state == 2 ? LookUpColour(word) : -1; colour >= 0) {
-      if (state == 0) {
-        k.colour1 = colour;
-        state = 1;
-      } else if (state == 2) {
-        k.colour2 = colour;
-        state = 3;
-      }
-    }
-    if (const int element = LookUpElement(word); element >= 0) {
-      if (state == 2 || state == 3) {
-        k.element2 = element;
-        state = 4;
-      } else if (state == 0 || state == 1) {
-        k.element1 = element;
-        state = 2;
-      }
-    }
-  }
-  return k;
-}
 
 bool IsPlayersTile(Game& game, int x, int y) {
   const Creature& player = game.player();
@@ -141,31 +100,12 @@ void CommandChange(ScriptRun& run) {
 }
 
 void CommandPut(ScriptRun& run) {
-  WordReader words(CommandRest(run.line));
-  int state = 0;
-  int element = -1;
-  int colour = -1;
+  const PutWords words = ReadPutWords(CommandRest(run.line));
+  const int element = words.element;
+  const int colour = words.colour;
   int direction = kIdle;
-  std::string directionText;
-  for (std::string_view word = words.NextView(); !word.empty(); word = words.NextView()) {
-    if (word == ".") continue;
-    // Each test applies in some states only; the lookups are made only there.
-    if (const int e = state == 1 || state == 2 ? LookUpElement(word) : -1; e >= 0) {
-      element = e;
-      state = 3;
-    }
-    if (const int c = state == 1 ? LookUpColour(word) : -1; c >= 0) {
-      colour = c;
-      state = 2;
-    }
-    if ((state == 0 || state == 1) && IsDirectionWord(word)) {
-      directionText += word;
-      directionText += ' ';
-      state = 1;
-    }
-    if (state > 1 && direction == kIdle)
-      direction = ParseDirection(run.game, run.slot, directionText);
-  }
+  for (int i = 0; i < words.directionReads && direction == kIdle; ++i)
+    direction = ParseDirection(run.game, run.slot, words.directionText);
   run.redrawOwnTile = true;
   if (element < 0 || direction == kIdle) return;
 

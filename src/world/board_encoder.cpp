@@ -132,6 +132,14 @@ bool AppendBoard(ByteWriter& out, const Game& game, int b) {
   return true;
 }
 
+long RecordSize(const Game& game, int b, const std::vector<int>& slots,
+                const std::vector<std::uint8_t>& runs) {
+  const long n = static_cast<long>(slots.size());
+  long size = kFixedRecordPart + kCreatureRecordSize * n + static_cast<long>(runs.size());
+  for (int s : slots) size += static_cast<long>(SlotOf(game, b, s).Code.size());
+  return size;
+}
+
 WorldHeader SavedHeader(const Game& game) {
   const GameState& st = game.state;
   WorldHeader h = game.header;
@@ -185,13 +193,16 @@ std::vector<std::uint8_t> EncodeTileRuns(const Game& game, int b) {
   return runs;
 }
 
+long BoardRecordSize(const Game& game, int b) {
+  return RecordSize(game, b, LiveSlots(game, b), EncodeTileRuns(game, b));
+}
+
 std::optional<int> AppendBoardRecord(ByteWriter& out, const Game& game, int b) {
   const Board& board = game.boards[b - 1];
   const std::vector<int> slots = LiveSlots(game, b);
   const std::vector<std::uint8_t> runs = EncodeTileRuns(game, b);
   const int n = static_cast<int>(slots.size());
-  long size = kFixedRecordPart + kCreatureRecordSize * n + static_cast<long>(runs.size());
-  for (int s : slots) size += static_cast<long>(SlotOf(game, b, s).Code.size());
+  const long size = RecordSize(game, b, slots, runs);
   if (size > kLargestBoardRecord) return std::nullopt;
 
   out.I16(static_cast<int>(size));

@@ -1,6 +1,7 @@
-// tessaly-world: looks into world files and saved games.
+// tessaly-world: looks into world files and saved games, and checks them.
 #include <string>
 
+#include "check_command.h"
 #include "command_line/command_line.h"
 #include "dump_command.h"
 #include "info_command.h"
@@ -12,7 +13,8 @@ namespace {
 constexpr const char* kUsage =
     "usage: tessaly-world info WORLD\n"
     "       tessaly-world dump WORLD BOARD\n"
-    "       tessaly-world render WORLD BOARD OUT.bmp|OUT.png\n";
+    "       tessaly-world render WORLD BOARD OUT.bmp|OUT.png\n"
+    "       tessaly-world check WORLD\n";
 
 struct Words {
   std::string world;
@@ -48,7 +50,8 @@ bool IsCommandOrOption(const CLI::App& app, const std::string& word) {
 
 int main(int argc, char** argv) {
   using namespace tessaly;
-  tools::CommandLine line("tessaly-world", "Looks inside world files and saved games.", kUsage);
+  tools::CommandLine line("tessaly-world",
+                          "Looks inside world files and saved games, and checks them.", kUsage);
   CLI::App& app = line.app();
   // One command at most; CLI11's own refusal of none would not name a mistyped one.
   app.require_subcommand(0, 1);
@@ -63,6 +66,8 @@ int main(int argc, char** argv) {
   AddBoard(*render, words.board);
   tools::AddPictureFile(*render, "OUT", words.out, "the picture to write, .png or .bmp")
       ->required();
+  const CLI::App* check = AddCommand(
+      app, "check", "what would go wrong in play: PLACE: error|warning: what", words.world);
   if (argc > 1 && !IsCommandOrOption(app, argv[1]))
     return line.Refuse(std::string("unknown command ") + argv[1]);
   if (const auto status = line.Parse(argc, argv)) return *status;
@@ -70,5 +75,6 @@ int main(int argc, char** argv) {
   if (dump->parsed()) return DumpCommand(words.world, words.board);
   if (render->parsed())
     return RenderCommand(words.world, words.board, words.out, *PictureFormatOf(words.out));
-  return line.Refuse("a command is needed: info, dump or render");
+  if (check->parsed()) return CheckCommand(words.world);
+  return line.Refuse("a command is needed: info, dump, render or check");
 }
