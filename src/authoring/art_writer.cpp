@@ -95,6 +95,9 @@ WrittenArt WriteTileArt(const Board& board) {
     row.resize(kept);
     art.rows += row + "\n";
   }
+  // Missing rows are blank: blank rows at the end are left out.
+  while (art.rows.size() >= 2 && art.rows.ends_with("\n\n")) art.rows.pop_back();
+  if (art.rows == "\n") art.rows.clear();
   for (const auto& [c, tile] : chooser.order()) {
     const auto glyph = ByteOfCharacter(c);
     art.legend += Quoted(Utf8(c)) + " = " + Quoted(TileWords(tile, glyph)) + "\n";

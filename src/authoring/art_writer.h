@@ -8,7 +8,7 @@
 namespace tessaly::authoring {
 
 struct WrittenArt {
-  std::string rows;    // 25 rows, blanks at their ends left out
+  std::string rows;    // the rows; blanks at their ends and blank rows at the end left out
   std::string legend;  // one line an entry: "X" = "tile words"
 };
 

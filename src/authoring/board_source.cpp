@@ -36,7 +36,7 @@ void ReadExits(const Fields& fields, Board& board) {
       exits.Error(*exit, "an exit cannot lead to board 1, the title board: leave the exit out");
       continue;
     }
-    if (const auto target = NumberValue(*exit, 2, 256, exits))
+    if (const auto target = NumberValue(*exit, 2, 256, exits, kExitKeys[k]))
       *targets[k] = static_cast<std::int16_t>(*target);
   }
 }

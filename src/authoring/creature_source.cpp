@@ -51,8 +51,8 @@ std::optional<std::pair<int, int>> ReadPosition(const Fields& fields, const ArtP
     fields.Error(*node, "at needs [x, y] or one character of the tiles");
     return std::nullopt;
   }
-  const auto x = NumberValue(*pair->get(0), 1, kPlayWidth, fields);
-  const auto y = NumberValue(*pair->get(1), 1, kPlayHeight, fields);
+  const auto x = NumberValue(*pair->get(0), 1, kPlayWidth, fields, "at x");
+  const auto y = NumberValue(*pair->get(1), 1, kPlayHeight, fields, "at y");
   if (!x || !y) return std::nullopt;
   return std::pair<int, int>(static_cast<int>(*x), static_cast<int>(*y));
 }

@@ -28,11 +28,12 @@ void Fields::Error(const toml::node& node, std::string what) const {
   problems_.Add(PlaceOf(node), std::move(what));
 }
 
-std::optional<long> NumberValue(const toml::node& node, long least, long most, const Fields& at) {
+std::optional<long> NumberValue(const toml::node& node, long least, long most, const Fields& at,
+                                std::string_view what) {
   const auto value = node.value_exact<std::int64_t>();
   if (!value || *value < least || *value > most) {
-    at.Error(node,
-             "needs a whole number from " + std::to_string(least) + " to " + std::to_string(most));
+    at.Error(node, std::string(what) + " needs a whole number from " + std::to_string(least) +
+                       " to " + std::to_string(most));
     return std::nullopt;
   }
   return static_cast<long>(*value);
@@ -61,7 +62,7 @@ std::optional<std::string> TextValue(const toml::node& node, std::size_t most, c
 std::optional<long> Fields::Number(std::string_view key, long least, long most) const {
   const toml::node* node = Node(key);
   if (!node) return std::nullopt;
-  return NumberValue(*node, least, most, *this);
+  return NumberValue(*node, least, most, *this, key);
 }
 
 std::optional<bool> Fields::Flag(std::string_view key) const {
@@ -87,8 +88,9 @@ std::optional<std::pair<long, long>> Fields::Pair(std::string_view key, long lea
     Error(*node, std::string(key) + " needs two numbers: [x, y]");
     return std::nullopt;
   }
-  const auto first = NumberValue(*pair->get(0), least, most, *this);
-  const auto second = NumberValue(*pair->get(1), least, most, *this);
+  const std::string what(key);
+  const auto first = NumberValue(*pair->get(0), least, most, *this, what + " x");
+  const auto second = NumberValue(*pair->get(1), least, most, *this, what + " y");
   if (!first || !second) return std::nullopt;
   return std::pair{*first, *second};
 }

@@ -51,8 +51,9 @@ class Fields {
   Problems& problems_;
 };
 
-// A number node in least..most, else a problem.
-std::optional<long> NumberValue(const toml::node& node, long least, long most, const Fields& at);
+// A number node in least..most, else a problem naming it `what`.
+std::optional<long> NumberValue(const toml::node& node, long least, long most, const Fields& at,
+                                std::string_view what = "a value");
 // The stored bytes of a text node, else a problem.
 std::optional<std::string> TextValue(const toml::node& node, std::size_t most, const Fields& at);
 // The source line of the first line of a string's text: a multi-line string that opens

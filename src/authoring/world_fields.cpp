@@ -55,8 +55,8 @@ void ReadKeys(const Fields& fields, WorldHeader& header) {
   const toml::array* list = node->as_array();
   if (list && list->size() == header.keys.size() && list->is_homogeneous<std::int64_t>()) {
     for (std::size_t k = 0; k < header.keys.size(); ++k)
-      header.keys[k] =
-          static_cast<std::uint8_t>(NumberValue(*list->get(k), 0, 255, fields).value_or(0));
+      header.keys[k] = static_cast<std::uint8_t>(
+          NumberValue(*list->get(k), 0, 255, fields, "a key").value_or(0));
     return;
   }
   if (!list || !list->is_homogeneous<std::string>()) {
@@ -85,8 +85,8 @@ void ReadReserved(const Fields& fields, WorldHeader& header) {
     return;
   }
   for (std::size_t k = 0; k < list->size(); ++k)
-    header.Reserved[k] =
-        static_cast<std::uint8_t>(NumberValue(*list->get(k), 0, 255, fields).value_or(0));
+    header.Reserved[k] = static_cast<std::uint8_t>(
+        NumberValue(*list->get(k), 0, 255, fields, "a reserved byte").value_or(0));
 }
 
 }  // namespace

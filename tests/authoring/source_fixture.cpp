@@ -29,8 +29,7 @@ Bytes ThroughSource(const std::filesystem::path& world, authoring::SourceForm fo
   return outcome.world ? outcome.world->bytes : Bytes{};
 }
 
-DecodedWorld::DecodedWorld(const std::filesystem::path& path)
-    : game(MakeGame(platform.seams())) {
+DecodedWorld::DecodedWorld(const std::filesystem::path& path) : game(MakeGame(platform.seams())) {
   EXPECT_TRUE(LoadWorld(*game, path.string())) << path;
   for (int b = 1; b <= kBoardCount; ++b) {
     const auto offset = static_cast<std::size_t>(game->BoardOffsets[b]);

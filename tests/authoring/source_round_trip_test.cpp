@@ -69,8 +69,8 @@ TEST_F(SourceRoundTrip, WorldsOurWriterMadeComeBackByteForByte) {
                                                SavedGameOf(stress, folder)};
   worlds.push_back(Written("busy.qor", bench::BusyWorldBytes()));
   for (std::uint32_t seed = 1; seed <= 12; ++seed) {
-    const auto generated = Written("generated" + std::to_string(seed) + ".qor",
-                                   GeneratedWorld(seed).Bytes());
+    const auto generated =
+        Written("generated" + std::to_string(seed) + ".qor", GeneratedWorld(seed).Bytes());
     worlds.push_back(SavedGameOf(generated, folder));
   }
   for (const auto& world : worlds) {
@@ -87,7 +87,8 @@ TEST_F(SourceRoundTrip, OtherWorldsComeBackWithTheSameRecords) {
   for (std::uint32_t seed = 1; seed <= 40; ++seed) {
     SCOPED_TRACE(seed);
     const auto world = Written("generated.qor", GeneratedWorld(seed).Bytes());
-    const auto built = Written("built.qor", ThroughSource(world, SourceForm::Folder, SourceFolder()));
+    const auto built =
+        Written("built.qor", ThroughSource(world, SourceForm::Folder, SourceFolder()));
     const DecodedWorld before(world);
     const DecodedWorld after(built);
     ExpectSameRecords(*before.game, *after.game);
