@@ -13,7 +13,7 @@ cd "$(dirname "$0")/.."
 scripts/install-deps.sh time
 out=build/bench
 runs=${RUNS:-3}
-cmake -S . -B "$out" -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake -S . -B "$out" -DCMAKE_BUILD_TYPE=Release -DTESSALY_BENCHMARKS=ON >/dev/null
 cmake --build "$out" -j"${JOBS:-4}" --target tessaly-run make-demo-world make-bench-world >/dev/null
 
 work=$(mktemp -d)

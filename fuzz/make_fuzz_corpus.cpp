@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "authoring/world_decompile.h"
-#include "demo_boards.h"
+#include "demo_world/demo_boards.h"
 #include "fuzz_game.h"
 #include "generated_worlds.h"
 #include "world/board_encoder.h"

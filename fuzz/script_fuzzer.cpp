@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "demo_boards.h"
+#include "demo_world/demo_boards.h"
 #include "fuzz_game.h"
 #include "world/board_encoder.h"
 #include "world/board_view.h"

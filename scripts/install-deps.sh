@@ -11,6 +11,7 @@ packages=(
   qt6-base-dev libgl-dev
   xvfb xdotool openbox x11-utils
   clang-14 libclang-rt-14-dev
+  man-db appstream dpkg-dev file
 )
 packages+=("$@")
 

@@ -5,9 +5,15 @@ cd "$(dirname "$0")/.."
 
 scripts/install-deps.sh
 jobs=${JOBS:-$(nproc)}
-cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DTESSALY_SANITIZE=ON -DTESSALY_WERROR=ON
+cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DTESSALY_SANITIZE=ON -DTESSALY_WERROR=ON \
+  -DTESSALY_BENCHMARKS=ON
 cmake --build build/test -j"$jobs"
 ctest --test-dir build/test --output-on-failure -j"$jobs" | tee build/test/ctest-summary.log
+
+# A second, small build with the desktop off: the core and the two tools alone. Then the
+# Debian package, installed, run from /usr and removed again.
+scripts/check-desktop-off.sh
+scripts/check-package.sh
 
 # The fuzz targets, briefly, over their seed corpora (a clang build of their own), and a
 # short soak of the headless runner with memory that must stay flat.

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "command_line/command_line.h"
-#include "demo_boards.h"
+#include "demo_world/demo_boards.h"
 #include "headless/headless.h"
 #include "world/board_encoder.h"
 #include "world/world_header_io.h"

@@ -3,7 +3,7 @@
 #include <iostream>
 
 #include "command_line/command_line.h"
-#include "it_writer.h"
+#include "module_writer/it_writer.h"
 #include "soundfx_module.h"
 
 int main(int argc, char** argv) {

@@ -1,7 +1,7 @@
 // The effects module: one order position per sound code, each starting its sound at row 0.
 #pragma once
 
-#include "it_writer.h"
+#include "module_writer/it_writer.h"
 
 namespace tessaly {
 

@@ -15,12 +15,6 @@ constexpr auto kWavSeconds = audio::kWavFrameLimit / audio::kSampleRate;
 
 }  // namespace
 
-bool SoundTimeline::PlayPosition(int order) {
-  if (!platform_.PlayPosition(order)) return false;
-  if (keep_) played_.push_back({static_cast<double>(platform_.sleptMs) / 1000.0, order});
-  return true;
-}
-
 std::string SoundTimeline::WriteWav(const std::string& path, const std::string& dataFolder) const {
   const std::string module = dataFolder + "/" + audio::kEffectsModuleName;
   audio::ModulePlayer player;

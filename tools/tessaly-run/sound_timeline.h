@@ -19,12 +19,17 @@ class SoundTimeline : public ModuleMusic {
   std::uint32_t Version() override { return platform_.Version(); }
   bool Init() override { return platform_.Init(); }
   bool LoadModule(const std::string& path) override { return platform_.LoadModule(path); }
-  bool PlayPosition(int order) override;
+  bool PlayPosition(int order) override {
+    if (!platform_.PlayPosition(order)) return false;
+    if (keep_) played_.push_back({static_cast<double>(platform_.sleptMs) / 1000.0, order});
+    return true;
+  }
   int ErrorCode() override { return platform_.ErrorCode(); }
   void Free() override { platform_.Free(); }
 
   // Renders the run through the effects module in `dataFolder`, with a second more so
-  // the last sound is heard out; an error text when it cannot.
+  // the last sound is heard out; an error text when it cannot (always, in a build
+  // without the sound library).
   std::string WriteWav(const std::string& path, const std::string& dataFolder) const;
 
  private:

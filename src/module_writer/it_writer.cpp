@@ -1,4 +1,4 @@
-#include "it_writer.h"
+#include "module_writer/it_writer.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "demo_boards.h"
+#include "demo_world/demo_boards.h"
 
 #include <string>
 
