@@ -73,35 +73,11 @@ void Differs(std::string& out, const char* what, const Value& was, const Value& 
   }
 }
 
-// Several creatures on one tile come back with the lowest slot on top and the others
-// taking their elements from the one above: a saved game cannot say which stood on top.
-// Where play put a higher slot on top (a bullet flying over a creature whose own element
-// is empty), the elements of that stack cannot come back; the rest of each record must.
-//
-// A creature of the empty element (a record a damaged file put on an empty tile) is
-// invisible to the board: anything may be put on its tile over it, and a saved game can
-// only give it the element its tile then holds. Its element is not compared either.
-//
-// Likewise a creature whose tile no longer shows its element (a damaged file's record on
-// an ammo tile, whose ammo the player then took) comes back as what the tile shows, and so
-// does every creature below it on that tile: the saved game gives each creature of a
-// shared tile the element the one above it holds underneath, from the tile's own element
-// down, and where that chain broke in play, the elements below the break are lost.
-bool ElementUnknowable(const Game& game, int b, const Creature& c) {
-  if (c.ID == kEmpty) return true;
-  int expected = game.boards[b - 1].ElementGrid(c.Xloc, c.Yloc);
-  for (const Creature& other : game.creatures[b - 1]) {
-    if (other.Dead || other.Xloc != c.Xloc || other.Yloc != c.Yloc) continue;
-    if (other.ID != expected) return true;
-    if (&other == &c) return false;
-    expected = other.UnderID;
-  }
-  return true;
-}
-
-std::string CreatureDifference(const Creature& was, const Creature& now, bool elementUnknowable) {
+// Every creature comes back as the element it was, wherever it stands: the writer marks
+// each record with it.
+std::string CreatureDifference(const Creature& was, const Creature& now) {
   std::string d;
-  if (!elementUnknowable) Differs(d, "ID", was.ID, now.ID);
+  Differs(d, "ID", was.ID, now.ID);
   Differs(d, "Xloc", was.Xloc, now.Xloc);
   Differs(d, "Yloc", was.Yloc, now.Yloc);
   Differs(d, "Cycle", was.Cycle, now.Cycle);
@@ -114,9 +90,7 @@ std::string CreatureDifference(const Creature& was, const Creature& now, bool el
   Differs(d, "UnderColor", was.UnderColor, now.UnderColor);
   Differs(d, "Code", was.Code, now.Code);
   Differs(d, "Pointer", was.Pointer, now.Pointer);
-  // A bullet's flight is saved as its step and read back only by a bullet: where the
-  // element cannot come back, neither can the flight.
-  if (elementUnknowable) return d;
+  // A bullet's flight is saved as its step and read back by a bullet.
   if (was.ID == kBullet) {
     Differs(d, "Walkdirection", was.Walkdirection, now.Walkdirection);
     return d;
@@ -327,8 +301,7 @@ std::string BoardDifference(const Game& was, const Game& now, int b) {
     return "board " + std::to_string(b) + ": " + std::to_string(before.size()) +
            " living creatures became " + std::to_string(after.size());
   for (std::size_t i = 0; i < before.size(); ++i) {
-    const std::string c =
-        CreatureDifference(*before[i], *after[i], ElementUnknowable(was, b, *before[i]));
+    const std::string c = CreatureDifference(*before[i], *after[i]);
     if (!c.empty())
       return "board " + std::to_string(b) + ", living creature " + std::to_string(i + 1) +
              " (slot " + std::to_string(before[i]->Number) + ", on a tile of element " +

@@ -104,7 +104,7 @@ class TextReader {
  private:
   // The choice entry being read, or nullptr past the hundredth.
   ScrollChoice* Entry() {
-    if (scroll_.ScrollChoice < 1 || scroll_.ScrollChoice > 100) return nullptr;
+    if (scroll_.ScrollChoice < 1 || scroll_.ScrollChoice > kScrollChoices) return nullptr;
     return &scroll_.ScrollText[static_cast<std::size_t>(scroll_.ScrollChoice)];
   }
 
@@ -273,6 +273,37 @@ std::vector<std::string> ShownLines(std::string_view text) {
     start = end + 1;
   }
   return lines;
+}
+
+std::optional<std::string> ChoiceLabelOf(std::string_view line) {
+  if (line.empty() || line.front() != '!') return std::nullopt;
+  const auto semicolon = line.find(';');
+  if (semicolon == std::string_view::npos) return std::nullopt;
+  auto withoutBlanks = [](std::string_view part) {
+    std::string kept;
+    for (char c : part)
+      if (c != ' ') kept += c;
+    return kept;
+  };
+  std::string label = withoutBlanks(line.substr(1, semicolon - 1));
+  if (label.empty() || withoutBlanks(line.substr(semicolon + 1)).empty()) return std::nullopt;
+  return label;
+}
+
+bool LineFitsWindow(std::string_view line) {
+  const auto last = line.find_last_not_of(' ');
+  if (last == std::string_view::npos) return true;
+  // The column the line's last visible character is drawn in, as the reader draws it.
+  int column = kTextLeft + static_cast<int>(last) + 1;
+  if (line.front() == '$') {
+    const double length = static_cast<double>(line.size() - 1);
+    column = std::max(RoundEven(29 - length / 2), kTextLeft - 1) + static_cast<int>(last);
+  } else if (line.front() == '!') {
+    const auto semicolon = line.find(';');
+    if (semicolon == std::string_view::npos || semicolon >= last) return true;
+    column = kChoiceTextColumn + static_cast<int>(last - semicolon - 1);
+  }
+  return column <= kTextRight;
 }
 
 }  // namespace tessaly

@@ -1,6 +1,7 @@
 // The scroll window over the middle of the board.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,5 +20,10 @@ void CloseTextWindow(Game& game);
 
 // The lines of a window text as the window shows them: markers and labels left out.
 std::vector<std::string> ShownLines(std::string_view text);
+// The label a choice line "!label;text" sends, blanks dropped as the window drops them;
+// nullopt for a line that is no choice or sends nothing (no ";", no label or no text).
+std::optional<std::string> ChoiceLabelOf(std::string_view line);
+// Whether a line of a window text shows whole: what passes the window's right edge is cut.
+bool LineFitsWindow(std::string_view line);
 
 }  // namespace tessaly

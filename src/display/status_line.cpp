@@ -135,4 +135,10 @@ void StepMessageLine(Game& game) {
   if (--board.MessageTime == 0) WipeMessageRow(game);
 }
 
+bool FitsMessageLine(std::string_view text) {
+  // Shown with a blank before it, whether centred or from the left edge.
+  const auto last = text.find_last_not_of(' ');
+  return last == std::string_view::npos || last + 2 <= static_cast<std::size_t>(kPlayWidth);
+}
+
 }  // namespace tessaly

@@ -11,5 +11,7 @@ void DrawStatusLine(Game& game);
 void ShowMessage(Game& game, std::string_view text, int ticks);
 // One step of the message line, run once per running tick.
 void StepMessageLine(Game& game);
+// Whether a message shows whole on the message line, which cuts it at the screen's edge.
+bool FitsMessageLine(std::string_view text);
 
 }  // namespace tessaly

@@ -77,6 +77,17 @@ void RunCreatures(Game& game) {
   }
 }
 
+void TakeOffBoard(Game& game, int slot) {
+  Creature& c = Slot(game, slot);
+  const int x = c.Xloc, y = c.Yloc;
+  c.Dead = true;
+  Remove(game, slot);
+  // A creature whose tile did not show its element leaves the tile as it is, and the map
+  // must not name it there any longer.
+  CreatureMap& at = game.CreatureAt(game.state.CurrentBoard);
+  if (at.Get(x, y) == slot) at.Set(x, y, 0);
+}
+
 void RebuildCreatureMap(Game& game) {
   const int b = game.state.CurrentBoard;
   CreatureMap& at = game.CreatureAt(b);

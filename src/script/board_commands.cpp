@@ -1,7 +1,9 @@
 // Commands that change the board around an object: change, put, shoot and throwstar.
 #include <string>
 
+#include "engine/creature_loop.h"
 #include "engine/weapons.h"
+#include "script/command_arguments.h"
 #include "script/directions.h"
 #include "script/script_run.h"
 #include "script/text_reading.h"
@@ -16,52 +18,23 @@ namespace {
 
 constexpr std::uint8_t kSoundObjectShoots = 'k';
 
-// The kinds of a "change": what is changed and into what. -1 where a word was not given.
-struct ChangeKinds {
-  int colour1 = -1;
-  int element1 = -1;
-  int colour2 = -1;
-  int element2 = -1;
-};
-
-ChangeKinds ReadChangeKinds(std::string_view rest) {
-  ChangeKinds k;
-  int state = 0;
-  WordReader words(rest);
-  // The reader stops once its running position reaches the end of the argument text.
-  std::size_t position = 1;
-  // Once both elements are known no later word changes anything.
-  while (position < rest.size() && state < 4) {
-    const std::string_view word = words.NextView();
-    if (word.empty()) break;
-    position += word.size() + 1;
-    if (word == ".") continue;
-    if (const int colour = state == 0 || state == 2 ? LookUpColour(word) : -1; colour >= 0) {
-      if (state == 0) {
-        k.colour1 = colour;
-        state = 1;
-      } else if (state == 2) {
-        k.colour2 = colour;
-        state = 3;
-      }
-    }
-    if (const int element = LookUpElement(word); element >= 0) {
-      if (state == 2 || state == 3) {
-        k.element2 = element;
-        state = 4;
-      } else if (state == 0 || state == 1) {
-        k.element1 = element;
-        state = 2;
-      }
-    }
-  }
-  return k;
-}
-
 bool IsPlayersTile(Game& game, int x, int y) {
   const Creature& player = game.player();
   return game.CreatureAt(game.state.CurrentBoard).Get(x, y) == 1 ||
          (player.Xloc == x && player.Yloc == y);
+}
+
+// Readies (x, y) for an element an object puts or throws there; false when nothing may go
+// there. Nothing goes onto the player, and a creature of another element is taken off
+// first, so that none is left hidden beneath. On a tile of the same element the placing
+// only recolours it, and its creature stays.
+bool ClearForPlacing(Game& game, int element, int x, int y) {
+  if (IsPlayersTile(game, x, y)) return false;
+  const int b = game.state.CurrentBoard;
+  if (game.board(b).ElementGrid(x, y) == element) return true;
+  if (const int occupant = game.CreatureAt(b).Get(x, y); occupant != 0)
+    TakeOffBoard(game, occupant);
+  return true;
 }
 
 // The neighbour of (x, y) in a direction, when it lies on the play area.
@@ -105,8 +78,9 @@ void CommandChange(ScriptRun& run) {
       // The player is never changed away: its slot must stay the player's.
       if (IsPlayersTile(game, x, y)) continue;
       // A recolouring keeps the tile's element, so whatever stands there stays, record and all.
-      if (const int occupant = at.Get(x, y); occupant != 0 && k.element2 != k.element1) {
-        game.creature(game.state.CurrentBoard, occupant).Dead = true;
+      const int killed = k.element2 != k.element1 ? at.Get(x, y) : 0;
+      if (killed != 0) {
+        game.creature(game.state.CurrentBoard, killed).Dead = true;
         at.Set(x, y, 0);
         slotsFull = false;
       }
@@ -114,6 +88,11 @@ void CommandChange(ScriptRun& run) {
       const int foreground = k.colour2 >= 0 ? k.colour2 : tileColour & 0x0F;
       std::uint8_t colour = static_cast<std::uint8_t>((tileColour & 0xF0) | foreground);
       PlaceElement(game, k.element2, x, y, 0, colour, 1);
+      // The new creature stands on empty floor, as removing the killed one would leave it;
+      // in the killed one's own slot that removal never comes, and the creature would stand
+      // on the killed kind and leave it behind, without a creature, when it walks off.
+      if (const int placed = at.Get(x, y); killed != 0 && placed != 0)
+        game.creature(game.state.CurrentBoard, placed).UnderID = kEmpty;
       // Only a creature without a slot leaves a tile of another element unchanged.
       slotsFull = k.element1 != k.element2 && board.ElementGrid(x, y) == k.element1;
     }
@@ -121,31 +100,12 @@ void CommandChange(ScriptRun& run) {
 }
 
 void CommandPut(ScriptRun& run) {
-  WordReader words(CommandRest(run.line));
-  int state = 0;
-  int element = -1;
-  int colour = -1;
+  const PutWords words = ReadPutWords(CommandRest(run.line));
+  const int element = words.element;
+  const int colour = words.colour;
   int direction = kIdle;
-  std::string directionText;
-  for (std::string_view word = words.NextView(); !word.empty(); word = words.NextView()) {
-    if (word == ".") continue;
-    // Each test applies in some states only; the lookups are made only there.
-    if (const int e = state == 1 || state == 2 ? LookUpElement(word) : -1; e >= 0) {
-      element = e;
-      state = 3;
-    }
-    if (const int c = state == 1 ? LookUpColour(word) : -1; c >= 0) {
-      colour = c;
-      state = 2;
-    }
-    if ((state == 0 || state == 1) && IsDirectionWord(word)) {
-      directionText += word;
-      directionText += ' ';
-      state = 1;
-    }
-    if (state > 1 && direction == kIdle)
-      direction = ParseDirection(run.game, run.slot, directionText);
-  }
+  for (int i = 0; i < words.directionReads && direction == kIdle; ++i)
+    direction = ParseDirection(run.game, run.slot, words.directionText);
   run.redrawOwnTile = true;
   if (element < 0 || direction == kIdle) return;
 
@@ -154,7 +114,9 @@ void CommandPut(ScriptRun& run) {
   // Without a colour word the object's under-element byte stands in, on background 0.
   std::uint8_t colourByte = static_cast<std::uint8_t>(colour >= 0 ? colour : self.UnderID);
   const Step step = StepOfDirection(direction);
-  PlaceElement(run.game, element, self.Xloc + step.dx, self.Yloc + step.dy, 0, colourByte, 1);
+  const int x = self.Xloc + step.dx, y = self.Yloc + step.dy;
+  if (!ClearForPlacing(run.game, element, x, y)) return;
+  PlaceElement(run.game, element, x, y, 0, colourByte, 1);
 }
 
 void CommandShoot(ScriptRun& run) {
@@ -176,8 +138,10 @@ void CommandThrowstar(ScriptRun& run) {
   // only the play area, would lose it: a star thrown outwards goes nowhere, as put does.
   if (!NeighbourOnBoard(self.Xloc, self.Yloc, direction)) return;
   const Step step = StepOfDirection(direction);
+  const int x = self.Xloc + step.dx, y = self.Yloc + step.dy;
+  if (!ClearForPlacing(run.game, kStar, x, y)) return;
   std::uint8_t colour = 15;
-  PlaceElement(run.game, kStar, self.Xloc + step.dx, self.Yloc + step.dy, direction, colour, 1);
+  PlaceElement(run.game, kStar, x, y, direction, colour, 1);
 }
 
 }  // namespace tessaly

@@ -100,6 +100,10 @@ void RunOtherWord(ScriptRun& run, const std::string& word) {
 
 }  // namespace
 
+bool IsCommandWord(std::string_view word) {
+  return !word.empty() && FindCommand(word) != nullptr;
+}
+
 void RunCommandLine(ScriptRun& run) {
   // Looked up in place: most lines are commands, and they need no lower-cased copy.
   const std::string_view word = CommandWordAsWritten(run.line);

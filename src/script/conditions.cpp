@@ -1,12 +1,11 @@
 // The "if" command and its conditions.
 #include "script/conditions.h"
 
-#include <algorithm>
 #include <optional>
 #include <string>
 
 #include "elements/passability.h"
-#include "script/case_fold.h"
+#include "script/condition_words.h"
 #include "script/continuation.h"
 #include "script/directions.h"
 #include "script/flags.h"
@@ -18,35 +17,6 @@
 namespace tessaly {
 
 namespace {
-
-// Keywords are compared with letter case aside.
-bool IsWord(std::string_view word, std::string_view keyword) {
-  return EqualIgnoringCase(word, keyword);
-}
-
-// The words of a condition. Unlike other word lists nothing is appended, so a word at the
-// very end of the line reads as empty, and taking a word always uses up one character more.
-class ConditionWords {
- public:
-  explicit ConditionWords(std::string_view text) : text_(text) {}
-  std::string_view Take() {
-    const auto blank = text_.find(' ', used_);
-    std::string_view word;
-    if (blank != std::string_view::npos) word = text_.substr(used_, blank - used_);
-    used_ = std::min(text_.size(), used_ + word.size() + 1);
-    return word;
-  }
-  // A following "then " is used up with the condition's own words.
-  void TakeThen() {
-    const std::string_view next = text_.substr(used_);
-    if (next.size() >= 5 && IsWord(next.substr(0, 5), "then ")) used_ += 5;
-  }
-  std::size_t Used() const { return used_; }
-
- private:
-  std::string_view text_;
-  std::size_t used_ = 0;
-};
 
 bool Alligned(Game& game, const Creature& self) {
   const Creature& player = game.player();
@@ -97,18 +67,25 @@ bool Contact(Game& game, const Creature& self) {
 bool NegatedHolds(ScriptRun& run, ConditionWords& words) {
   Game& game = run.game;
   const std::string_view word = words.Take();
-  if (IsWord(word, "alligned")) return !Alligned(game, run.self());
-  if (IsWord(word, "contact")) return !Contact(game, run.self());
-  if (IsWord(word, "not")) return false;
-  if (IsWord(word, "any")) {
-    const auto any = AnyOnBoard(game, words);
-    return any && !*any;
-  }
-  if (IsWord(word, "blocked")) {
-    int direction = kIdle;
-    const auto blocked = Blocked(game, run.slot, words, direction);
-    if (direction == kSouth) words.TakeThen();
-    return blocked && !*blocked;
+  switch (ConditionKeywordOf(word)) {
+    case ConditionKeyword::kAlligned:
+      return !Alligned(game, run.self());
+    case ConditionKeyword::kContact:
+      return !Contact(game, run.self());
+    case ConditionKeyword::kNot:
+      return false;
+    case ConditionKeyword::kAny: {
+      const auto any = AnyOnBoard(game, words);
+      return any && !*any;
+    }
+    case ConditionKeyword::kBlocked: {
+      int direction = kIdle;
+      const auto blocked = Blocked(game, run.slot, words, direction);
+      if (direction == kSouth) words.TakeThen();
+      return blocked && !*blocked;
+    }
+    case ConditionKeyword::kFlag:
+      break;
   }
   return !FlagIsSet(game.state, word);
 }
@@ -116,18 +93,24 @@ bool NegatedHolds(ScriptRun& run, ConditionWords& words) {
 bool Holds(ScriptRun& run, std::string_view text, ConditionWords& words) {
   Game& game = run.game;
   const std::string_view word = words.Take();
-  if (IsWord(word, "alligned")) return Alligned(game, run.self());
-  if (IsWord(word, "contact")) {
-    words.TakeThen();
-    return Contact(game, run.self());
-  }
-  if (IsWord(word, "not")) return NegatedHolds(run, words);
-  if (IsWord(word, "any")) return AnyOnBoard(game, words).value_or(false);
-  if (IsWord(word, "blocked")) {
-    int direction = kIdle;
-    const auto blocked = Blocked(game, run.slot, words, direction);
-    if (direction == kSouth || direction == kEast) words.TakeThen();
-    return blocked.value_or(false);
+  switch (ConditionKeywordOf(word)) {
+    case ConditionKeyword::kAlligned:
+      return Alligned(game, run.self());
+    case ConditionKeyword::kContact:
+      words.TakeThen();
+      return Contact(game, run.self());
+    case ConditionKeyword::kNot:
+      return NegatedHolds(run, words);
+    case ConditionKeyword::kAny:
+      return AnyOnBoard(game, words).value_or(false);
+    case ConditionKeyword::kBlocked: {
+      int direction = kIdle;
+      const auto blocked = Blocked(game, run.slot, words, direction);
+      if (direction == kSouth || direction == kEast) words.TakeThen();
+      return blocked.value_or(false);
+    }
+    case ConditionKeyword::kFlag:
+      break;
   }
   return !text.empty() && FlagIsSet(game.state, word);
 }

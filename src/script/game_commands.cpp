@@ -3,6 +3,7 @@
 #include <string>
 
 #include "display/status_line.h"
+#include "script/command_arguments.h"
 #include "script/continuation.h"
 #include "script/flags.h"
 #include "script/script_run.h"
@@ -58,17 +59,9 @@ void CommandClear(ScriptRun& run) {
 }
 
 void CommandGive(ScriptRun& run) {
-  WordReader words(CommandRest(run.line));
-  int counter = -1;
-  std::int16_t amount = 0;
-  for (std::string_view word = words.NextView(); !word.empty(); word = words.NextView()) {
-    if (word == ".") continue;
-    if (counter >= 0) {
-      amount = ReadNumber(word);  // the last word wins
-    } else {
-      counter = LookUpCounter(word);
-    }
-  }
+  const GiveWords words = ReadGiveWords(CommandRest(run.line));
+  const int counter = words.counter;
+  const std::int16_t amount = words.amount;
   if (counter < 0) return;
   std::int16_t& value = Counter(run.game.state, counter);
   value = static_cast<std::int16_t>(static_cast<std::uint16_t>(value) +
@@ -77,27 +70,10 @@ void CommandGive(ScriptRun& run) {
 }
 
 void CommandTake(ScriptRun& run) {
-  WordReader words(CommandRest(run.line));
-  int state = 0;
-  int counter = -1;
-  std::int16_t amount = 0;
-  std::size_t elseWord = std::string::npos;  // where it starts in the argument text
-  while (state < 3) {
-    const std::size_t start = words.Consumed();
-    const std::string_view word = words.NextView();
-    if (word.empty()) break;
-    if (word == ".") continue;
-    if (state == 2) {
-      elseWord = start;
-      state = 3;
-    } else if (state == 1) {
-      amount = ReadNumber(word);
-      state = 2;
-    } else if (const int c = LookUpCounter(word); c >= 0) {
-      counter = c;
-      state = 1;
-    }
-  }
+  const TakeWords words = ReadTakeWords(CommandRest(run.line));
+  const int counter = words.counter;
+  const std::int16_t amount = words.amount;
+  const std::size_t elseWord = words.elseWord;
   if (counter < 0) return;
   std::int16_t& value = Counter(run.game.state, counter);
   if (value >= amount) {

@@ -51,13 +51,24 @@ std::int32_t FindOwnLabel(Game& game, int slot, std::string_view label) {
 
 }  // namespace
 
-void SendLabel(Game& game, std::string_view text, int sender) {
+std::optional<LabelMessage> ReadLabelMessage(std::string_view text) {
   const std::string_view message = MessagePart(text);
   const auto colon = message.find(':');
-  if (colon == std::string_view::npos) return;
-  const std::string_view label = message.substr(colon);
-  const std::string_view name = message.substr(0, colon);
-  const bool toAll = EqualIgnoringCase(name, "ALL");
+  if (colon == std::string_view::npos) return std::nullopt;
+  return LabelMessage{message.substr(0, colon), message.substr(colon)};
+}
+
+bool IsAddressedTo(std::string_view code, std::string_view name) {
+  return code.size() > name.size() && code.front() == '@' &&
+         StartsWithIgnoringCase(code.substr(1), name);
+}
+
+void SendLabel(Game& game, std::string_view text, int sender) {
+  const auto message = ReadLabelMessage(text);
+  if (!message) return;
+  const std::string_view label = message->label;
+  const std::string_view name = message->name;
+  const bool toAll = message->ToAll();
   std::string foldedName(name);
   for (char& ch : foldedName) ch = FoldCase(ch);
 

@@ -5,6 +5,7 @@
 
 #include "engine/weapons.h"
 #include "script/case_fold.h"
+#include "script/command_arguments.h"
 #include "script/script_run.h"
 #include "script/text_reading.h"
 #include "script/world_commands.h"
@@ -36,24 +37,9 @@ void PlaceInstead(ScriptRun& run, int element, std::uint8_t colour) {
 }  // namespace
 
 void CommandBecome(ScriptRun& run) {
-  WordReader words(CommandRest(run.line));
-  int state = 0;
-  int colour = -1;
-  int element = -1;
-  for (std::string_view word = words.NextView(); !word.empty() && state < 2;
-       word = words.NextView()) {
-    if (word == ".") continue;
-    const int asColour = state == 0 ? LookUpColour(word) : -1;
-    if (asColour >= 0) {
-      colour = asColour;
-      state = 1;
-    }
-    const int asElement = LookUpElement(word);
-    if (asElement >= 0) {
-      element = asElement;
-      state = 2;
-    }
-  }
+  const BecomeWords kind = ReadBecomeWords(CommandRest(run.line));
+  const int colour = kind.colour;
+  const int element = kind.element;
   if (element < 0) return;
 
   run.redrawOwnTile = true;
@@ -71,9 +57,14 @@ void CommandBecome(ScriptRun& run) {
   }
 }
 
-void CommandBind(ScriptRun& run) {
+bool IsBindSource(std::string_view code, std::string_view name) {
   // The name and the line break after it: the whole first line, letter case aside.
-  const std::string target = "@" + std::string(CommandRest(run.line)) + "\r";
+  return code.size() > name.size() + 1 && code.front() == '@' &&
+         StartsWithIgnoringCase(code.substr(1), name) && code[name.size() + 1] == '\r';
+}
+
+void CommandBind(ScriptRun& run) {
+  const std::string_view name = CommandRest(run.line);
   Game& game = run.game;
   const int board = game.state.CurrentBoard;
   const int last = std::min<int>(game.board(board).CreatureCount, kSlotCount);
@@ -81,7 +72,7 @@ void CommandBind(ScriptRun& run) {
   game.script.AdvanceLine = false;
   for (int slot = 2; slot <= last; ++slot) {
     const Creature& source = game.creature(board, slot);
-    if (!StartsWithIgnoringCase(source.Code, target)) continue;
+    if (!IsBindSource(source.Code, name)) continue;
     Creature& self = run.self();
     if (slot != run.slot) self.Code = source.Code;
     self.Pointer = 0;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string_view>
 
 namespace tessaly {
 
@@ -10,6 +11,10 @@ namespace tessaly {
 inline constexpr std::size_t kPlayQueueLimit = 4096;
 
 struct ScriptRun;
+
+// Whether "#bind name" takes this program: its whole first line is "@" and the name, letter
+// case aside.
+bool IsBindSource(std::string_view code, std::string_view name);
 
 void CommandBecome(ScriptRun& run);
 void CommandBind(ScriptRun& run);

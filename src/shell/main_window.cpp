@@ -112,7 +112,10 @@ void MainWindow::BuildOptionsMenu() {
   for (QAction* check : {sound, autopause, priority})
     connect(check, &QAction::triggered, check, [check] { check->setChecked(!check->isChecked()); });
   sound->setChecked(g.options.Sound);
+  // Not built yet: the item stays greyed, and its tip says why.
   autopause->setEnabled(false);
+  autopause->setToolTip("Not available in this version yet");
+  options->setToolTipsVisible(true);
   items_[MenuItem::Sound] = sound;
   items_[MenuItem::PauseWhenInactive] = autopause;
   items_[MenuItem::RaisePriority] = priority;
@@ -127,7 +130,10 @@ void MainWindow::BuildMenuBarCommands() {
   items_[MenuItem::About] = AddCommand(bar, "mnuAbout", "About", [this] { ShowAboutWindow(); });
   AddCommand(bar, "mnuScreenshot", "Screenshot",
              [this] { SaveScreenshot(game_->screen, folders_.UserFolder() + "/temp.bmp"); });
-  AddCommand(bar, "mnuEditor", "Editor", nullptr);
+  // The editor is still to come; the item says so rather than doing nothing.
+  AddCommand(bar, "mnuEditor", "Editor", [this] {
+    dialogs_->MessageBox("Editor", "The world editor is not part of this version of Tessaly yet.");
+  });
 }
 
 void MainWindow::StartUpSequence() {

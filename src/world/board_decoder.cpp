@@ -1,10 +1,12 @@
 // DecodeBoard: one board record of the open world file into the board's records.
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <span>
 
 #include "world/byte_reader.h"
 #include "world/catalogue.h"
+#include "world/element_mark.h"
 #include "world/game.h"
 #include "world/world_header_io.h"
 #include "world/world_reader.h"
@@ -73,7 +75,8 @@ std::int16_t Word(const std::uint8_t* at) {
 }
 
 // A whole record from its bytes at once: the loading of a large world is mostly this.
-void DecodeCreatureRecord(const std::uint8_t* r, Creature& c) {
+// Returns the element the record is marked with, if it is.
+std::optional<std::uint8_t> DecodeCreatureRecord(const std::uint8_t* r, Creature& c) {
   c.Xloc = c.NewXloc = r[0];
   c.Yloc = c.NewYloc = r[1];
   c.Xstep = Word(r + 2);
@@ -90,18 +93,19 @@ void DecodeCreatureRecord(const std::uint8_t* r, Creature& c) {
   c.Currentinst = Word(r + 21);
   c.Pointer = c.Currentinst;
   c.Length = Word(r + 23);
+  return MarkedElement(r + kElementMarkOffset);
 }
 
 // A record cut short by the end of the file: the missing bytes read as zero.
-void ReadCreatureRecord(ByteReader& in, Creature& c) {
+std::optional<std::uint8_t> ReadCreatureRecord(ByteReader& in, Creature& c) {
   if (const std::uint8_t* whole = in.Peek(kCreatureRecordSize)) {
-    DecodeCreatureRecord(whole, c);
+    const auto marked = DecodeCreatureRecord(whole, c);
     in.Skip(kCreatureRecordSize);
-    return;
+    return marked;
   }
   std::array<std::uint8_t, kCreatureRecordSize> bytes{};
   for (std::uint8_t& byte : bytes) byte = in.U8();
-  DecodeCreatureRecord(bytes.data(), c);
+  return DecodeCreatureRecord(bytes.data(), c);
 }
 
 // A slot made free again. Copying an empty string keeps the buffer for the program read
@@ -111,25 +115,43 @@ void ResetKeepingBuffers(Creature& c) {
   c = kFreeSlot;
 }
 
-// Where several creatures share a tile (the player on the passage it arrived by), the
-// lowest slot stands on top and owns the tile's element; each one below is what the one
-// above it holds underneath. Slots are placed in order, so the tile map still names the
-// one placed last on the tile: the one just above this creature.
-std::int16_t ElementOfCreature(Game& game, int b, const Creature& c) {
+// A record marked with its element is that element. Otherwise, where several creatures
+// share a tile (the player on the passage it arrived by), the lowest slot stands on top and
+// owns the tile's element; each one below is what the one above it holds underneath. Slots
+// are placed in order, so the tile map still names the one placed last on the tile: the
+// one just above this creature.
+std::int16_t ElementOfCreature(Game& game, int b, const Creature& c,
+                               std::optional<std::uint8_t> marked) {
+  if (marked) return *marked;
   const int above = game.CreatureAt(b).Get(c.Xloc, c.Yloc);
   if (above != 0) return game.creature(b, above).UnderID;
   return game.board(b).ElementGrid(c.Xloc, c.Yloc);
 }
 
-void PlaceCreature(Game& game, int b, int slot) {
+// The name a program has given itself by the time it reached its position: that of the
+// last "@" line starting at or before it, else that of its first line. So messages to it
+// by name and its window title work before it has run, and go on working after a restore.
+void NameFromProgram(Creature& c) {
+  const std::string& code = c.Code;
+  constexpr std::size_t kNone = std::string::npos;
+  std::size_t named = !code.empty() && code.front() == '@' ? 0 : kNone;
+  for (std::size_t end = code.find('\r'); end != kNone; end = code.find('\r', end + 1)) {
+    const std::size_t start = end + 1;
+    if (c.Pointer < 0 || start > static_cast<std::size_t>(c.Pointer)) break;
+    if (start < code.size() && code[start] == '@') named = start;
+  }
+  if (named == kNone) return;
+  const std::size_t end = std::min(code.find('\r', named), code.size());
+  c.Name.assign(code, named + 1, end - named - 1);
+}
+
+void PlaceCreature(Game& game, int b, int slot, std::optional<std::uint8_t> marked) {
   Creature& c = game.creature(b, slot);
-  c.ID = ElementOfCreature(game, b, c);
+  c.ID = ElementOfCreature(game, b, c, marked);
   c.Number = static_cast<std::uint8_t>(slot);
   c.Dead = false;
   c.Harmful = IsHarmfulOnDecode(c.ID);
-  // The name a program gives itself on its first line, so that messages to it by name
-  // and its window title work before it has run (after a restore, say).
-  if (!c.Code.empty() && c.Code.front() == '@') c.Name.assign(c.Code, 1, c.Code.find('\r') - 1);
+  NameFromProgram(c);
   if (c.ID == kBullet) {
     c.Walkdirection = DirectionOfStep(c.Xstep, c.Ystep);
     c.Harmful = true;
@@ -165,7 +187,7 @@ int ReadCreatures(Game& game, int b, ByteReader& in, int records) {
   for (int slot = 1; slot <= records; ++slot) {
     Creature& c = game.creature(b, slot);
     ResetKeepingBuffers(c);
-    ReadCreatureRecord(in, c);
+    const auto marked = ReadCreatureRecord(in, c);
     StartingInstruction(game, c);
     if (in.Short()) return slot - 1;
     if (!InPlayArea(c.Xloc, c.Yloc)) {
@@ -178,7 +200,7 @@ int ReadCreatures(Game& game, int b, ByteReader& in, int records) {
     } else {
       ShareProgram(game, b, slot);
     }
-    PlaceCreature(game, b, slot);
+    PlaceCreature(game, b, slot, marked);
   }
   return records;
 }

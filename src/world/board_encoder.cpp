@@ -6,6 +6,7 @@
 
 #include "world/byte_reader.h"
 #include "world/catalogue.h"
+#include "world/element_mark.h"
 #include "world/game.h"
 #include "world/world_header_io.h"
 #include "world/world_reader.h"
@@ -56,7 +57,9 @@ void AppendCreature(ByteWriter& out, const Creature& c) {
   record.I32(0);
   record.I16(c.Currentinst);
   record.I16(StoredCodeLength(c));
-  record.Fill(8, ' ');
+  for (const std::uint8_t byte : MarkOfElement(static_cast<std::uint8_t>(c.ID)).bytes)
+    record.U8(byte);
+  record.Fill(kCreatureRecordSize - kElementMarkOffset - kElementMarkSize, ' ');
   out.Bytes(record.Bytes());
   out.Text(c.Code, c.Code.size());
 }
@@ -129,6 +132,14 @@ bool AppendBoard(ByteWriter& out, const Game& game, int b) {
   return true;
 }
 
+long RecordSize(const Game& game, int b, const std::vector<int>& slots,
+                const std::vector<std::uint8_t>& runs) {
+  const long n = static_cast<long>(slots.size());
+  long size = kFixedRecordPart + kCreatureRecordSize * n + static_cast<long>(runs.size());
+  for (int s : slots) size += static_cast<long>(SlotOf(game, b, s).Code.size());
+  return size;
+}
+
 WorldHeader SavedHeader(const Game& game) {
   const GameState& st = game.state;
   WorldHeader h = game.header;
@@ -182,13 +193,16 @@ std::vector<std::uint8_t> EncodeTileRuns(const Game& game, int b) {
   return runs;
 }
 
+long BoardRecordSize(const Game& game, int b) {
+  return RecordSize(game, b, LiveSlots(game, b), EncodeTileRuns(game, b));
+}
+
 std::optional<int> AppendBoardRecord(ByteWriter& out, const Game& game, int b) {
   const Board& board = game.boards[b - 1];
   const std::vector<int> slots = LiveSlots(game, b);
   const std::vector<std::uint8_t> runs = EncodeTileRuns(game, b);
   const int n = static_cast<int>(slots.size());
-  long size = kFixedRecordPart + kCreatureRecordSize * n + static_cast<long>(runs.size());
-  for (int s : slots) size += static_cast<long>(SlotOf(game, b, s).Code.size());
+  const long size = RecordSize(game, b, slots, runs);
   if (size > kLargestBoardRecord) return std::nullopt;
 
   out.I16(static_cast<int>(size));

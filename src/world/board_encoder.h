@@ -17,6 +17,8 @@ inline constexpr int kLargestBoardRecord = 32767;
 
 // Tile runs of board b's play area, row by row: count, element, colour.
 std::vector<std::uint8_t> EncodeTileRuns(const Game& game, int b);
+// The size field the record of decoded board b would have, its limit aside.
+long BoardRecordSize(const Game& game, int b);
 // Appends the record of decoded board b; returns its size field, or nothing (and writes
 // nothing) when the record is too large for the size field.
 std::optional<int> AppendBoardRecord(ByteWriter& out, const Game& game, int b);

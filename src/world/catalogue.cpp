@@ -114,6 +114,15 @@ std::string_view ColorName(int c) {
   return entry.substr(0, entry.find(' '));
 }
 
+std::string_view ElementName(int id) {
+  if (id < 0 || id > kSegment) return {};
+  // The list is one character short after "bullet"; names hold no blanks.
+  const std::size_t start = static_cast<std::size_t>(id) * 12 - (id > kBullet ? 1 : 0);
+  const std::string_view entry = kElementNames.substr(start, 12);
+  const std::string_view name = entry.substr(0, entry.find(' '));
+  return name == "." ? std::string_view() : name;
+}
+
 std::uint8_t DirectionOfStep(int dx, int dy) {
   if (dx < 0) return kWest;
   if (dx > 0) return kEast;

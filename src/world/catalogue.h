@@ -93,6 +93,8 @@ std::optional<int> LookupColor(std::string_view word);    // colour value 9..15
 std::optional<int> LookupCounter(std::string_view word);  // 0 ammo .. 4 torches
 // The c-th colour name (1..7) with blanks trimmed.
 std::string_view ColorName(int c);
+// The name of element id 0..45 in the list; empty for the ids without one.
+std::string_view ElementName(int id);
 
 // Direction codes.
 enum Direction : std::uint8_t { kIdle = 0, kNorth = 1, kSouth = 2, kEast = 3, kWest = 4 };

@@ -71,6 +71,9 @@ struct KeyboardState {
   std::uint8_t DebugRevealCount = 9;
 };
 
+// The choices one window text can hold; later ones are ignored.
+inline constexpr int kScrollChoices = 100;
+
 struct ScrollChoice {
   std::string text;
   std::string label;
@@ -87,8 +90,8 @@ struct ScrollState {
   std::int16_t ScrollLineCount = 0;
   // Wide enough that choices past the hundredth are ignored instead of wrapping round.
   std::int32_t ScrollChoice = 0;
-  std::array<struct ScrollChoice, 101> ScrollText{};  // entries 1..100
-  std::array<std::int16_t, 101> ScrollLineNo{};
+  std::array<struct ScrollChoice, kScrollChoices + 1> ScrollText{};  // entries 1..100
+  std::array<std::int16_t, kScrollChoices + 1> ScrollLineNo{};
 };
 
 struct SoundState {

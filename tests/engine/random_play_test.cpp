@@ -12,8 +12,10 @@
 #include "support/board_setup.h"
 #include "support/test_paths.h"
 #include "support/world_fixture.h"
+#include "world/board_encoder.h"
 #include "world/catalogue.h"
 #include "world/file_commands.h"
+#include "world/world_header_io.h"
 #include "world/world_writer.h"
 
 namespace tessaly {
@@ -255,22 +257,131 @@ void ExpectPassageKept(Game& restored) {
   }
 }
 
-// Saves now and then, and every time the player stands on a passage it came through.
+// A free slot of board b above `after`.
+Creature& FreeSlotOf(Game& game, int b, int after, int& slot) {
+  slot = after + 1;
+  while (!game.creature(b, slot).Dead) ++slot;
+  return game.creature(b, slot);
+}
+
+// A creature of element id on (x, y) of board b in the first free slot above `after`, on top
+// of what the tile holds, or beneath it when `hidden`; returns its slot.
+int Stack(Game& game, int b, int after, int id, int x, int y, bool hidden, std::string code = "") {
+  int slot = 0;
+  Creature& c = FreeSlotOf(game, b, after, slot);
+  Board& board = game.board(b);
+  c = Creature{};
+  c.Dead = false;
+  c.ID = static_cast<std::int16_t>(id);
+  c.Number = static_cast<std::uint8_t>(slot);
+  c.Xloc = c.NewXloc = static_cast<std::uint8_t>(x);
+  c.Yloc = c.NewYloc = static_cast<std::uint8_t>(y);
+  c.Cycle = c.Cyclesleft = 3;
+  c.Code = std::move(code);
+  c.Length = static_cast<std::int16_t>(c.Code.size());
+  if (!hidden) {
+    c.UnderID = board.ElementGrid(x, y);
+    c.UnderColor = board.ColorGrid(x, y);
+    board.ElementGrid(x, y) = static_cast<std::uint8_t>(id);
+    board.ColorGrid(x, y) = 0x0F;
+  }
+  if (board.CreatureCount < slot) board.CreatureCount = static_cast<std::int16_t>(slot);
+  game.CreatureAt(b).Set(x, y, static_cast<std::uint8_t>(slot));
+  return slot;
+}
+
+// Creatures sharing tiles in either order, as play can leave them: an object on top of a
+// passage in a lower slot and one on top of a wandering lion; passages and an object whose
+// tiles a cheat emptied, hidden beneath whatever walks over them.
+void AddStacks(Game& game, int b) {
+  int last = Stack(game, b, 0, kPassage, 8, 12, false);
+  last = Stack(game, b, last, kObject, 8, 12, false, "@sentry\r:loop\r#give score 1\r#idle\r#loop");
+  int lion = 0;
+  for (int s = 1; s <= kSlotCount && lion == 0; ++s)
+    if (!game.creature(b, s).Dead && game.creature(b, s).ID == kLion) lion = s;
+  const Creature& l = game.creature(b, lion);
+  last = Stack(game, b, last, kObject, l.Xloc, l.Yloc, false, "@rider\r#end");
+  // Around where the player starts and arrives, the busiest tiles.
+  for (int y = 10; y <= 14; ++y)
+    for (int x = 26; x <= 36; x += 2)
+      if (game.board(b).ElementGrid(x, y) == kEmpty)
+        last = Stack(game, b, last, kPassage, x, y, true);
+  Stack(game, b, last, kObject, 31, 12, true, "@ghost\r:loop\r#idle\r#loop");
+}
+
+// The busy world with stacks on its boards, written by the game's own encoder as a world.
+std::string WriteStackedWorld(const std::string& busy) {
+  TestGame t;
+  t.platform.dialogAnswers = {busy};
+  if (!LoadWorldCommand(*t.game)) return "";
+  Game& game = *t.game;
+  std::vector<std::uint8_t> bytes;
+  ByteWriter out(bytes);
+  WriteWorldHeader(out, game.header);
+  for (int b = 1; b <= 3; ++b) {
+    AddStacks(game, b);
+    if (!AppendBoardRecord(out, game, b)) return "";
+  }
+  const auto path = std::filesystem::path(busy).parent_path() / "stacked.qor";
+  testing::WriteBytes(path, bytes);
+  return path.string();
+}
+
+// A creature stands on top of one in a lower slot on the current board.
+bool HigherSlotOnTop(Game& game) {
+  const int b = game.state.CurrentBoard;
+  for (int s = 2; s <= kSlotCount; ++s) {
+    const Creature& top = game.creature(b, s);
+    if (top.Dead || game.board(b).ElementGrid(top.Xloc, top.Yloc) != top.ID) continue;
+    for (int below = 1; below < s; ++below) {
+      const Creature& c = game.creature(b, below);
+      if (!c.Dead && c.Xloc == top.Xloc && c.Yloc == top.Yloc) return true;
+    }
+  }
+  return false;
+}
+
+// Something has walked over a creature whose tile shows something else: what it holds
+// beneath it is not that creature.
+bool OverAHiddenCreature(Game& game) {
+  const int b = game.state.CurrentBoard;
+  for (int s = 1; s <= kSlotCount; ++s) {
+    const Creature& hidden = game.creature(b, s);
+    if (hidden.Dead || game.board(b).ElementGrid(hidden.Xloc, hidden.Yloc) == hidden.ID) continue;
+    for (int other = 1; other <= kSlotCount; ++other) {
+      const Creature& c = game.creature(b, other);
+      if (other != s && !c.Dead && c.Xloc == hidden.Xloc && c.Yloc == hidden.Yloc &&
+          c.UnderID != hidden.ID)
+        return true;
+    }
+  }
+  return false;
+}
+
+// Saves now and then, every time the player stands on a passage it came through, and now
+// and then while something stands over a hidden creature. The world holds creatures sharing
+// tiles in either order, and play makes more.
 TEST(RandomPlay, SavedGamesRestoreWhatWasPlayed) {
-  const std::string path = WriteBusyWorld();
+  const std::string path = WriteStackedWorld(WriteBusyWorld());
+  ASSERT_FALSE(path.empty());
   const auto save = std::filesystem::path(path).parent_path() / "play.sav";
   int restores = 0;
   int onPassages = 0;
+  int higherOnTop = 0;
+  int overHidden = 0;
   for (const int seed : {11, 12, 13, 14}) {
     SCOPED_TRACE(seed);
     TestGame t;
     StartBusyWorld(t, path, seed);
     Game& game = *t.game;
+    ASSERT_TRUE(HigherSlotOnTop(game)) << "the world's own stacks load as they were written";
     for (long tick = 0; tick < 1200 && !game.loop.quitRequested; ++tick) {
       PlayOneTick(game, tick);
       if (game.state.Mode != kModePlaying || game.state.ScrollOpen) continue;
       const bool onAPassage = OnAPassage(game);
-      if (tick % 100 != 99 && !onAPassage) continue;
+      // Something stands over a hidden creature on most ticks: one tick in 25 is saved.
+      const bool overAHidden = tick % 25 == 0 && OverAHiddenCreature(game);
+      if (tick % 100 != 99 && !onAPassage && !overAHidden) continue;
       ASSERT_FALSE(WriteSavedGame(game, save.string()).has_value());
       TestGame again;
       again.platform.dialogAnswers = {save.string()};
@@ -278,6 +389,8 @@ TEST(RandomPlay, SavedGamesRestoreWhatWasPlayed) {
       SCOPED_TRACE(tick);
       ExpectRestored(game, *again.game);
       ++restores;
+      higherOnTop += HigherSlotOnTop(game);
+      overHidden += overAHidden;
       if (onAPassage) {
         ExpectPassageKept(*again.game);
         ++onPassages;
@@ -287,6 +400,8 @@ TEST(RandomPlay, SavedGamesRestoreWhatWasPlayed) {
   }
   EXPECT_GT(restores, 10) << "the runs should reach play often enough to save";
   EXPECT_GT(onPassages, 3) << "the runs should come through passages often enough to save";
+  EXPECT_GT(higherOnTop, 10) << "the runs should save stacks topped by a higher slot";
+  EXPECT_GT(overHidden, 10) << "the runs should walk over hidden creatures often enough to save";
 }
 
 // Every live creature of the current board stands inside the play area.

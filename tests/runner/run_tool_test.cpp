@@ -181,6 +181,74 @@ TEST(TessalyRun, ASaveOnThePassageRestoresOnePlayerAndKeepsThePassage) {
   EXPECT_EQ(ElementAt(state, 20, 10), kPassage);
 }
 
+// An object below the player puts a gem north, onto the player: nothing is placed, and the
+// game saved after it restores with a player that walks on.
+TEST(TessalyRun, APutOntoThePlayerPlacesNothingAndTheRestoredPlayerWalks) {
+  const auto dir = testing::ScratchDir();
+  testing::FixtureWorld world;
+  world.header.StartBoard = 1;
+  world.AddBoard("Title");
+  world.AddBoard("Here").AddCreatureOn(
+      kObject, 0x0F, testing::FixtureCreature::At(31, 13).WithCode("#put n gem\r#end"));
+  world.WriteTo(dir / "put.qor");
+  const auto in = WriteText(dir / "in.keys", "1 p\n1 right\n2 -\n");
+  const RunResult first = RunTool(dir, {(dir / "put.qor").string(), "--keys", in.string(), "--save",
+                                        (dir / "put.sav").string(), "--state", "-"});
+  ASSERT_EQ(first.status, 0) << first.err;
+  const Json put = ParseState(first.out);
+  ASSERT_EQ(Slot(put, 1)->at("Xloc"), 31);
+  ASSERT_EQ(Slot(put, 2)->at("Pointer"), 11) << "the put has run";
+  EXPECT_EQ(ElementAt(put, 31, 12), kPlayer);
+
+  const auto on = WriteText(dir / "on.keys", "1 right\n1 -\n");
+  const RunResult second = RunTool(
+      dir, {(dir / "put.sav").string(), "--restore", "--keys", on.string(), "--state", "-"});
+  ASSERT_EQ(second.status, 0) << second.err;
+  const Json state = ParseState(second.out);
+  EXPECT_EQ(Slot(state, 1)->at("ID"), kPlayer);
+  EXPECT_EQ(Slot(state, 1)->at("Xloc"), 32);
+  EXPECT_EQ(ElementAt(state, 32, 12), kPlayer);
+  EXPECT_EQ(ElementAt(state, 31, 12), kEmpty);
+}
+
+// An object stands on a passage in a lower slot, as this program's writer writes such a
+// world. Saved and restored, both keep their kinds; touched, the object goes on with its
+// program: it steps off, the passage shows again, and it gives its points.
+TEST(TessalyRun, ACreatureOnAPassageKeepsItsKindAcrossASaveAndItsProgramGoesOn) {
+  const auto dir = testing::ScratchDir();
+  testing::FixtureWorld world;
+  world.header.StartBoard = 1;
+  world.AddBoard("Title");
+  testing::FixtureBoard& here = world.AddBoard("Here");
+  here.SetTile(32, 12, kObject, 0x0F);
+  here.AddCreature(testing::FixtureCreature::At(32, 12).WithParameters(0, 0, 0).WithMark(kPassage));
+  here.AddCreature(testing::FixtureCreature::At(32, 12)
+                       .WithUnder(kPassage, 0x1F)
+                       .WithCode("@ferry\r#end\r:touch\r/e\r#give score 7\r#end")
+                       .WithMark(kObject));
+  here.player().WithMark(kPlayer);
+  world.WriteTo(dir / "stack.qor");
+  const auto in = WriteText(dir / "in.keys", "1 p\n1 -\n");
+  const RunResult first = RunTool(dir, {(dir / "stack.qor").string(), "--keys", in.string(),
+                                        "--save", (dir / "stack.sav").string(), "--state", "-"});
+  ASSERT_EQ(first.status, 0) << first.err;
+  const Json loaded = ParseState(first.out);
+  ASSERT_EQ(Slot(loaded, 2)->at("ID"), kPassage);
+  ASSERT_EQ(Slot(loaded, 3)->at("ID"), kObject);
+
+  const auto touch = WriteText(dir / "touch.keys", "1 right\n1 right\n4 -\n");
+  const RunResult second = RunTool(
+      dir, {(dir / "stack.sav").string(), "--restore", "--keys", touch.string(), "--state", "-"});
+  ASSERT_EQ(second.status, 0) << second.err;
+  const Json state = ParseState(second.out);
+  EXPECT_EQ(Slot(state, 2)->at("ID"), kPassage);
+  EXPECT_EQ(Slot(state, 3)->at("ID"), kObject);
+  EXPECT_EQ(Slot(state, 3)->at("Xloc"), 33);
+  EXPECT_EQ(ElementAt(state, 32, 12), kPassage);
+  EXPECT_EQ(ElementAt(state, 33, 12), kObject);
+  EXPECT_EQ(state.at("score"), 7);
+}
+
 TEST(TessalyRun, TheSameSeedGivesTheSameRunByteForByte) {
   const auto dir = testing::ScratchDir();
   const auto world = WriteGemWorld(dir);

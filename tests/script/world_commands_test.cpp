@@ -205,6 +205,7 @@ TEST(Change, OnAFullBoardCreaturesTakeOnlyTheSlotsTheChangeFrees) {
   EXPECT_EQ(b.game.CreatureAt(1).Get(11, 5), 40);
   EXPECT_FALSE(b.slot(40).Dead);
   EXPECT_EQ(b.slot(40).ID, kBear);
+  EXPECT_EQ(b.slot(40).UnderID, kEmpty) << "the bear in the lion's slot stands on the floor";
   EXPECT_EQ(b.Element(12, 5), kLion);
   EXPECT_EQ(b.Element(12, 6), kLion);
   for (int s = 1; s <= kSlotCount; ++s) EXPECT_FALSE(b.slot(s).Dead) << "slot " << s;
@@ -461,6 +462,63 @@ TEST(Put, WithoutAColourWordUsesTheUnderElementByte) {
   b.Run(CommandPut, 2, "#put n normal");
   EXPECT_EQ(b.Element(10, 9), kNormal);
   EXPECT_EQ(b.Colour(10, 9), kFake);
+}
+
+// What stands beside the object decides what a put or a thrown star may do there: the
+// player is never covered, another creature is taken off first (the new element lies on
+// what it stood on), and a tile of the same element is only recoloured.
+TEST(PutAndThrowstar, NeverCoverThePlayerAndTakeOffTheCreatureReplaced) {
+  enum class Beside { Player, Lion, Object };
+  const struct {
+    const char* line;
+    Beside beside;
+    int element;  // on the tile afterwards
+  } cases[] = {
+      {"#put n gem", Beside::Player, kPlayer},    {"#put n empty", Beside::Player, kPlayer},
+      {"#put n object", Beside::Player, kPlayer}, {"#throwstar n", Beside::Player, kPlayer},
+      {"#put n gem", Beside::Lion, kGem},         {"#put n empty", Beside::Lion, kEmpty},
+      {"#put n bear", Beside::Lion, kBear},       {"#throwstar n", Beside::Lion, kStar},
+      {"#put n object", Beside::Object, kObject},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    ScriptBoard b;
+    b.Object(2, 10, 10);
+    if (c.beside == Beside::Player) b.MovePlayer(10, 9);
+    if (c.beside == Beside::Lion) {
+      Creature& lion = PutCreature(b.game, 1, 3, kLion, 10, 9);
+      lion.UnderID = kFake;
+      lion.UnderColor = 0x0E;
+    }
+    if (c.beside == Beside::Object) b.Object(3, 10, 9, "@guard\r#end");
+    if (c.line[1] == 'p') {
+      b.Run(CommandPut, 2, c.line);
+    } else {
+      b.Run(CommandThrowstar, 2, c.line);
+    }
+    EXPECT_EQ(b.Element(10, 9), c.element);
+    const int standing = b.game.CreatureAt(1).Get(10, 9);
+    switch (c.beside) {
+      case Beside::Player:
+        EXPECT_EQ(standing, 1);
+        EXPECT_EQ(b.player().ID, kPlayer);
+        for (int s = 3; s <= kSlotCount; ++s) EXPECT_TRUE(b.slot(s).Dead) << "slot " << s;
+        break;
+      case Beside::Lion:
+        for (int s = 1; s <= kSlotCount; ++s)
+          EXPECT_FALSE(!b.slot(s).Dead && b.slot(s).ID == kLion) << "slot " << s;
+        if (standing != 0) {
+          EXPECT_EQ(b.slot(standing).ID, c.element);
+          EXPECT_EQ(b.slot(standing).UnderID, kFake) << "on what the lion stood on";
+          EXPECT_EQ(b.slot(standing).UnderColor, 0x0E);
+        }
+        break;
+      case Beside::Object:
+        EXPECT_EQ(standing, 3);
+        EXPECT_EQ(b.slot(3).Code, "@guard\r#end");
+        break;
+    }
+  }
 }
 
 TEST(Shoot, FiresASoundingBulletAndAlwaysEndsTheTurn) {

@@ -124,6 +124,18 @@ TEST(MainWindowMenus, ScreenshotWritesTheBitmapToTheUserFolder) {
   EXPECT_EQ(std::filesystem::file_size(f.folder / "temp.bmp"), 281878u);
 }
 
+TEST(MainWindowMenus, ItemsNotBuiltYetSaySo) {
+  ShellFixture f;
+  f.window->action("mnuEditor")->trigger();
+  f.Passes(1);
+  ASSERT_EQ(f.platform.messageBoxes.size(), 1u);
+  EXPECT_EQ(f.platform.messageBoxes[0].title, "Editor");
+  EXPECT_NE(f.platform.messageBoxes[0].text.find("not part of this version"), std::string::npos);
+  QAction* autopause = f.window->action("mnuOptionsAutopause");
+  EXPECT_FALSE(autopause->isEnabled());
+  EXPECT_EQ(autopause->toolTip(), "Not available in this version yet");
+}
+
 TEST(MainWindowMenus, DebugShowsTheDebugWindow) {
   ShellFixture f;
   f.window->action("mnuDebug")->trigger();

@@ -55,7 +55,15 @@ void AppendCreature(ByteSink& out, const FixtureCreature& c, std::uint8_t reserv
   out.I32(0);
   out.I16(c.currentInst);
   out.I16(c.length.value_or(static_cast<int>(c.code.size())));
-  out.Fill(8, reservedFill);
+  std::size_t spare = 8;
+  if (c.markedElement) {
+    const int e = *c.markedElement & 0xFF;
+    out.U8(e);
+    out.U8(~e & 0xFF);
+    out.U8(e ^ 0xA5);
+    spare -= 3;
+  }
+  out.Fill(spare, reservedFill);
   for (char ch : c.code) out.U8(static_cast<unsigned char>(ch));
 }
 
@@ -108,6 +116,10 @@ int FixtureBoard::AddCreature(const FixtureCreature& creature) {
 int FixtureBoard::AddCreatureOn(int element, int colour, const FixtureCreature& creature) {
   SetTile(creature.x, creature.y, element, colour);
   return AddCreature(creature);
+}
+
+void FixtureBoard::MarkElements() {
+  for (FixtureCreature& c : creatures) c.WithMark(Element(c.x, c.y));
 }
 
 void FixtureBoard::PlacePlayer(int x, int y) {

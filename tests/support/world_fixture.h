@@ -59,6 +59,12 @@ struct FixtureCreature {
     length = value;
     return *this;
   }
+  // Marks the record with its own element as this program's writer does: the element, its
+  // complement and the element crossed with 0xA5 open the spare bytes.
+  FixtureCreature& WithMark(int element) {
+    markedElement = element;
+    return *this;
+  }
 
   int x = 0;
   int y = 0;
@@ -77,6 +83,7 @@ struct FixtureCreature {
   // The stored code length; defaults to the size of `code`. A value <= 0 with an empty
   // code makes a shared-program reference.
   std::optional<int> length;
+  std::optional<int> markedElement;
 };
 
 struct FixtureBoard {
@@ -90,6 +97,9 @@ struct FixtureBoard {
   int AddCreature(const FixtureCreature& creature);
   // Puts the element on its tile and appends the creature standing there.
   int AddCreatureOn(int element, int colour, const FixtureCreature& creature);
+  // Marks every creature with the element its tile shows, as this program's writer marks a
+  // board without shared tiles.
+  void MarkElements();
   // Moves the player (slot 1) and its tile.
   void PlacePlayer(int x, int y);
   FixtureCreature& player() { return creatures.at(0); }

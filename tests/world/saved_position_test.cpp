@@ -1,10 +1,15 @@
 // What a saved game keeps of a program: the position a label message left it at, and the
-// name its first line gives it.
+// name its lines gave it.
 #include <gtest/gtest.h>
 
+#include "engine/keyboard.h"
 #include "loaded_world.h"
 #include "script/labels.h"
+#include "support/play_world.h"
+#include "support/test_paths.h"
 #include "world/catalogue.h"
+#include "world/file_commands.h"
+#include "world/world_header_io.h"
 #include "world/world_reader.h"
 #include "world/world_writer.h"
 
@@ -68,25 +73,69 @@ TEST(SavedProgramPosition, AJumpToTheFirstLineSurvivesASaveAndAWorldFileStartsAt
   EXPECT_EQ(second.creature(2, 3).Pointer, 0);
 }
 
-TEST(SavedProgramPosition, OnlyAFirstLineStartingWithAnAtSignNamesTheObject) {
+// The name is that of the last "@" line starting at or before the program's position, or
+// that of its first line (a saved game keeps -1, before every line).
+TEST(SavedProgramPosition, TheLastNameLineReachedNamesTheObject) {
   const struct {
     const char* code;
+    int position;
     const char* name;
   } cases[] = {
-      {"@Guard", "Guard"},
-      {"@", ""},
-      {"#end\r@Late", ""},
-      {" @Blank", ""},
-      {"@Two words\r#end", "Two words"},
+      {"@Guard", 0, "Guard"},
+      {"@", 0, ""},
+      {"#end\r@Late", 0, ""},
+      {"#end\r@Late", 5, "Late"},
+      {"#cycle 1\r@guard\r#end", 16, "guard"},
+      {"@first\r#cycle 1\r@second\r#end", 7, "first"},
+      {"@first\r#cycle 1\r@second\r#end", 24, "second"},
+      {"@first\r#cycle 1\r@second\r#end", -1, "first"},
+      {" @Blank", 0, ""},
+      {"#end\r @Blank\r#end", 13, ""},
+      {"@Two words\r#end", 0, "Two words"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.code);
+    SCOPED_TRACE(c.position);
     FixtureWorld world;
-    world.AddBoard("Only").AddCreatureOn(kObject, 0x0F, FixtureCreature::At(5, 5).WithCode(c.code));
+    world.header.SavedGameMark = kSavedGameMark;
+    world.AddBoard("Only").AddCreatureOn(
+        kObject, 0x0F, FixtureCreature::At(5, 5).WithCode(c.code).WithInstruction(c.position));
     LoadedWorld loaded;
     ASSERT_TRUE(loaded.Load(world));
+    EXPECT_EQ(loaded.creature(1, 2).Pointer, c.position);
     EXPECT_EQ(loaded.creature(1, 2).Name, c.name);
   }
+}
+
+// Named on its second line, saved while it waits to send itself a message by that name:
+// after the restore the message still arrives.
+TEST(SavedProgramPosition, ANameFromALaterLineStillReceivesItsOwnMessages) {
+  constexpr const char* kGuard =
+      "#cycle 1\r@guard\r#idle\r#send guard:wake\r#end\r:wake\r#give score 5\r#end";
+  constexpr int kAtTheSend = 22;
+  FixtureWorld world;
+  world.header.StartBoard = 1;
+  world.AddBoard("Title");
+  world.AddBoard("Room").AddCreatureOn(kObject, 0x0F,
+                                       FixtureCreature::At(5, 5).WithCycle(1).WithCode(kGuard));
+  TestGame played;
+  ASSERT_TRUE(PlayFixtureWorld(played, world));
+  Game& game = *played.game;
+  TickWith(game, {kKeyRight});  // the first step starts the clock
+  for (int tick = 0; tick < 5 && game.creature(2, 2).Pointer != kAtTheSend; ++tick)
+    TickWith(game, {});
+  ASSERT_EQ(game.creature(2, 2).Pointer, kAtTheSend);
+  ASSERT_EQ(game.creature(2, 2).Name, "guard");
+
+  const auto saved = ScratchDir() / "guard.sav";
+  ASSERT_EQ(WriteSavedGame(game, saved.string()), std::nullopt);
+  TestGame restored;
+  restored.platform.dialogAnswers = {saved.string()};
+  ASSERT_TRUE(RestoreGameCommand(*restored.game));
+  EXPECT_EQ(restored.game->creature(2, 2).Name, "guard");
+  const int score = restored.game->state.score;
+  for (int tick = 0; tick < 3; ++tick) TickWith(*restored.game, {});
+  EXPECT_EQ(restored.game->state.score, score + 5) << "the message to itself arrived";
 }
 
 }  // namespace

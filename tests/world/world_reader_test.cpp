@@ -238,8 +238,9 @@ TEST(DecodeBoard, HarmfulIdsAndBulletDirections) {
   }
 }
 
-// Creatures sharing a tile: the lowest slot stands on top and owns the tile's element; each
-// one below is what the one above it holds underneath. The player on the passage it arrived
+// Creatures sharing a tile, in a file whose records are not marked with their elements:
+// the lowest slot stands on top and owns the tile's element; each one below is what the one
+// above it holds underneath. The player on the passage it arrived
 // by stays the only player, and the passage stays a passage.
 TEST(DecodeBoard, CreaturesSharingATileTakeTheirElementsFromTheOneAbove) {
   FixtureWorld w = WorldOfBoards(2);
@@ -276,6 +277,55 @@ TEST(DecodeBoard, CreaturesSharingATileTakeTheirElementsFromTheOneAbove) {
   EXPECT_EQ(lw.game->CreatureAt(2).Get(10, 10), 2);
   EXPECT_EQ(lw.game->CreatureAt(2).Get(20, 5), 5);
   EXPECT_EQ(lw.board(2).ElementGrid(10, 10), kPlayer);
+}
+
+// A record marked with its own element is that element wherever it stands: an object on
+// top of a passage in a lower slot, a lion on a tile that no longer shows it. Spare bytes
+// that are no mark, as other writers leave them, keep the rule above.
+TEST(DecodeBoard, ARecordMarkedWithItsElementIsThatElement) {
+  const struct {
+    const char* what;
+    std::uint8_t fill;
+    bool marked;
+    bool thirdByteWrong;
+    int passage, object, lion;  // the elements the three records come back as
+  } cases[] = {
+      {"marked", ' ', true, false, kPassage, kObject, kLion},
+      {"blanks", ' ', false, false, kObject, kEmpty, kEmpty},
+      {"zeros", 0, false, false, kObject, kEmpty, kEmpty},
+      {"all ones", 0xFF, false, false, kObject, kEmpty, kEmpty},
+      {"element and complement only", ' ', true, true, kObject, kEmpty, kEmpty},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    FixtureWorld w = WorldOfBoards(2);
+    FixtureBoard& b = w.boards[1];
+    b.reservedFill = c.fill;
+    b.SetTile(10, 5, kObject, 0x0F);
+    FixtureCreature passage = FixtureCreature::At(10, 5).WithUnder(kEmpty, 0);
+    FixtureCreature object = FixtureCreature::At(10, 5).WithUnder(kPassage, 0x1F);
+    FixtureCreature lion = FixtureCreature::At(20, 5);
+    if (c.marked) {
+      passage.WithMark(kPassage);
+      object.WithMark(kObject);
+      lion.WithMark(kLion);
+    }
+    b.AddCreature(passage);
+    b.AddCreature(object);
+    b.AddCreature(lion);
+    std::vector<std::uint8_t> bytes = w.Bytes();
+    // The third mark byte of each of the three records, the file's last 99 bytes.
+    if (c.thirdByteWrong)
+      for (std::size_t record = 1; record <= 3; ++record)
+        bytes[bytes.size() - 33 * record + 27] ^= 1;
+    LoadedWorld lw;
+    ASSERT_TRUE(lw.Load(bytes));
+    EXPECT_EQ(lw.creature(2, 2).ID, c.passage);
+    EXPECT_EQ(lw.creature(2, 3).ID, c.object);
+    EXPECT_EQ(lw.creature(2, 4).ID, c.lion);
+    EXPECT_EQ(lw.creature(2, 4).Harmful, c.lion == kLion);
+    EXPECT_EQ(lw.game->CreatureAt(2).Get(10, 5), 3);
+  }
 }
 
 TEST(DecodeBoard, RunPastTheLastTileIsCutAndTheBoardInformationFollows) {

@@ -85,6 +85,8 @@ TEST_F(WorldTool, UsageErrorsExitWithTwo) {
       {"dump", world, "0x2"},
       {"render", world, "2"},
       {"render", world, "x", "out.png"},
+      {"check"},
+      {"check", world, "extra"},
   };
   for (const auto& arguments : usages) {
     SCOPED_TRACE(::testing::PrintToString(arguments));

@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "loaded_world.h"
+#include "support/board_setup.h"
 #include "support/test_paths.h"
 #include "world/board_encoder.h"
 #include "world/catalogue.h"
@@ -30,8 +31,8 @@ int I16At(const std::vector<std::uint8_t>& bytes, std::size_t at) {
   return static_cast<std::int16_t>(bytes[at] | (bytes[at + 1] << 8));
 }
 
-// Boards whose every field is set, laid out with blanks in the reserved bytes as the
-// writer lays them out.
+// Boards whose every field is set, laid out with each creature's element and blanks in the
+// reserved bytes as the writer lays them out.
 FixtureWorld VariedWorld() {
   FixtureWorld w = SmallWorld();
   FixtureBoard& third = w.AddBoard("Third board");
@@ -51,7 +52,10 @@ FixtureWorld VariedWorld() {
                           .WithInstruction(3)
                           .WithLinks(2, 9)
                           .WithUnder(kForest, 2));
-  for (FixtureBoard& b : w.boards) b.reservedFill = ' ';
+  for (FixtureBoard& b : w.boards) {
+    b.reservedFill = ' ';
+    b.MarkElements();
+  }
   return w;
 }
 
@@ -212,6 +216,7 @@ TEST_F(SaveFixture, StepAndCodeLengthFollowTheRunningCreature) {
   ASSERT_TRUE(lw.Load(WorldOfTwo()));
   Creature& bullet = lw.creature(2, 2);
   bullet = lw.creature(2, 1);
+  bullet.ID = kBullet;
   bullet.Xloc = bullet.NewXloc = 9;
   lw.board(2).ElementGrid(9, 9) = kBullet;
   bullet.Yloc = bullet.NewYloc = 9;
@@ -287,6 +292,46 @@ TEST_F(SaveFixture, WalkingStarsAndObjectsWalkOnAfterARestore) {
     EXPECT_EQ(restored.Xstep, c.savedX);
     EXPECT_EQ(restored.Ystep, c.savedY);
   }
+}
+
+// Where creatures share a tile, the tile shows one element and the file keeps no order;
+// each record carries its own element, so every one comes back as what it was: an object
+// on top of a passage in a lower slot, a tiger on top of a lion whose element the tile
+// stopped showing (a cheat emptied it), a bear under a gem.
+TEST_F(SaveFixture, CreaturesSharingATileComeBackAsWhatTheyWere) {
+  ASSERT_TRUE(lw.Load(WorldOfTwo()));
+  const struct {
+    int id;
+    int x, y;
+    int under;
+  } standing[] = {{kPassage, 10, 5, kEmpty},
+                  {kObject, 10, 5, kPassage},
+                  {kTiger, 20, 5, kEmpty},
+                  {kLion, 20, 5, kEmpty},
+                  {kBear, 30, 5, kEmpty}};
+  int slot = 2;
+  for (const auto& c : standing) {
+    Creature& made = PutCreature(*lw.game, 2, slot++, c.id, c.x, c.y);
+    made.UnderID = static_cast<std::uint8_t>(c.under);
+  }
+  lw.board(2).ElementGrid(10, 5) = kObject;
+  lw.board(2).ElementGrid(20, 5) = kTiger;
+  lw.board(2).ElementGrid(30, 5) = kGem;
+  ASSERT_EQ(Save(), std::nullopt);
+
+  LoadedWorld back(lw.folder);
+  ASSERT_TRUE(LoadWorld(*back.game, target.string()));
+  slot = 2;
+  for (const auto& c : standing) {
+    SCOPED_TRACE(slot);
+    const Creature& restored = back.creature(2, slot++);
+    EXPECT_FALSE(restored.Dead);
+    EXPECT_EQ(restored.ID, c.id);
+    EXPECT_EQ(restored.UnderID, c.under);
+    EXPECT_EQ(restored.Harmful, c.id != kPassage && c.id != kObject);
+  }
+  EXPECT_EQ(back.game->CreatureAt(2).Get(10, 5), 3);
+  EXPECT_EQ(back.board(2).ElementGrid(30, 5), kGem);
 }
 
 TEST_F(SaveFixture, BoardsNotDecodedAreCopiedFromTheWorldFile) {

@@ -6,13 +6,7 @@ namespace tessaly {
 
 std::string ElementLabel(int id) {
   if (IsTextElement(id)) return "text";
-  if (id >= 0 && id <= kSegment) {
-    // The list is one character short after "bullet"; names hold no blanks.
-    const std::size_t start = static_cast<std::size_t>(id) * 12 - (id > kBullet ? 1 : 0);
-    const std::string_view entry = kElementNames.substr(start, 12);
-    const std::string name(entry.substr(0, entry.find(' ')));
-    if (name != ".") return name;
-  }
+  if (const std::string_view name = ElementName(id); !name.empty()) return std::string(name);
   return "#" + std::to_string(id);
 }
 

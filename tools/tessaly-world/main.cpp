@@ -1,6 +1,7 @@
-// tessaly-world: looks into world files and saved games.
+// tessaly-world: looks into world files and saved games, checks them and builds them from source.
 #include <string>
 
+#include "check_command.h"
 #include "command_line/command_line.h"
 #include "dump_command.h"
 #include "info_command.h"
@@ -14,6 +15,7 @@ constexpr const char* kUsage =
     "usage: tessaly-world info WORLD\n"
     "       tessaly-world dump WORLD BOARD\n"
     "       tessaly-world render WORLD BOARD OUT.bmp|OUT.png\n"
+    "       tessaly-world check WORLD\n"
     "       tessaly-world build SOURCE OUT.qor\n"
     "       tessaly-world decompile WORLD OUT|OUT.toml\n";
 
@@ -52,9 +54,9 @@ bool IsCommandOrOption(const CLI::App& app, const std::string& word) {
 
 int main(int argc, char** argv) {
   using namespace tessaly;
-  tools::CommandLine line("tessaly-world",
-                          "Looks inside world files and saved games, and builds them from source.",
-                          kUsage);
+  tools::CommandLine line(
+      "tessaly-world",
+      "Looks inside world files and saved games, checks them and builds them from source.", kUsage);
   CLI::App& app = line.app();
   // One command at most; CLI11's own refusal of none would not name a mistyped one.
   app.require_subcommand(0, 1);
@@ -69,6 +71,8 @@ int main(int argc, char** argv) {
   AddBoard(*render, words.board);
   tools::AddPictureFile(*render, "OUT", words.out, "the picture to write, .png or .bmp")
       ->required();
+  const CLI::App* check = AddCommand(
+      app, "check", "what would go wrong in play: PLACE: error|warning: what", words.world);
   CLI::App* build = app.add_subcommand("build", "builds a world file from its source");
   tools::AddFile(*build, "SOURCE", words.source,
                  "the source: a folder with world.toml and boards/, or one .toml file")
@@ -86,7 +90,8 @@ int main(int argc, char** argv) {
   if (dump->parsed()) return DumpCommand(words.world, words.board);
   if (render->parsed())
     return RenderCommand(words.world, words.board, words.out, *PictureFormatOf(words.out));
+  if (check->parsed()) return CheckCommand(words.world);
   if (build->parsed()) return BuildCommand(words.source, words.out);
   if (decompile->parsed()) return DecompileCommand(words.world, words.out);
-  return line.Refuse("a command is needed: info, dump, render, build or decompile");
+  return line.Refuse("a command is needed: info, dump, render, check, build or decompile");
 }
