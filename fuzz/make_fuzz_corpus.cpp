@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "authoring/world_decompile.h"
 #include "demo_world/demo_boards.h"
 #include "fuzz_game.h"
 #include "generated_worlds.h"
@@ -113,6 +114,15 @@ int main(int argc, char** argv) {
       Write(out / "load", name + ".sav", saved);
       Write(out / "restore", name + ".keys-and-save", PlayInputOf(Keys(200, seed++), saved));
     }
+  }
+  // The demo world's source, for the source reader.
+  const std::string demoPath = ScratchPath("corpus-demo.qor");
+  WriteBytes(demoPath, worlds.front().second);
+  std::string error;
+  if (const auto source =
+          authoring::DecompileWorld(demoPath, authoring::SourceForm::OneFile, error)) {
+    const std::string& text = source->front().text;
+    Write(out / "source", "demo.toml", Bytes(text.begin(), text.end()));
   }
   for (std::size_t i = 0; i < std::size(kPrograms); ++i) {
     // Four programs, then keys that step through and answer the scroll windows.

@@ -15,7 +15,7 @@ seconds=${1:-600}
 jobs=${JOBS:-$(nproc)}
 workers=${WORKERS:-1}
 smoke=${FUZZ_SMOKE:-0}
-targets=(load play restore script)
+targets=(load play restore script source)
 out=build/fuzz
 ledger=$out/runs.tsv
 found_in=$out/findings logs=$out
@@ -39,6 +39,7 @@ run_target() {
   local options=(-max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048
     -artifact_prefix="$findings/" -max_len=20000)
   [ "$target" = script ] && options+=(-dict=fuzz/script.dict)
+  [ "$target" = source ] && options+=(-dict=fuzz/source.dict)
   local pids=() worker
   for ((worker = 1; worker <= workers; worker++)); do
     "$out/fuzz/fuzz_$target" "${options[@]}" "$corpus" "fuzz/corpus/$target" \

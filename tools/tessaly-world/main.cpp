@@ -1,4 +1,4 @@
-// tessaly-world: looks into world files and saved games, and checks them.
+// tessaly-world: looks into world files and saved games, checks them and builds them from source.
 #include <string>
 
 #include "check_command.h"
@@ -6,6 +6,7 @@
 #include "dump_command.h"
 #include "info_command.h"
 #include "render_command.h"
+#include "source_commands.h"
 #include "world/records.h"
 
 namespace {
@@ -14,12 +15,15 @@ constexpr const char* kUsage =
     "usage: tessaly-world info WORLD\n"
     "       tessaly-world dump WORLD BOARD\n"
     "       tessaly-world render WORLD BOARD OUT.bmp|OUT.png\n"
-    "       tessaly-world check WORLD\n";
+    "       tessaly-world check WORLD\n"
+    "       tessaly-world build SOURCE OUT.qor\n"
+    "       tessaly-world decompile WORLD OUT|OUT.toml\n";
 
 struct Words {
   std::string world;
   int board = 0;
   std::string out;
+  std::string source;
 };
 
 // A command taking WORLD first.
@@ -50,8 +54,9 @@ bool IsCommandOrOption(const CLI::App& app, const std::string& word) {
 
 int main(int argc, char** argv) {
   using namespace tessaly;
-  tools::CommandLine line("tessaly-world",
-                          "Looks inside world files and saved games, and checks them.", kUsage);
+  tools::CommandLine line(
+      "tessaly-world",
+      "Looks inside world files and saved games, checks them and builds them from source.", kUsage);
   CLI::App& app = line.app();
   // One command at most; CLI11's own refusal of none would not name a mistyped one.
   app.require_subcommand(0, 1);
@@ -68,6 +73,16 @@ int main(int argc, char** argv) {
       ->required();
   const CLI::App* check = AddCommand(
       app, "check", "what would go wrong in play: PLACE: error|warning: what", words.world);
+  CLI::App* build = app.add_subcommand("build", "builds a world file from its source");
+  tools::AddFile(*build, "SOURCE", words.source,
+                 "the source: a folder with world.toml and boards/, or one .toml file")
+      ->required();
+  tools::AddFile(*build, "OUT", words.out, "the world file to write")->required();
+  CLI::App* decompile =
+      AddCommand(app, "decompile", "writes the source of a world file", words.world);
+  tools::AddFile(*decompile, "OUT", words.out,
+                 "a new folder for the source, or one file when it ends in .toml")
+      ->required();
   if (argc > 1 && !IsCommandOrOption(app, argv[1]))
     return line.Refuse(std::string("unknown command ") + argv[1]);
   if (const auto status = line.Parse(argc, argv)) return *status;
@@ -76,5 +91,7 @@ int main(int argc, char** argv) {
   if (render->parsed())
     return RenderCommand(words.world, words.board, words.out, *PictureFormatOf(words.out));
   if (check->parsed()) return CheckCommand(words.world);
-  return line.Refuse("a command is needed: info, dump, render or check");
+  if (build->parsed()) return BuildCommand(words.source, words.out);
+  if (decompile->parsed()) return DecompileCommand(words.world, words.out);
+  return line.Refuse("a command is needed: info, dump, render, check, build or decompile");
 }

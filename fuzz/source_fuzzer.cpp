@@ -1,0 +1,45 @@
+// Any text as a one-file world source: it builds, or every problem found names its file and
+// line; a world that builds decompiles to a source that builds to the same bytes.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "authoring/world_decompile.h"
+#include "authoring/world_source.h"
+#include "fuzz_game.h"
+
+using namespace tessaly;
+using namespace tessaly::fuzz;
+
+namespace {
+
+void CheckProblems(const authoring::BuildOutcome& outcome, const std::string& file) {
+  if (!outcome.world && outcome.problems.empty()) Finding("a failed build named no problem");
+  if (outcome.world && !outcome.problems.empty())
+    Finding("a world was built despite " + outcome.problems.front().Text());
+  for (const authoring::SourceProblem& problem : outcome.problems)
+    if (problem.place.file != file || problem.place.line < 1 || problem.what.empty())
+      Finding("a problem without its place: " + problem.Text());
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  static const std::string worldPath = ScratchPath("source.qor");
+  const std::string text(reinterpret_cast<const char*>(data), size);
+  const auto outcome = authoring::BuildWorldText(text, "fuzz.toml");
+  CheckProblems(outcome, "fuzz.toml");
+  if (!outcome.world) return 0;
+
+  const auto& bytes = outcome.world->bytes;
+  WriteBytes(worldPath, bytes);
+  std::string error;
+  const auto files = authoring::DecompileWorld(worldPath, authoring::SourceForm::OneFile, error);
+  if (!files) Finding("the built world does not load: " + error);
+  const auto again = authoring::BuildWorldText(files->front().text, "again.toml");
+  CheckProblems(again, "again.toml");
+  if (!again.world)
+    Finding("the decompiled source does not build: " + again.problems.front().Text());
+  if (again.world->bytes != bytes) Finding("the decompiled source builds to other bytes");
+  return 0;
+}

@@ -1,0 +1,21 @@
+// A world file read through the game's own reader, every board of it decoded: what a
+// source is written from.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "world/game.h"
+
+namespace tessaly::authoring {
+
+struct LoadedWorld {
+  std::unique_ptr<Game> game;
+  WorldHeader stored;  // the header as the file holds it (the reader counts the boards anew)
+  int boards = 0;      // the boards whose records lie in the file
+};
+
+// Nothing, and the reason in `error`, when the file is not a world.
+std::unique_ptr<LoadedWorld> LoadWorldFile(const std::string& path, std::string& error);
+
+}  // namespace tessaly::authoring

@@ -1,0 +1,36 @@
+// A tile (an element and its colour byte) by name, as a legend and a creature's `under`
+// write it: "gem red", "normal yellow on dark blue", "33 0x1f", "white text 65".
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace tessaly::authoring {
+
+struct Tile {
+  std::uint8_t element = 0;
+  std::uint8_t colour = 0;
+  bool operator==(const Tile&) const = default;
+};
+
+// The name of an element id: the catalogue's word, "yellow text" for the text elements,
+// the number for an id without a name.
+std::string ElementWord(int id);
+// A colour byte by name: "red", "white on dark blue"; empty for 0 (black on black).
+std::string ColourWords(std::uint8_t colour);
+
+// The words of a tile. A text element's colour byte is its glyph, left out when it is
+// `ownGlyph` (the legend character that stands for it).
+std::string TileWords(Tile tile, std::optional<std::uint8_t> ownGlyph = std::nullopt);
+
+// Reads tile words; a text element without a glyph takes `ownGlyph`. On failure returns
+// nothing and says why in `problem`.
+std::optional<Tile> ReadTileWords(std::string_view words, std::optional<std::uint8_t> ownGlyph,
+                                  std::string& problem);
+
+// An element by its word alone ("gem", "yellow text", "36").
+std::optional<int> ReadElementWord(std::string_view words);
+
+}  // namespace tessaly::authoring

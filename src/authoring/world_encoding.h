@@ -1,0 +1,16 @@
+// A world file from a game's records, laid out by the game's own writer.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "world/game.h"
+
+namespace tessaly::authoring {
+
+// The header as it stands and boards 1..boards. Nothing when a board is too large for its
+// record; `tooLarge` then names it.
+std::optional<std::vector<std::uint8_t>> EncodeWorld(const Game& game, int boards, int& tooLarge);
+
+}  // namespace tessaly::authoring
