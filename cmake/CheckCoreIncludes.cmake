@@ -1,7 +1,8 @@
 cmake_minimum_required(VERSION 3.25)
 # Fails when an engine core source includes a system header that is not part of the C++
 # standard library: the core must build anywhere. The frontends beside it are not checked.
-set(core_folders world engine elements script display sound)
+include(${SOURCE_DIR}/cmake/CoreLayers.cmake)
+set(core_folders ${TESSALY_CORE_LAYERS})
 set(sources "")
 foreach(folder ${core_folders})
   file(GLOB_RECURSE found ${SOURCE_DIR}/src/${folder}/*.h ${SOURCE_DIR}/src/${folder}/*.cpp)

@@ -10,13 +10,15 @@
 #include <type_traits>
 #include <vector>
 
-#include "engine/keyboard.h"
-#include "engine/main_loop.h"
-#include "world/catalogue.h"
-#include "world/file_commands.h"
-#include "world/game_reset.h"
-#include "world/world_reader.h"
-#include "world/world_writer.h"
+#include "codec/board_decoder.h"
+#include "format/catalogue.h"
+#include "play/file_commands.h"
+#include "play/main_loop.h"
+#include "play/make_game.h"
+#include "play/world_reader.h"
+#include "play/world_writer.h"
+#include "state/game_reset.h"
+#include "state/keyboard.h"
 
 namespace tessaly::fuzz {
 namespace {

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "quiet_platform.h"
-#include "world/game.h"
+#include "state/game.h"
 
 namespace tessaly::fuzz {
 

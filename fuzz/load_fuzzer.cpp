@@ -3,10 +3,11 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "codec/board_decoder.h"
+#include "display/board_view.h"
 #include "fuzz_game.h"
-#include "world/board_view.h"
-#include "world/world_reader.h"
-#include "world/world_writer.h"
+#include "play/world_reader.h"
+#include "play/world_writer.h"
 
 using namespace tessaly;
 using namespace tessaly::fuzz;

@@ -7,12 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "codec/board_encoder.h"
 #include "demo_world/demo_boards.h"
+#include "format/world_header_io.h"
 #include "fuzz_game.h"
 #include "generated_worlds.h"
-#include "world/board_encoder.h"
-#include "world/world_header_io.h"
-#include "world/world_writer.h"
+#include "play/make_game.h"
+#include "play/world_writer.h"
 
 using namespace tessaly;
 using namespace tessaly::fuzz;

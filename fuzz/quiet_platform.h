@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "engine/platform_seams.h"
+#include "state/platform_seams.h"
 
 namespace tessaly::fuzz {
 

@@ -8,12 +8,13 @@
 #include <string_view>
 #include <vector>
 
+#include "codec/board_encoder.h"
 #include "demo_world/demo_boards.h"
+#include "display/board_view.h"
+#include "format/catalogue.h"
+#include "format/world_header_io.h"
 #include "fuzz_game.h"
-#include "world/board_encoder.h"
-#include "world/board_view.h"
-#include "world/catalogue.h"
-#include "world/world_header_io.h"
+#include "play/make_game.h"
 
 using namespace tessaly;
 using namespace tessaly::fuzz;

@@ -1,4 +1,4 @@
-// Label messages between objects, and the commands that send, zap and restore labels.
+// The commands that send, zap and restore labels.
 #pragma once
 
 #include <string_view>
@@ -7,8 +7,6 @@ namespace tessaly {
 
 struct Game;
 struct ScriptRun;
-
-void SendLabel(Game& game, std::string_view text, int sender);
 
 void CommandSend(ScriptRun& run);
 void CommandZap(ScriptRun& run);

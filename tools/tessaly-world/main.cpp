@@ -3,9 +3,9 @@
 
 #include "command_line/command_line.h"
 #include "dump_command.h"
+#include "format/records.h"
 #include "info_command.h"
 #include "render_command.h"
-#include "world/records.h"
 
 namespace {
 
