@@ -87,16 +87,12 @@ void SetProgram(Creature& c, std::string_view text) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static ReusedGame played;
   static ReusedGame restored;
-  static const std::string worldPath = [] {
-    const std::string path = ScratchPath("script.qor");
-    WriteBytes(path, DemoWorldBytes());
-    return path;
-  }();
+  static const std::vector<std::uint8_t> world = DemoWorldBytes();
 
   // The demo world loaded, started and furnished once; each run starts from a copy.
   static const GameSnapshot start = [&] {
     Game& game = played.Fresh();
-    if (!OpenFile(played, worldPath, false)) Finding("the demo world does not load");
+    if (!OpenBytes(played, world, false)) Finding("the demo world does not load");
     TickWithKeyByte(game, kStartKey);
     for (const Spot spot : kSpots) PlaceObject(game, spot);
     GameSnapshot snapshot;

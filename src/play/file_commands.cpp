@@ -55,13 +55,26 @@ bool RestoreGameCommand(Game& game) {
   return !path.empty() && RestoreGame(game, path);
 }
 
-bool RestoreGame(Game& game, const std::string& path) {
-  if (!ForgetPlayersPause(game, LoadWorld(game, path))) return false;
+namespace {
+
+// What Restore Game does once the saved game is loaded: play starts at once.
+bool StartRestoredGame(Game& game, bool loaded) {
+  if (!ForgetPlayersPause(game, loaded)) return false;
   game.seams.menu->SetEnabled(MenuItem::About, false);
   NewGame(game);
   TakeOverSavedCounters(game);
   DrawStatusLine(game);
   return true;
+}
+
+}  // namespace
+
+bool RestoreGame(Game& game, const std::string& path) {
+  return StartRestoredGame(game, LoadWorld(game, path));
+}
+
+bool RestoreGame(Game& game, std::vector<std::uint8_t> bytes, const std::string& name) {
+  return StartRestoredGame(game, LoadWorld(game, std::move(bytes), name));
 }
 
 bool CanSaveNow(const Game& game) {

@@ -1,8 +1,10 @@
 // The File menu's commands and the dialogs they use.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tessaly {
 
@@ -20,6 +22,8 @@ bool LoadWorldCommand(Game& game);
 bool RestoreGameCommand(Game& game);
 // Restore Game without its dialog: loads the saved game at `path` and plays it at once.
 bool RestoreGame(Game& game, const std::string& path);
+// The same from the saved game's bytes, `name` standing for its file.
+bool RestoreGame(Game& game, std::vector<std::uint8_t> bytes, const std::string& name);
 inline constexpr std::string_view kSaveGameTitle = "Save Game";
 inline constexpr std::string_view kNoSaveWhileWindowOpen =
     "A game cannot be saved while a scroll window is open. Close the window first.";

@@ -112,12 +112,12 @@ std::string Trim(const std::string& text) {
 }
 
 // Replaces the running world with the validated file's contents.
-void TakeOverFile(Game& game, const std::string& path, std::vector<std::uint8_t> bytes) {
+void TakeOverFile(Game& game, const std::string& name, std::vector<std::uint8_t> bytes) {
   game.state.ScrollOpen = false;
   game.BoardOffsets.fill(0);
   game.worldFile = std::move(bytes);
   game.worldOpen = true;
-  game.state.WorldFileName = path;
+  game.state.WorldFileName = name;
   game.state.health = 100;
   game.state.GameOver = false;
 
@@ -153,11 +153,16 @@ bool LoadWorld(Game& game, const std::string& path) {
     game.seams.dialogs->MessageBox(kFileErrorTitle, "Cannot open \"" + path + "\": " + reason);
     return false;
   }
-  if (!IsWorldFile(*bytes)) {
+  return LoadWorld(game, std::move(*bytes), path);
+}
+
+bool LoadWorld(Game& game, std::vector<std::uint8_t> bytes, const std::string& name) {
+  if (bytes.size() > kMostBytesUsed) bytes.resize(kMostBytesUsed);
+  if (!IsWorldFile(bytes)) {
     game.seams.dialogs->MessageBox(kFileErrorTitle, kNotAWorld);
     return false;
   }
-  TakeOverFile(game, path, std::move(*bytes));
+  TakeOverFile(game, name, std::move(bytes));
   ShowTitleBoard(game);
   return true;
 }

@@ -1,7 +1,9 @@
 // Reading world files and saved games.
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 namespace tessaly {
 
@@ -12,5 +14,9 @@ struct Game;
 // A file that cannot be read or is not a world is refused with a "File Error" box and
 // leaves everything as it was; returns false. An empty path does nothing.
 bool LoadWorld(Game& game, const std::string& path);
+// The same from the file's bytes; `name` stands for the file in messages and in the game
+// (as its path does when read from the disk). Bytes past the most a world can use are
+// ignored, as the path version never reads them.
+bool LoadWorld(Game& game, std::vector<std::uint8_t> bytes, const std::string& name);
 
 }  // namespace tessaly
