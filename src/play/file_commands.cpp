@@ -1,6 +1,5 @@
 #include "play/file_commands.h"
 
-#include <cassert>
 #include <filesystem>
 #include <fstream>
 

@@ -1,7 +1,5 @@
 #include "sound/sound_effects.h"
 
-#include <cassert>
-
 #include "state/game.h"
 
 namespace tessaly {

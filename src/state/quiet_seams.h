@@ -11,12 +11,12 @@
 
 namespace tessaly {
 
-class QuietSeams final : public ScreenSink,
-                         public Dialogs,
-                         public MenuBar,
-                         public EventPump,
-                         public Folders,
-                         public ModuleMusic {
+class QuietSeams : public ScreenSink,
+                   public Dialogs,
+                   public MenuBar,
+                   public EventPump,
+                   public Folders,
+                   public ModuleMusic {
  public:
   void Present(const Frame&, const Palette&) override {}
   void HideTitlePicture() override {}
