@@ -1,19 +1,17 @@
 // make_fuzz_corpus OUT_DIR: writes the seed corpora of the fuzz targets, one folder each,
 // from the generated fixture worlds, the demo world and the crowded stress world.
 #include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "authoring/world_decompile.h"
+#include "codec/board_encoder.h"
 #include "demo_world/demo_boards.h"
+#include "format/world_header_io.h"
 #include "fuzz_game.h"
 #include "generated_worlds.h"
-#include "world/board_encoder.h"
-#include "world/world_header_io.h"
-#include "world/world_writer.h"
+#include "play/make_game.h"
 
 using namespace tessaly;
 using namespace tessaly::fuzz;
@@ -64,15 +62,11 @@ void Write(const fs::path& folder, const std::string& name, const Bytes& bytes) 
 Bytes SavedAfterPlay(const Bytes& world, const Bytes& keys) {
   ReusedGame reused;
   Game& game = reused.Fresh();
-  const std::string path = ScratchPath("corpus.qor");
-  WriteBytes(path, world);
-  if (!OpenFile(reused, path, false)) return {};
+  if (!OpenBytes(reused, world, false)) return {};
   TickWithKeyByte(game, 0xC0);
   PlayKeys(game, keys);
-  const std::string save = ScratchPath("corpus.sav");
-  if (WriteSavedGame(game, save)) return {};
-  std::ifstream in(save, std::ios::binary);
-  return Bytes(std::istreambuf_iterator<char>(in), {});
+  std::string reason;
+  return EncodeSavedGame(game, reason).value_or(Bytes{});
 }
 
 const char* const kPrograms[] = {

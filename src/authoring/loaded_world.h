@@ -5,11 +5,14 @@
 #include <memory>
 #include <string>
 
-#include "world/game.h"
+#include "headless/headless.h"
+#include "state/game.h"
 
 namespace tessaly::authoring {
 
 struct LoadedWorld {
+  // The game's seams point into the platform, so it lives as long as the game.
+  std::unique_ptr<HeadlessPlatform> platform = std::make_unique<HeadlessPlatform>();
   std::unique_ptr<Game> game;
   WorldHeader stored;  // the header as the file holds it (the reader counts the boards anew)
   int boards = 0;      // the boards whose records lie in the file

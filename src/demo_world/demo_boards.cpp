@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "world/catalogue.h"
+#include "format/catalogue.h"
 
 namespace tessaly {
 namespace {

@@ -1,7 +1,7 @@
 // The boards of the demo world, laid out in a game's records.
 #pragma once
 
-#include "world/game.h"
+#include "state/game.h"
 
 namespace tessaly {
 

@@ -5,11 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "codec/board_encoder.h"
 #include "command_line/command_line.h"
 #include "demo_world/demo_boards.h"
+#include "format/world_header_io.h"
 #include "headless/headless.h"
-#include "world/board_encoder.h"
-#include "world/world_header_io.h"
+#include "play/make_game.h"
 
 int main(int argc, char** argv) {
   tessaly::tools::CommandLine line("make-demo-world", "Writes the demo world.",
