@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "headless/headless.h"
 #include "state/game.h"
@@ -20,5 +21,8 @@ struct LoadedWorld {
 
 // Nothing, and the reason in `error`, when the file is not a world.
 std::unique_ptr<LoadedWorld> LoadWorldFile(const std::string& path, std::string& error);
+// The same from the file's bytes; `name` stands for the file in messages.
+std::unique_ptr<LoadedWorld> LoadWorldBytes(std::vector<std::uint8_t> bytes,
+                                            const std::string& name, std::string& error);
 
 }  // namespace tessaly::authoring
