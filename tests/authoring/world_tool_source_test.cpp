@@ -39,5 +39,27 @@ TEST(WorldToolSource, ABuildWithErrorsReportsThemAllAndWritesNothing) {
   EXPECT_FALSE(std::filesystem::exists(out));
 }
 
+// A source is built and checked in one step, and each finding names its source line.
+TEST(WorldToolSource, CheckOfASourcePointsAtItsLines) {
+  const auto folder = ScratchDir();
+  const auto source = folder / "w.toml";
+  std::ofstream(source) << "name = \"W\"\nstart_board = 2\n"
+                           "[[board]]\nname = \"Title\"\n[[board.creature]]\nat = [30, 20]\n"
+                           "[[board]]\nname = \"Hall\"\ntiles = \'\'\'\n@B\n\'\'\'\n"
+                           "[board.legend]\n\"@\" = \"player\"\n\"B\" = \"object white\"\n"
+                           "[[board.creature]]\nat = \"@\"\n"
+                           "[[board.creature]]\nat = \"B\"\nprogram = \'\'\'\n@keeper\n#end\n"
+                           "#sned\n\'\'\'\n";
+  auto run = RunProgram("tessaly-world", {"check", source.string()}, folder);
+  EXPECT_EQ(run.status, 1) << run.err;
+  EXPECT_EQ(run.out, source.string() +
+                         ":22: error: #sned is no command, and this program has no label :sned\n");
+
+  std::ofstream(source) << "nmae = \"X\"\n";
+  run = RunProgram("tessaly-world", {"check", source.string()}, folder);
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.out.rfind(source.string() + ":1: error: unknown key \"nmae\"\n", 0), 0u) << run.out;
+}
+
 }  // namespace
 }  // namespace tessaly::testing

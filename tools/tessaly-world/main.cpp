@@ -15,7 +15,7 @@ constexpr const char* kUsage =
     "usage: tessaly-world info WORLD\n"
     "       tessaly-world dump WORLD BOARD\n"
     "       tessaly-world render WORLD BOARD OUT.bmp|OUT.png\n"
-    "       tessaly-world check WORLD\n"
+    "       tessaly-world check WORLD|SOURCE\n"
     "       tessaly-world build SOURCE OUT.qor\n"
     "       tessaly-world decompile WORLD OUT|OUT.toml\n";
 

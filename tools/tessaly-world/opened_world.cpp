@@ -29,4 +29,13 @@ std::unique_ptr<OpenedWorld> OpenWorld(const std::string& path) {
   return world;
 }
 
+std::unique_ptr<OpenedWorld> OpenWorldBytes(std::vector<std::uint8_t> bytes,
+                                            const std::string& name) {
+  auto world = std::make_unique<OpenedWorld>();
+  world->platform.echoMessageBoxes = true;
+  world->game = MakeGame(world->platform.seams());
+  if (!LoadWorld(*world->game, std::move(bytes), name)) return nullptr;
+  return world;
+}
+
 }  // namespace tessaly

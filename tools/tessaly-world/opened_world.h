@@ -1,8 +1,10 @@
 // A world loaded through the game's own reader on a headless platform, for inspection.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "headless/headless.h"
 #include "state/game.h"
@@ -22,5 +24,8 @@ struct OpenedWorld {
 
 // Loads the file; a refused file's message goes to standard error and nothing is returned.
 std::unique_ptr<OpenedWorld> OpenWorld(const std::string& path);
+// The same from a world file's bytes; `name` stands for the file in messages.
+std::unique_ptr<OpenedWorld> OpenWorldBytes(std::vector<std::uint8_t> bytes,
+                                            const std::string& name);
 
 }  // namespace tessaly
