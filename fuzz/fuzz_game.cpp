@@ -10,6 +10,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "authoring/world_source.h"
 #include "engine/keyboard.h"
 #include "engine/main_loop.h"
 #include "world/catalogue.h"
@@ -363,6 +364,13 @@ PlayInput SplitPlayInput(const std::uint8_t* data, std::size_t size, std::size_t
   count = std::min(std::min(count, maxKeys), size - 2);
   return {std::span<const std::uint8_t>(data + 2, count),
           std::span<const std::uint8_t>(data + 2 + count, size - 2 - count)};
+}
+
+std::vector<std::uint8_t> BundledWorldBytes(const std::string& name) {
+  authoring::BuildOutcome built =
+      authoring::BuildWorldSource(std::filesystem::path(TESSALY_WORLDS_DIR) / name);
+  if (!built.world) Finding("the bundled world " + name + " does not build");
+  return std::move(built.world->bytes);
 }
 
 }  // namespace tessaly::fuzz

@@ -8,11 +8,8 @@
 #include <vector>
 
 #include "authoring/world_decompile.h"
-#include "demo_world/demo_boards.h"
 #include "fuzz_game.h"
 #include "generated_worlds.h"
-#include "world/board_encoder.h"
-#include "world/world_header_io.h"
 #include "world/world_writer.h"
 
 using namespace tessaly;
@@ -22,17 +19,6 @@ namespace fs = std::filesystem;
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
-
-Bytes BuiltWorld(void (*build)(Game&), int boards) {
-  QuietPlatform platform;
-  auto game = MakeGame(platform.seams());
-  build(*game);
-  Bytes bytes;
-  ByteWriter out(bytes);
-  WriteWorldHeader(out, game->header);
-  for (int b = 1; b <= boards; ++b) AppendBoardRecord(out, *game, b);
-  return bytes;
-}
 
 // Walks about and shoots: arrows with now and then a shot, from a fixed seed.
 Bytes Keys(int count, std::uint32_t seed) {
@@ -98,8 +84,8 @@ int main(int argc, char** argv) {
   }
   const fs::path out(argv[1]);
   std::vector<std::pair<std::string, Bytes>> worlds = {
-      {"demo", BuiltWorld(BuildDemoWorld, kDemoBoards)},
-      {"stress", BuiltWorld(BuildStressWorld, kStressBoards)},
+      {"demo", BundledWorldBytes("demo")},
+      {"stress", BundledWorldBytes("stress")},
   };
   for (std::uint32_t seed = 1; seed <= 6; ++seed)
     worlds.emplace_back("generated" + std::to_string(seed), testing::GeneratedWorld(seed).Bytes());

@@ -8,12 +8,9 @@
 #include <string_view>
 #include <vector>
 
-#include "demo_world/demo_boards.h"
 #include "fuzz_game.h"
-#include "world/board_encoder.h"
 #include "world/board_view.h"
 #include "world/catalogue.h"
-#include "world/world_header_io.h"
 
 using namespace tessaly;
 using namespace tessaly::fuzz;
@@ -27,20 +24,9 @@ constexpr std::uint8_t kCloseKey = 0xD0;  // Enter: closes a scroll window with 
 struct Spot {
   int x, y;
 };
-// The demo guide's slot holds the first program; the others go on free tiles around it.
+// The demo warden's slot holds the first program; the others go on free tiles around it.
 constexpr int kGuideSlot = 2;
 constexpr Spot kSpots[] = {{20, 10}, {34, 14}, {10, 20}};
-
-std::vector<std::uint8_t> DemoWorldBytes() {
-  QuietPlatform platform;
-  auto game = MakeGame(platform.seams());
-  BuildDemoWorld(*game);
-  std::vector<std::uint8_t> bytes;
-  ByteWriter out(bytes);
-  WriteWorldHeader(out, game->header);
-  for (int b = 1; b <= kDemoBoards; ++b) AppendBoardRecord(out, *game, b);
-  return bytes;
-}
 
 void PlaceObject(Game& game, Spot spot) {
   const int b = game.state.CurrentBoard;
@@ -88,7 +74,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   static ReusedGame restored;
   static const std::string worldPath = [] {
     const std::string path = ScratchPath("script.qor");
-    WriteBytes(path, DemoWorldBytes());
+    WriteBytes(path, BundledWorldBytes("demo"));
     return path;
   }();
 
