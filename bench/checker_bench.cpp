@@ -4,12 +4,13 @@
 #include <string>
 
 #include "checker/check_world.h"
+#include "format/catalogue.h"
 #include "headless/headless.h"
+#include "play/make_game.h"
+#include "play/world_reader.h"
 #include "scratch_files.h"
+#include "state/game.h"
 #include "support/world_fixture.h"
-#include "world/catalogue.h"
-#include "world/game.h"
-#include "world/world_reader.h"
 
 namespace tessaly::bench {
 namespace {

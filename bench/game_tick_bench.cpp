@@ -2,12 +2,13 @@
 // a board whose 255 slots are all in use.
 #include <benchmark/benchmark.h>
 
-#include "engine/game_tick.h"
 #include "fixtures/busy_world.h"
+#include "format/catalogue.h"
 #include "headless/headless.h"
+#include "play/game_tick.h"
+#include "play/make_game.h"
 #include "scratch_files.h"
 #include "support/board_setup.h"
-#include "world/catalogue.h"
 
 namespace tessaly::bench {
 namespace {

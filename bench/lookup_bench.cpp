@@ -1,6 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include "world/catalogue.h"
+#include "format/catalogue.h"
 
 // Word lookups run for every script word an object reads.
 static void BM_ElementLookup(benchmark::State& state) {

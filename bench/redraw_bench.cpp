@@ -4,9 +4,10 @@
 #include <chrono>
 #include <cstring>
 
-#include "world/board_view.h"
-#include "world/catalogue.h"
-#include "world/game.h"
+#include "display/board_view.h"
+#include "format/catalogue.h"
+#include "play/make_game.h"
+#include "state/game.h"
 
 namespace tessaly {
 namespace {

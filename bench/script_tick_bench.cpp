@@ -8,13 +8,14 @@
 #include <cstdio>
 #include <string>
 
-#include "engine/game_tick.h"
+#include "format/catalogue.h"
+#include "play/game_tick.h"
 #include "script/conditions.h"
 #include "script/messaging.h"
 #include "script/script_run.h"
 #include "script/world_commands.h"
 #include "support/board_setup.h"
-#include "world/catalogue.h"
+#include "text/label_messages.h"
 
 namespace tessaly::testing {
 namespace {

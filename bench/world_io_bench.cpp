@@ -1,13 +1,15 @@
 // Loading and saving the largest world: 100 full boards of 255 creatures with programs.
 #include <benchmark/benchmark.h>
 
-#include "engine/main_loop.h"
+#include "codec/board_decoder.h"
+#include "codec/board_encoder.h"
 #include "headless/headless.h"
+#include "play/main_loop.h"
+#include "play/make_game.h"
+#include "play/world_reader.h"
+#include "play/world_writer.h"
 #include "scratch_files.h"
-#include "world/board_encoder.h"
-#include "world/game.h"
-#include "world/world_reader.h"
-#include "world/world_writer.h"
+#include "state/game.h"
 
 namespace tessaly::bench {
 namespace {

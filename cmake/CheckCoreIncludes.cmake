@@ -2,7 +2,8 @@ cmake_minimum_required(VERSION 3.25)
 # Fails when an engine core source includes a system header that is not part of the C++
 # standard library: the core must build anywhere. The world checker beside it keeps the
 # same rule; the frontends are not checked.
-set(core_folders world engine elements script display sound checker)
+include(${SOURCE_DIR}/cmake/CoreLayers.cmake)
+set(core_folders ${TESSALY_CORE_LAYERS} checker)
 set(sources "")
 foreach(folder ${core_folders})
   file(GLOB_RECURSE found ${SOURCE_DIR}/src/${folder}/*.h ${SOURCE_DIR}/src/${folder}/*.cpp)

@@ -1,7 +1,5 @@
 #include "fuzz_game.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -11,13 +9,16 @@
 #include <vector>
 
 #include "authoring/world_source.h"
-#include "engine/keyboard.h"
-#include "engine/main_loop.h"
-#include "world/catalogue.h"
-#include "world/file_commands.h"
-#include "world/game_reset.h"
-#include "world/world_reader.h"
-#include "world/world_writer.h"
+#include "codec/board_decoder.h"
+#include "codec/board_encoder.h"
+#include "format/catalogue.h"
+#include "play/file_commands.h"
+#include "play/main_loop.h"
+#include "play/make_game.h"
+#include "play/world_reader.h"
+#include "sound/sound_effects.h"
+#include "state/game_reset.h"
+#include "state/keyboard.h"
 
 namespace tessaly::fuzz {
 namespace {
@@ -189,36 +190,6 @@ void GameSnapshot::Put(Game& game) const {
   game.DrawnElement.Fill(255);
 }
 
-namespace {
-
-// Memory-backed when the system has such a folder: every run writes and renames files, and
-// on a disk each rename over a file starts a write-back.
-std::filesystem::path ScratchRoot() {
-  std::error_code error;
-  const std::filesystem::path shm = "/dev/shm";
-  if (std::filesystem::is_directory(shm, error) && access(shm.c_str(), W_OK) == 0) return shm;
-  return std::filesystem::temp_directory_path();
-}
-
-struct ScratchFolder {
-  std::filesystem::path path;
-  ScratchFolder()
-      : path(ScratchRoot() / ("tessaly-fuzz-" + std::to_string(static_cast<long>(getpid())))) {
-    std::filesystem::create_directories(path);
-  }
-  ~ScratchFolder() {
-    std::error_code error;
-    std::filesystem::remove_all(path, error);
-  }
-};
-
-}  // namespace
-
-std::string ScratchPath(const std::string& name) {
-  static const ScratchFolder folder;
-  return (folder.path / name).string();
-}
-
 void WriteBytes(const std::string& path, std::span<const std::uint8_t> bytes) {
   std::ofstream file(path, std::ios::binary | std::ios::trunc);
   file.write(reinterpret_cast<const char*>(bytes.data()),
@@ -226,10 +197,22 @@ void WriteBytes(const std::string& path, std::span<const std::uint8_t> bytes) {
   if (!file) Finding("cannot write the scratch file " + path);
 }
 
-bool OpenFile(ReusedGame& reused, const std::string& path, bool restore) {
-  reused.platform.answer = path;
+bool OpenBytes(ReusedGame& reused, std::span<const std::uint8_t> bytes, bool restore) {
   Game& game = reused.game();
-  return restore ? RestoreGameCommand(game) : LoadWorldCommand(game);
+  std::vector<std::uint8_t> file(bytes.begin(), bytes.end());
+  if (restore) return RestoreGame(game, std::move(file), "FUZZ.SAV");
+  // What Load World does before it asks for the file.
+  PlaySFX(game, kSoundSilence);
+  game.loop.Speed = 5;
+  return LoadWorld(game, std::move(file), "FUZZ.QOR");
+}
+
+std::optional<std::vector<std::uint8_t>> SavedBytes(const Game& game) {
+  std::string reason;
+  auto bytes = EncodeSavedGame(game, reason);
+  if (!bytes && reason.find("more than a board record") == std::string::npos)
+    Finding("the save failed: " + reason);
+  return bytes;
 }
 
 void TickWithKeyByte(Game& game, std::uint8_t keys) {
@@ -337,14 +320,11 @@ void Finding(const std::string& what) {
 
 void CheckSaveAndRestore(Game& game, ReusedGame& fresh) {
   if (game.state.Mode != kModePlaying || game.state.ScrollOpen) return;
-  const std::string path = ScratchPath("play.sav");
-  if (const auto failure = WriteSavedGame(game, path)) {
-    // A board grown past what its record can carry is refused, with the previous file kept.
-    if (failure->find("more than a board record") != std::string::npos) return;
-    Finding("the save failed: " + *failure);
-  }
+  const auto saved = SavedBytes(game);
+  // A board grown past what its record can carry is refused, with the previous file kept.
+  if (!saved) return;
   fresh.Fresh();
-  if (!OpenFile(fresh, path, true)) Finding("the saved game does not restore");
+  if (!OpenBytes(fresh, *saved, true)) Finding("the saved game does not restore");
   Game& restored = fresh.game();
   std::string d = CounterDifference(game, restored);
   if (d.empty()) d = BoardDifference(game, restored, game.state.CurrentBoard);

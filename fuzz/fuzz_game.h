@@ -1,17 +1,18 @@
-// What the fuzz targets share: one game reused by every run, the input's keys, files in a
-// scratch folder of this process, and the comparison of a game with its saved copy.
+// What the fuzz targets share: one game reused by every run, the input's keys, loading and
+// saving in memory, and the comparison of a game with its saved copy.
 #pragma once
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
 
 #include "quiet_platform.h"
-#include "world/game.h"
+#include "state/game.h"
 
 namespace tessaly::fuzz {
 
@@ -62,12 +63,14 @@ class GameSnapshot {
   Random random_;
 };
 
-// A path in this process's own scratch folder, so parallel workers never share files.
-std::string ScratchPath(const std::string& name);
 void WriteBytes(const std::string& path, std::span<const std::uint8_t> bytes);
 
-// Loads the file as Load World (or Restore Game) does; true when it loaded.
-bool OpenFile(ReusedGame& reused, const std::string& path, bool restore);
+// Loads the bytes as Load World (or Restore Game) does with a file of them; true when they
+// loaded.
+bool OpenBytes(ReusedGame& reused, std::span<const std::uint8_t> bytes, bool restore);
+// The game as a saved game's bytes; nothing when a board grew past what its record can
+// carry (the save is then refused, as on the disk).
+std::optional<std::vector<std::uint8_t>> SavedBytes(const Game& game);
 
 // The keys one input byte holds down for one tick: bits 0-2 an arrow (1 up, 2 down, 3
 // left, 4 right), bit 3 shift, the high four bits now and then a command key.

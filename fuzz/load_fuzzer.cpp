@@ -3,10 +3,10 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "codec/board_decoder.h"
+#include "display/board_view.h"
 #include "fuzz_game.h"
-#include "world/board_view.h"
-#include "world/world_reader.h"
-#include "world/world_writer.h"
+#include "play/world_reader.h"
 
 using namespace tessaly;
 using namespace tessaly::fuzz;
@@ -24,24 +24,19 @@ void DecodeAndDrawAll(Game& game) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static ReusedGame first(Pixels::Painted);
   static ReusedGame again(Pixels::Painted);
-  static const std::string worldPath = ScratchPath("load.qor");
-  static const std::string savePath = ScratchPath("load.sav");
 
   Game& game = first.Fresh();
-  WriteBytes(worldPath, {data, size});
-  const bool loaded = OpenFile(first, worldPath, false);
+  const bool loaded = OpenBytes(first, {data, size}, false);
   if (loaded != (first.platform.messageBoxes == 0))
     Finding(loaded ? "a load that succeeded showed a message box"
                    : "a refused file showed no message");
   if (!loaded) return 0;
   DecodeAndDrawAll(game);
 
-  if (const auto failure = WriteSavedGame(game, savePath)) {
-    if (failure->find("more than a board record") != std::string::npos) return 0;
-    Finding("the save failed: " + *failure);
-  }
+  const auto saved = SavedBytes(game);
+  if (!saved) return 0;
   again.Fresh();
-  if (!OpenFile(again, savePath, false)) Finding("the saved game does not load again");
+  if (!OpenBytes(again, *saved, false)) Finding("the saved game does not load again");
   DecodeAndDrawAll(again.game());
   for (int b = 1; b <= game.header.BoardCount; ++b) {
     const std::string d = BoardDifference(game, again.game(), b);

@@ -1,16 +1,17 @@
 // make_fuzz_corpus OUT_DIR: writes the seed corpora of the fuzz targets, one folder each,
-// from the generated fixture worlds, the demo world and the crowded stress world.
+// from the generated fixture worlds, and the bundled worlds: the demo adventure and the crowded
+// stress world.
 #include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "authoring/world_decompile.h"
+#include "codec/board_encoder.h"
+#include "format/world_header_io.h"
 #include "fuzz_game.h"
 #include "generated_worlds.h"
-#include "world/world_writer.h"
+#include "play/make_game.h"
 
 using namespace tessaly;
 using namespace tessaly::fuzz;
@@ -50,15 +51,11 @@ void Write(const fs::path& folder, const std::string& name, const Bytes& bytes) 
 Bytes SavedAfterPlay(const Bytes& world, const Bytes& keys) {
   ReusedGame reused;
   Game& game = reused.Fresh();
-  const std::string path = ScratchPath("corpus.qor");
-  WriteBytes(path, world);
-  if (!OpenFile(reused, path, false)) return {};
+  if (!OpenBytes(reused, world, false)) return {};
   TickWithKeyByte(game, 0xC0);
   PlayKeys(game, keys);
-  const std::string save = ScratchPath("corpus.sav");
-  if (WriteSavedGame(game, save)) return {};
-  std::ifstream in(save, std::ios::binary);
-  return Bytes(std::istreambuf_iterator<char>(in), {});
+  std::string reason;
+  return EncodeSavedGame(game, reason).value_or(Bytes{});
 }
 
 const char* const kPrograms[] = {
@@ -102,11 +99,9 @@ int main(int argc, char** argv) {
     }
   }
   // The demo world's source, for the source reader.
-  const std::string demoPath = ScratchPath("corpus-demo.qor");
-  WriteBytes(demoPath, worlds.front().second);
   std::string error;
-  if (const auto source =
-          authoring::DecompileWorld(demoPath, authoring::SourceForm::OneFile, error)) {
+  if (const auto source = authoring::DecompileWorldBytes(worlds.front().second, "demo.qor",
+                                                         authoring::SourceForm::OneFile, error)) {
     const std::string& text = source->front().text;
     Write(out / "source", "demo.toml", Bytes(text.begin(), text.end()));
   }

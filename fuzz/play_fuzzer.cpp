@@ -16,12 +16,10 @@ constexpr std::uint8_t kStartKey = 0xC0;  // P on the title board
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static ReusedGame played;
   static ReusedGame restored;
-  static const std::string worldPath = ScratchPath("play.qor");
 
   const PlayInput input = SplitPlayInput(data, size, kMostTicks);
   Game& game = played.Fresh();
-  WriteBytes(worldPath, input.file);
-  if (!OpenFile(played, worldPath, false)) return 0;
+  if (!OpenBytes(played, input.file, false)) return 0;
   TickWithKeyByte(game, kStartKey);
   PlayKeys(game, input.keys);
   CheckSaveAndRestore(game, restored);

@@ -4,21 +4,13 @@
 
 #include <string>
 
-#include "engine/platform_seams.h"
+#include "state/quiet_seams.h"
 
 namespace tessaly::fuzz {
 
-class QuietPlatform : public ScreenSink,
-                      public Dialogs,
-                      public MenuBar,
-                      public EventPump,
-                      public Folders,
-                      public ModuleMusic {
+class QuietPlatform : public QuietSeams {
  public:
   Seams seams() { return Seams{this, this, this, this, this, this}; }
-
-  void Present(const Frame&, const Palette&) override {}
-  void HideTitlePicture() override {}
 
   void MessageBox(std::string_view title, std::string_view) override {
     ++messageBoxes;
@@ -27,24 +19,15 @@ class QuietPlatform : public ScreenSink,
   std::string OpenFile(std::string_view, std::string_view) override { return TakeAnswer(); }
   std::string SaveFile(std::string_view, std::string_view) override { return TakeAnswer(); }
 
-  void SetEnabled(MenuItem, bool) override {}
-  void SetVisible(MenuItem, bool) override {}
-  void SetChecked(MenuItem, bool) override {}
-
-  void ProcessPendingEvents() override {}
-  void Sleep(int) override {}
-  void ShowCheatConsole() override {}
-
   // No data folder: the effects module is never found, as on a machine without it.
   std::string DataFolder() override { return "/nonexistent"; }
   std::string UserFolder() override { return "/nonexistent"; }
 
-  std::uint32_t Version() override { return 1 | (6u << 16); }
+  // A library that plays whatever it is asked to.
   bool Init() override { return true; }
   bool LoadModule(const std::string&) override { return true; }
   bool PlayPosition(int) override { return true; }
   int ErrorCode() override { return 0; }
-  void Free() override {}
 
   std::string answer;  // the next file dialog's answer; empty means cancelled
   long messageBoxes = 0;

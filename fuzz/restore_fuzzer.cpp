@@ -16,12 +16,10 @@ constexpr std::size_t kMostTicks = 400;
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static ReusedGame played;
   static ReusedGame restored;
-  static const std::string savePath = ScratchPath("restore.sav");
 
   const PlayInput input = SplitPlayInput(data, size, kMostTicks);
   Game& game = played.Fresh();
-  WriteBytes(savePath, input.file);
-  if (!OpenFile(played, savePath, true)) return 0;
+  if (!OpenBytes(played, input.file, true)) return 0;
   CheckSaveAndRestore(game, restored);
   PlayKeys(game, input.keys);
   CheckSaveAndRestore(game, restored);

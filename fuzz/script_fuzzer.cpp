@@ -8,9 +8,12 @@
 #include <string_view>
 #include <vector>
 
+#include "codec/board_encoder.h"
+#include "display/board_view.h"
+#include "format/catalogue.h"
+#include "format/world_header_io.h"
 #include "fuzz_game.h"
-#include "world/board_view.h"
-#include "world/catalogue.h"
+#include "play/make_game.h"
 
 using namespace tessaly;
 using namespace tessaly::fuzz;
@@ -72,16 +75,12 @@ void SetProgram(Creature& c, std::string_view text) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static ReusedGame played;
   static ReusedGame restored;
-  static const std::string worldPath = [] {
-    const std::string path = ScratchPath("script.qor");
-    WriteBytes(path, BundledWorldBytes("demo"));
-    return path;
-  }();
+  static const std::vector<std::uint8_t> world = BundledWorldBytes("demo");
 
   // The demo world loaded, started and furnished once; each run starts from a copy.
   static const GameSnapshot start = [&] {
     Game& game = played.Fresh();
-    if (!OpenFile(played, worldPath, false)) Finding("the demo world does not load");
+    if (!OpenBytes(played, world, false)) Finding("the demo world does not load");
     TickWithKeyByte(game, kStartKey);
     for (const Spot spot : kSpots) PlaceObject(game, spot);
     GameSnapshot snapshot;

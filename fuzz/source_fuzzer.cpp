@@ -25,16 +25,15 @@ void CheckProblems(const authoring::BuildOutcome& outcome, const std::string& fi
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static const std::string worldPath = ScratchPath("source.qor");
   const std::string text(reinterpret_cast<const char*>(data), size);
   const auto outcome = authoring::BuildWorldText(text, "fuzz.toml");
   CheckProblems(outcome, "fuzz.toml");
   if (!outcome.world) return 0;
 
   const auto& bytes = outcome.world->bytes;
-  WriteBytes(worldPath, bytes);
   std::string error;
-  const auto files = authoring::DecompileWorld(worldPath, authoring::SourceForm::OneFile, error);
+  const auto files =
+      authoring::DecompileWorldBytes(bytes, "fuzz.qor", authoring::SourceForm::OneFile, error);
   if (!files) Finding("the built world does not load: " + error);
   const auto again = authoring::BuildWorldText(files->front().text, "again.toml");
   CheckProblems(again, "again.toml");

@@ -18,9 +18,7 @@ fi
 
 echo "No display: playing the demo adventure headless from scripts/demo-play.keys."
 "$out/tessaly-run" "$out/demo.qor" --keys scripts/demo-play.keys \
-  --state "$out/demo-state.json" --screenshot "$out/demo-end.png" --save "$out/demo.sav" \
-  --wav "$out/demo-sounds.wav"
+  --state "$out/demo-state.json" --screenshot "$out/demo-end.png" --wav "$out/demo-sounds.wav"
 echo "  end of play:    $out/demo-end.png"
 echo "  game state:     $out/demo-state.json"
 echo "  its sounds:     $out/demo-sounds.wav"
-echo "  saved game:     $out/demo.sav (open it on a desktop: $out/tessaly $out/demo.sav)"

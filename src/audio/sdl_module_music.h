@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "engine/platform_seams.h"
+#include "state/platform_seams.h"
 
 namespace tessaly {
 

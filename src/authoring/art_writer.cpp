@@ -7,8 +7,8 @@
 #include "authoring/text_codec.h"
 #include "authoring/tile_words.h"
 #include "authoring/toml_text.h"
-#include "display/cp437_unicode.h"
-#include "world/catalogue.h"
+#include "format/catalogue.h"
+#include "pixels/cp437_unicode.h"
 
 namespace tessaly::authoring {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "authoring/creature_source.h"
 #include "authoring/tile_art.h"
-#include "world/catalogue.h"
+#include "format/catalogue.h"
 
 namespace tessaly::authoring {
 namespace {

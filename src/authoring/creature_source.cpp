@@ -4,7 +4,7 @@
 
 #include "authoring/text_codec.h"
 #include "authoring/tile_words.h"
-#include "world/catalogue.h"
+#include "format/catalogue.h"
 
 namespace tessaly::authoring {
 namespace {

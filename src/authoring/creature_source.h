@@ -3,7 +3,7 @@
 
 #include "authoring/source_map.h"
 #include "authoring/tile_art.h"
-#include "world/game.h"
+#include "state/game.h"
 
 namespace tessaly::authoring {
 

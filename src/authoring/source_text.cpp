@@ -8,7 +8,7 @@
 #include "authoring/text_codec.h"
 #include "authoring/tile_words.h"
 #include "authoring/toml_text.h"
-#include "world/catalogue.h"
+#include "format/catalogue.h"
 
 namespace tessaly::authoring {
 namespace {

@@ -3,7 +3,7 @@
 #include <array>
 #include <unordered_map>
 
-#include "display/cp437_unicode.h"
+#include "pixels/cp437_unicode.h"
 
 namespace tessaly::authoring {
 namespace {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "authoring/source_fields.h"
-#include "world/records.h"
+#include "format/records.h"
 
 namespace tessaly::authoring {
 

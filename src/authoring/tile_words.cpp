@@ -4,7 +4,7 @@
 #include <charconv>
 #include <vector>
 
-#include "world/catalogue.h"
+#include "format/catalogue.h"
 
 namespace tessaly::authoring {
 namespace {

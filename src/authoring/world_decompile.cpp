@@ -29,26 +29,39 @@ std::string BoardFileName(const Board& board, int b, int boards) {
   return "boards/" + number + "-" + (words.empty() ? "board" : words) + ".toml";
 }
 
+// The source files of a loaded world.
+std::vector<SourceFile> SourceFiles(const LoadedWorld& world, SourceForm form) {
+  const Game& game = *world.game;
+  std::vector<SourceFile> files;
+  std::string text = kWorldComment + WorldText(world);
+  if (form == SourceForm::OneFile) {
+    for (int b = 1; b <= world.boards; ++b)
+      text += "\n[[board]]  # " + std::to_string(b) + "\n" + BoardText(game, b, "board.");
+    files.push_back({"world.toml", text});
+    return files;
+  }
+  files.push_back({"world.toml", text});
+  for (int b = 1; b <= world.boards; ++b)
+    files.push_back({BoardFileName(game.boards[static_cast<std::size_t>(b - 1)], b, world.boards),
+                     "# Board " + std::to_string(b) + "\n" + BoardText(game, b, "")});
+  return files;
+}
+
 }  // namespace
 
 std::optional<std::vector<SourceFile>> DecompileWorld(const std::string& path, SourceForm form,
                                                       std::string& error) {
   const auto world = LoadWorldFile(path, error);
   if (!world) return std::nullopt;
-  const Game& game = *world->game;
-  std::vector<SourceFile> files;
-  std::string text = kWorldComment + WorldText(*world);
-  if (form == SourceForm::OneFile) {
-    for (int b = 1; b <= world->boards; ++b)
-      text += "\n[[board]]  # " + std::to_string(b) + "\n" + BoardText(game, b, "board.");
-    files.push_back({"world.toml", text});
-    return files;
-  }
-  files.push_back({"world.toml", text});
-  for (int b = 1; b <= world->boards; ++b)
-    files.push_back({BoardFileName(game.boards[static_cast<std::size_t>(b - 1)], b, world->boards),
-                     "# Board " + std::to_string(b) + "\n" + BoardText(game, b, "")});
-  return files;
+  return SourceFiles(*world, form);
+}
+
+std::optional<std::vector<SourceFile>> DecompileWorldBytes(std::vector<std::uint8_t> bytes,
+                                                           const std::string& name, SourceForm form,
+                                                           std::string& error) {
+  const auto world = LoadWorldBytes(std::move(bytes), name, error);
+  if (!world) return std::nullopt;
+  return SourceFiles(*world, form);
 }
 
 }  // namespace tessaly::authoring

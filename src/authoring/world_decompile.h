@@ -1,6 +1,7 @@
 // Writing the source of a world file or saved game, which builds again to the same world.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,5 +19,9 @@ enum class SourceForm { Folder, OneFile };
 // file is not a world. The one-file form is a single file named "world.toml".
 std::optional<std::vector<SourceFile>> DecompileWorld(const std::string& path, SourceForm form,
                                                       std::string& error);
+// The same from the file's bytes; `name` stands for the file in messages.
+std::optional<std::vector<SourceFile>> DecompileWorldBytes(std::vector<std::uint8_t> bytes,
+                                                           const std::string& name, SourceForm form,
+                                                           std::string& error);
 
 }  // namespace tessaly::authoring

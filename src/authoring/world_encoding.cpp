@@ -1,7 +1,7 @@
 #include "authoring/world_encoding.h"
 
-#include "world/board_encoder.h"
-#include "world/world_header_io.h"
+#include "codec/board_encoder.h"
+#include "format/world_header_io.h"
 
 namespace tessaly::authoring {
 namespace {

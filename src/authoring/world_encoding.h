@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "world/game.h"
+#include "state/game.h"
 
 namespace tessaly::authoring {
 

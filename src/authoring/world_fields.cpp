@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "world/catalogue.h"
+#include "format/catalogue.h"
 
 namespace tessaly::authoring {
 namespace {

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "authoring/source_fields.h"
-#include "world/records.h"
+#include "format/records.h"
 
 namespace tessaly::authoring {
 

@@ -9,7 +9,8 @@
 #include "authoring/board_source.h"
 #include "authoring/world_encoding.h"
 #include "authoring/world_fields.h"
-#include "world/game.h"
+#include "play/make_game.h"
+#include "state/game.h"
 
 namespace tessaly::authoring {
 namespace {

@@ -3,9 +3,10 @@
 #include <array>
 #include <string>
 
-#include "world/board_encoder.h"
-#include "world/catalogue.h"
-#include "world/world_reader.h"
+#include "codec/board_decoder.h"
+#include "codec/board_encoder.h"
+#include "format/catalogue.h"
+#include "play/world_reader.h"
 
 namespace tessaly {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "checker/finding.h"
-#include "world/game.h"
+#include "state/game.h"
 
 namespace tessaly {
 

@@ -2,9 +2,10 @@
 
 #include <algorithm>
 
-#include "script/label_search.h"
 #include "script/messaging.h"
-#include "script/text_reading.h"
+#include "text/label_messages.h"
+#include "text/label_search.h"
+#include "text/text_reading.h"
 
 namespace tessaly {
 

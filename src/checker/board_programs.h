@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "world/game.h"
+#include "state/game.h"
 
 namespace tessaly {
 

@@ -9,12 +9,13 @@
 #include "checker/board_programs.h"
 #include "checker/program_checks.h"
 #include "checker/program_walk.h"
-#include "script/case_fold.h"
-#include "script/flags.h"
-#include "script/text_reading.h"
-#include "world/catalogue.h"
-#include "world/game.h"
-#include "world/world_reader.h"
+#include "codec/board_decoder.h"
+#include "format/catalogue.h"
+#include "play/world_reader.h"
+#include "state/game.h"
+#include "text/case_fold.h"
+#include "text/flags.h"
+#include "text/text_reading.h"
 
 namespace tessaly {
 

@@ -1,6 +1,6 @@
 #include "checker/finding_text.h"
 
-#include "world/game.h"
+#include "state/game.h"
 
 namespace tessaly {
 

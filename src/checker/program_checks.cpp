@@ -6,14 +6,15 @@
 #include "checker/program_walk.h"
 #include "display/scroll_window.h"
 #include "display/status_line.h"
-#include "script/case_fold.h"
+#include "format/catalogue.h"
 #include "script/command_arguments.h"
 #include "script/command_dispatch.h"
 #include "script/messaging.h"
-#include "script/program_lines.h"
-#include "script/text_reading.h"
 #include "script/world_commands.h"
-#include "world/catalogue.h"
+#include "text/case_fold.h"
+#include "text/label_messages.h"
+#include "text/program_lines.h"
+#include "text/text_reading.h"
 
 namespace tessaly {
 

@@ -2,10 +2,10 @@
 
 #include <optional>
 
-#include "script/case_fold.h"
 #include "script/command_arguments.h"
-#include "script/program_lines.h"
-#include "script/text_reading.h"
+#include "text/case_fold.h"
+#include "text/program_lines.h"
+#include "text/text_reading.h"
 
 namespace tessaly {
 

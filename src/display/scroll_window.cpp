@@ -4,11 +4,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "display/screen.h"
-#include "script/labels.h"
-#include "world/board_view.h"
-#include "world/catalogue.h"
-#include "world/game.h"
+#include "display/board_view.h"
+#include "format/catalogue.h"
+#include "pixels/screen.h"
+#include "state/game.h"
+#include "text/labels.h"
 
 namespace tessaly {
 

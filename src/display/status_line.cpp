@@ -4,10 +4,10 @@
 #include <algorithm>
 #include <string>
 
-#include "display/screen.h"
+#include "format/catalogue.h"
+#include "pixels/screen.h"
 #include "sound/sound_effects.h"
-#include "world/catalogue.h"
-#include "world/game.h"
+#include "state/game.h"
 
 namespace tessaly {
 

@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/platform_seams.h"
+#include "state/platform_seams.h"
 
 namespace tessaly {
 

@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "engine/keyboard.h"
+#include "state/keyboard.h"
 
 namespace tessaly {
 

@@ -3,9 +3,9 @@
 #include <cstdio>
 #include <nlohmann/json.hpp>
 
-#include "display/cp437_unicode.h"
 #include "display/scroll_window.h"
-#include "world/game.h"
+#include "pixels/cp437_unicode.h"
+#include "state/game.h"
 
 namespace tessaly {
 

@@ -2,7 +2,7 @@
 
 #include <cctype>
 
-#include "display/screen.h"
+#include "pixels/screen.h"
 #include "png/png_writer.h"
 
 namespace tessaly {

@@ -5,7 +5,7 @@
 #include <span>
 #include <string>
 
-#include "display/palette.h"
+#include "pixels/palette.h"
 
 namespace tessaly {
 

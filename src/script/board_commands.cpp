@@ -1,16 +1,16 @@
 // Commands that change the board around an object: change, put, shoot and throwstar.
 #include <string>
 
-#include "engine/creature_loop.h"
-#include "engine/weapons.h"
+#include "format/catalogue.h"
+#include "rules/creature_removal.h"
+#include "rules/weapons.h"
 #include "script/command_arguments.h"
-#include "script/directions.h"
 #include "script/script_run.h"
-#include "script/text_reading.h"
 #include "script/world_commands.h"
 #include "sound/sound_effects.h"
-#include "world/catalogue.h"
-#include "world/game.h"
+#include "state/game.h"
+#include "text/directions.h"
+#include "text/text_reading.h"
 
 namespace tessaly {
 

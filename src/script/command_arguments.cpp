@@ -1,6 +1,6 @@
 #include "script/command_arguments.h"
 
-#include "script/text_reading.h"
+#include "text/text_reading.h"
 
 namespace tessaly {
 

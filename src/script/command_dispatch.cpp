@@ -6,14 +6,15 @@
 #include <string_view>
 
 #include "display/status_line.h"
-#include "script/case_fold.h"
 #include "script/conditions.h"
 #include "script/flow_commands.h"
-#include "script/labels.h"
 #include "script/messaging.h"
 #include "script/script_run.h"
-#include "script/text_reading.h"
 #include "script/world_commands.h"
+#include "text/case_fold.h"
+#include "text/label_messages.h"
+#include "text/labels.h"
+#include "text/text_reading.h"
 
 namespace tessaly {
 

@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <string_view>
 
-#include "script/case_fold.h"
+#include "text/case_fold.h"
 
 namespace tessaly {
 

@@ -4,15 +4,16 @@
 #include <optional>
 #include <string>
 
-#include "elements/passability.h"
+#include "format/catalogue.h"
+#include "rules/passability.h"
 #include "script/condition_words.h"
 #include "script/continuation.h"
-#include "script/directions.h"
-#include "script/flags.h"
 #include "script/script_run.h"
-#include "script/text_reading.h"
-#include "world/catalogue.h"
-#include "world/game.h"
+#include "state/game.h"
+#include "text/case_fold.h"
+#include "text/directions.h"
+#include "text/flags.h"
+#include "text/text_reading.h"
 
 namespace tessaly {
 

@@ -3,11 +3,11 @@
 
 #include <string>
 
-#include "elements/touch.h"
-#include "script/directions.h"
+#include "format/catalogue.h"
+#include "rules/touch.h"
 #include "script/script_run.h"
-#include "script/text_reading.h"
-#include "world/catalogue.h"
+#include "text/directions.h"
+#include "text/text_reading.h"
 
 namespace tessaly {
 

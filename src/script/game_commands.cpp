@@ -5,11 +5,11 @@
 #include "display/status_line.h"
 #include "script/command_arguments.h"
 #include "script/continuation.h"
-#include "script/flags.h"
 #include "script/script_run.h"
-#include "script/text_reading.h"
 #include "script/world_commands.h"
-#include "world/game.h"
+#include "state/game.h"
+#include "text/flags.h"
+#include "text/text_reading.h"
 
 namespace tessaly {
 

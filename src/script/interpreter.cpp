@@ -1,16 +1,16 @@
 // Running an object's program for one turn.
 #include "script/interpreter.h"
 
+#include "display/board_view.h"
 #include "display/scroll_window.h"
 #include "display/status_line.h"
-#include "script/case_fold.h"
 #include "script/command_dispatch.h"
 #include "script/flow_commands.h"
-#include "script/program_lines.h"
 #include "script/script_run.h"
-#include "script/text_reading.h"
-#include "world/board_view.h"
-#include "world/game.h"
+#include "state/game.h"
+#include "text/case_fold.h"
+#include "text/program_lines.h"
+#include "text/text_reading.h"
 
 namespace tessaly {
 

@@ -1,31 +1,10 @@
-// Label messages between objects, and the commands that send, zap and restore labels.
+// The commands that send, zap and restore labels.
 #pragma once
-
-#include <optional>
-#include <string_view>
-
-#include "script/case_fold.h"
 
 namespace tessaly {
 
 struct Game;
 struct ScriptRun;
-
-// What a message text names: the receivers' name ("all" for every object) and the label,
-// its ":" included. Views into the text.
-struct LabelMessage {
-  std::string_view name;
-  std::string_view label;
-  bool ToAll() const { return EqualIgnoringCase(name, "ALL"); }
-};
-// The message of a "name:label" text as SendLabel reads it; nullopt when it holds no ":"
-// there, and so is delivered to no one.
-std::optional<LabelMessage> ReadLabelMessage(std::string_view text);
-// Whether a message to `name` reaches a program: its opening is "@" and the name, letter
-// case aside.
-bool IsAddressedTo(std::string_view code, std::string_view name);
-
-void SendLabel(Game& game, std::string_view text, int sender);
 
 void CommandSend(ScriptRun& run);
 void CommandZap(ScriptRun& run);

@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/weapons.h"
-#include "script/case_fold.h"
+#include "display/board_view.h"
+#include "rules/weapons.h"
 #include "script/command_arguments.h"
 #include "script/script_run.h"
-#include "script/text_reading.h"
 #include "script/world_commands.h"
-#include "world/board_view.h"
-#include "world/game.h"
+#include "state/game.h"
+#include "text/case_fold.h"
+#include "text/text_reading.h"
 
 namespace tessaly {
 

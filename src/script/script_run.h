@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "world/game.h"
+#include "state/game.h"
 
 namespace tessaly {
 

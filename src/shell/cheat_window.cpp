@@ -5,9 +5,9 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
-#include "engine/cheat_commands.h"
+#include "play/cheat_commands.h"
 #include "shell/twips_layout.h"
-#include "world/game.h"
+#include "state/game.h"
 
 namespace tessaly {
 

@@ -5,9 +5,9 @@
 #include <fstream>
 #include <sstream>
 
-#include "engine/platform_seams.h"
 #include "posix/disk_sync.h"
-#include "world/game.h"
+#include "state/game.h"
+#include "state/platform_seams.h"
 
 namespace tessaly {
 

@@ -1,6 +1,6 @@
 #include "shell/cp437_text.h"
 
-#include "display/cp437_unicode.h"
+#include "pixels/cp437_unicode.h"
 
 namespace tessaly {
 

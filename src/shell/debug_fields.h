@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "world/records.h"
+#include "format/records.h"
 
 namespace tessaly {
 

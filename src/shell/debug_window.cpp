@@ -10,7 +10,7 @@
 #include "shell/cp437_text.h"
 #include "shell/debug_fields.h"
 #include "shell/twips_layout.h"
-#include "world/game.h"
+#include "state/game.h"
 
 namespace tessaly {
 

@@ -4,8 +4,8 @@
 #include <QString>
 #include <string>
 
-#include "engine/platform_seams.h"
 #include "posix/disk_sync.h"
+#include "state/platform_seams.h"
 
 namespace tessaly {
 

@@ -2,8 +2,8 @@
 
 #include <cctype>
 
-#include "world/file_commands.h"
-#include "world/world_reader.h"
+#include "play/file_commands.h"
+#include "play/world_reader.h"
 
 namespace tessaly {
 

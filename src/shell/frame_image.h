@@ -5,7 +5,7 @@
 #include <QImage>
 #include <QRect>
 
-#include "display/palette.h"
+#include "pixels/palette.h"
 
 namespace tessaly {
 

@@ -2,8 +2,8 @@
 
 #include <cassert>
 
-#include "engine/main_loop.h"
-#include "world/game.h"
+#include "play/main_loop.h"
+#include "state/game.h"
 
 namespace tessaly {
 

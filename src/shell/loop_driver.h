@@ -7,7 +7,7 @@
 #include <deque>
 #include <functional>
 
-#include "engine/platform_seams.h"
+#include "state/platform_seams.h"
 
 namespace tessaly {
 

@@ -10,9 +10,10 @@
 #include <QMimeData>
 #include <QTimer>
 
-#include "display/screen.h"
-#include "engine/keyboard.h"
-#include "engine/main_loop.h"
+#include "pixels/screen.h"
+#include "play/file_commands.h"
+#include "play/main_loop.h"
+#include "play/make_game.h"
 #include "shell/about_window.h"
 #include "shell/cheat_window.h"
 #include "shell/config_file.h"
@@ -23,8 +24,8 @@
 #include "shell/screen_view.h"
 #include "shell/thread_priority.h"
 #include "sound/sound_effects.h"
-#include "world/file_commands.h"
-#include "world/game.h"
+#include "state/game.h"
+#include "state/keyboard.h"
 
 namespace tessaly {
 

@@ -7,8 +7,8 @@
 #include <map>
 #include <memory>
 
-#include "engine/platform_seams.h"
 #include "shell/loop_driver.h"
+#include "state/platform_seams.h"
 
 class QAction;
 class QMenu;

@@ -6,8 +6,8 @@
 #include <QWidget>
 #include <functional>
 
-#include "engine/platform_seams.h"
 #include "shell/frame_image.h"
+#include "state/platform_seams.h"
 
 namespace tessaly {
 

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "display/screen.h"
+#include "pixels/screen.h"
 #include "shell/frame_image.h"
 
 namespace tessaly {

@@ -3,7 +3,7 @@
 #include <cctype>
 
 #include "sound/sound_effects.h"
-#include "world/game.h"
+#include "state/game.h"
 
 namespace tessaly {
 

@@ -1,15 +1,12 @@
 #include "sound/sound_effects.h"
 
-#include <cassert>
-
-#include "world/game.h"
+#include "state/game.h"
 
 namespace tessaly {
 
 namespace {
 
 ModuleMusic& Library(Game& game) {
-  assert(game.seams.music);
   return *game.seams.music;
 }
 
@@ -39,7 +36,6 @@ void StartSound(Game& game) {
     BassError(game, "Init");
     sound.SoundAvailable = false;
   }
-  assert(game.seams.folders);
   const std::string module = game.seams.folders->DataFolder() + "/soundfx.it";
   sound.EffectsLoaded = Library(game).LoadModule(module) ? 1 : 0;
   if (sound.EffectsLoaded == 0) sound.SoundAvailable = false;
@@ -66,7 +62,6 @@ void StopSound(Game& game) {
 
 void BassError(Game& game, std::string_view place) {
   const int code = Library(game).ErrorCode();
-  assert(game.seams.dialogs);
   game.seams.dialogs->MessageBox("Bass error", std::string(place) + ": " + BassErrorText(code));
 }
 
@@ -115,7 +110,7 @@ std::string BassVersionText(Game& game) {
 void ToggleSound(Game& game) {
   if (game.options.Sound) PlaySFX(game, kSoundSilence);
   game.options.Sound = !game.options.Sound;
-  if (game.seams.menu) game.seams.menu->SetChecked(MenuItem::Sound, game.options.Sound);
+  game.seams.menu->SetChecked(MenuItem::Sound, game.options.Sound);
 }
 
 }  // namespace tessaly

@@ -13,13 +13,14 @@
 #include "audio/error_codes.h"
 #include "audio/layer_version.h"
 #include "audio/sdl_module_music.h"
-#include "engine/main_loop.h"
 #include "headless/headless.h"
 #include "measure.h"
 #include "module_writer/it_writer.h"
+#include "play/main_loop.h"
+#include "play/make_game.h"
 #include "sound/sound_effects.h"
+#include "state/game.h"
 #include "support/test_paths.h"
-#include "world/game.h"
 
 namespace tessaly {
 namespace {

@@ -4,8 +4,10 @@
 
 #include <fstream>
 
+#include "codec/board_decoder.h"
+#include "play/make_game.h"
+#include "play/world_reader.h"
 #include "support/run_program.h"
-#include "world/world_reader.h"
 
 namespace tessaly::testing {
 

@@ -10,7 +10,7 @@
 #include "authoring/world_decompile.h"
 #include "authoring/world_source.h"
 #include "headless/headless.h"
-#include "world/game.h"
+#include "state/game.h"
 
 namespace tessaly::testing {
 

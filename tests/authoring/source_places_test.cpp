@@ -4,11 +4,11 @@
 
 #include <fstream>
 
+#include "format/catalogue.h"
 #include "source_fixture.h"
 #include "support/run_program.h"
 #include "support/test_paths.h"
 #include "support/world_fixture.h"
-#include "world/catalogue.h"
 
 namespace tessaly::testing {
 namespace {

@@ -2,15 +2,15 @@
 // with the same records.
 #include <gtest/gtest.h>
 
+#include "codec/board_encoder.h"
 #include "fixtures/busy_world.h"
 #include "fixtures/largest_world.h"
 #include "generated_worlds.h"
+#include "play/world_writer.h"
 #include "source_fixture.h"
 #include "support/run_program.h"
 #include "support/test_paths.h"
 #include "support/world_fixture.h"
-#include "world/board_encoder.h"
-#include "world/world_writer.h"
 
 namespace tessaly::testing {
 namespace {

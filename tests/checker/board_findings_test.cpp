@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "checked_world.h"
-#include "world/catalogue.h"
+#include "format/catalogue.h"
 
 namespace tessaly::testing {
 namespace {

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "checked_world.h"
+#include "format/catalogue.h"
 #include "support/run_program.h"
 #include "support/test_paths.h"
-#include "world/catalogue.h"
 
 namespace tessaly::testing {
 namespace {

@@ -3,10 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "checker/check_world.h"
+#include "format/catalogue.h"
+#include "play/make_game.h"
+#include "play/world_reader.h"
 #include "support/program_text.h"
 #include "support/test_paths.h"
-#include "world/catalogue.h"
-#include "world/world_reader.h"
 
 namespace tessaly::testing {
 

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "checked_world.h"
+#include "format/catalogue.h"
 #include "support/program_text.h"
-#include "world/catalogue.h"
 
 namespace tessaly::testing {
 namespace {

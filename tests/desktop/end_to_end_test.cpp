@@ -6,10 +6,10 @@
 #include <fstream>
 #include <thread>
 
+#include "format/catalogue.h"
 #include "support/run_program.h"
 #include "support/test_paths.h"
 #include "support/world_fixture.h"
-#include "world/catalogue.h"
 #include "x_session.h"
 
 namespace tessaly {

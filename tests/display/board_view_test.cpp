@@ -1,12 +1,12 @@
 // Board drawing: the glyph rules, the draw cache, new game.
 #include <gtest/gtest.h>
 
-#include "display/screen.h"
+#include "display/board_view.h"
+#include "format/catalogue.h"
+#include "pixels/screen.h"
 #include "screen_probe.h"
 #include "support/board_setup.h"
 #include "support/play_world.h"
-#include "world/board_view.h"
-#include "world/catalogue.h"
 
 namespace tessaly {
 namespace {

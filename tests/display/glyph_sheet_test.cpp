@@ -9,13 +9,14 @@
 #include <memory>
 #include <set>
 
-#include "display/screen.h"
-#include "engine/keyboard.h"
+#include "format/catalogue.h"
 #include "headless/headless.h"
+#include "pixels/screen.h"
+#include "play/make_game.h"
+#include "state/game.h"
+#include "state/keyboard.h"
 #include "support/play_world.h"
 #include "support/test_paths.h"
-#include "world/catalogue.h"
-#include "world/game.h"
 
 namespace tessaly {
 namespace {

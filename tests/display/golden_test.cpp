@@ -5,14 +5,15 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "display/board_view.h"
 #include "golden_world.h"
 #include "headless/headless.h"
+#include "play/make_game.h"
+#include "play/world_reader.h"
 #include "png/png_writer.h"
 #include "screen_probe.h"
+#include "state/game.h"
 #include "support/test_paths.h"
-#include "world/board_view.h"
-#include "world/game.h"
-#include "world/world_reader.h"
 
 namespace tessaly {
 namespace {

@@ -1,11 +1,11 @@
 // The message line: placement, the colour cycle and the erasure.
 #include <gtest/gtest.h>
 
-#include "display/screen.h"
+#include "display/board_view.h"
 #include "display/status_line.h"
+#include "pixels/screen.h"
 #include "screen_probe.h"
 #include "support/board_setup.h"
-#include "world/board_view.h"
 
 namespace tessaly {
 namespace {

@@ -7,12 +7,14 @@
 #include <memory>
 #include <vector>
 
-#include "display/screen.h"
+#include "display/board_view.h"
 #include "headless/headless.h"
+#include "pixels/screen.h"
+#include "play/make_game.h"
 #include "png/png_writer.h"
 #include "screen_probe.h"
+#include "state/game.h"
 #include "support/test_paths.h"
-#include "world/game.h"
 
 namespace tessaly {
 namespace {

@@ -7,8 +7,8 @@
 #include <optional>
 #include <vector>
 
-#include "display/palette.h"
-#include "display/screen.h"
+#include "pixels/palette.h"
+#include "pixels/screen.h"
 
 namespace tessaly::testing {
 

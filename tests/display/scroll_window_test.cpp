@@ -6,12 +6,12 @@
 #include <string>
 
 #include "display/screen_probe.h"
-#include "engine/game_tick.h"
-#include "engine/keyboard.h"
+#include "format/catalogue.h"
+#include "play/game_tick.h"
 #include "script/interpreter.h"
+#include "state/keyboard.h"
 #include "support/board_setup.h"
 #include "support/program_text.h"
-#include "world/catalogue.h"
 
 namespace tessaly::testing {
 namespace {

@@ -3,11 +3,11 @@
 
 #include <memory>
 
-#include "display/screen.h"
 #include "display/status_line.h"
+#include "format/catalogue.h"
+#include "pixels/screen.h"
 #include "screen_probe.h"
 #include "support/board_setup.h"
-#include "world/catalogue.h"
 
 namespace tessaly {
 namespace {

@@ -2,12 +2,12 @@
 #include <set>
 #include <vector>
 
-#include "elements/behavior.h"
+#include "display/board_view.h"
 #include "elements/touch_fixture.h"
-#include "engine/game_tick.h"
-#include "engine/keyboard.h"
+#include "play/game_tick.h"
+#include "rules/behavior.h"
+#include "state/keyboard.h"
 #include "support/play_world.h"
-#include "world/board_view.h"
 
 namespace tessaly::testing {
 namespace {

@@ -1,8 +1,8 @@
 // Bullets: what they break, bounce off, hurt or message, and their side ricochets.
 #include <vector>
 
-#include "elements/passability.h"
 #include "elements/touch_fixture.h"
+#include "rules/passability.h"
 
 namespace tessaly::testing {
 namespace {

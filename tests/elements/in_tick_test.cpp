@@ -1,7 +1,7 @@
 // Behaviours and touches inside whole game ticks, where each returned record is stored back.
 #include "elements/touch_fixture.h"
-#include "engine/game_tick.h"
-#include "engine/keyboard.h"
+#include "play/game_tick.h"
+#include "state/keyboard.h"
 
 namespace tessaly::testing {
 namespace {

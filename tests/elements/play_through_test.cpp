@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "format/catalogue.h"
 #include "support/json_reader.h"
 #include "support/run_program.h"
 #include "support/test_paths.h"
 #include "support/world_fixture.h"
-#include "world/catalogue.h"
 
 namespace tessaly::testing {
 namespace {

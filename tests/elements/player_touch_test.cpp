@@ -2,10 +2,10 @@
 #include <string>
 #include <vector>
 
+#include "display/board_view.h"
 #include "elements/touch_fixture.h"
-#include "engine/keyboard.h"
+#include "state/keyboard.h"
 #include "support/play_world.h"
-#include "world/board_view.h"
 
 namespace tessaly::testing {
 namespace {

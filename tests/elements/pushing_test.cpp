@@ -3,9 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "elements/passability.h"
 #include "elements/touch_fixture.h"
-#include "engine/creature_loop.h"
+#include "play/creature_loop.h"
+#include "rules/creature_removal.h"
+#include "rules/passability.h"
 
 namespace tessaly::testing {
 namespace {

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "elements/touch.h"
+#include "format/catalogue.h"
+#include "rules/touch.h"
 #include "support/board_setup.h"
-#include "world/catalogue.h"
 
 namespace tessaly::testing {
 

@@ -2,13 +2,13 @@
 // board of a full world): the arrival must survive that board's decoding.
 #include <gtest/gtest.h>
 
-#include "engine/game_tick.h"
-#include "engine/keyboard.h"
+#include "format/catalogue.h"
+#include "play/file_commands.h"
+#include "play/game_tick.h"
+#include "state/keyboard.h"
 #include "support/board_setup.h"
 #include "support/test_paths.h"
 #include "support/world_fixture.h"
-#include "world/catalogue.h"
-#include "world/file_commands.h"
 
 namespace tessaly::testing {
 namespace {

@@ -1,5 +1,5 @@
 // The cheat commands as the console and the headless runner carry them out.
-#include "engine/cheat_commands.h"
+#include "play/cheat_commands.h"
 
 #include <gtest/gtest.h>
 
@@ -7,10 +7,10 @@
 #include <memory>
 #include <string>
 
-#include "display/screen.h"
 #include "display/status_line.h"
+#include "format/catalogue.h"
+#include "pixels/screen.h"
 #include "support/board_setup.h"
-#include "world/catalogue.h"
 
 namespace tessaly {
 namespace {

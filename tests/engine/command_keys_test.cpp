@@ -2,10 +2,10 @@
 // and the tick polls them.
 #include <gtest/gtest.h>
 
-#include "engine/game_tick.h"
-#include "engine/keyboard.h"
+#include "format/catalogue.h"
+#include "play/game_tick.h"
+#include "state/keyboard.h"
 #include "support/board_setup.h"
-#include "world/catalogue.h"
 
 namespace tessaly {
 namespace {

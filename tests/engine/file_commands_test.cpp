@@ -1,10 +1,11 @@
-#include "world/file_commands.h"
+#include "play/file_commands.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
 
 #include "display/scroll_window.h"
+#include "play/make_game.h"
 #include "support/board_setup.h"
 #include "support/test_paths.h"
 #include "support/world_fixture.h"

@@ -1,17 +1,18 @@
 // A game put back by ResetGame plays exactly as a game just made: nothing of the world,
 // the play or the random draws before the reset reaches the next game.
-#include "world/game_reset.h"
+#include "state/game_reset.h"
 
 #include <gtest/gtest.h>
 
-#include "engine/keyboard.h"
-#include "engine/main_loop.h"
 #include "headless/headless.h"
+#include "play/file_commands.h"
+#include "play/main_loop.h"
+#include "play/make_game.h"
+#include "state/game.h"
+#include "state/keyboard.h"
 #include "support/board_setup.h"
 #include "support/run_program.h"
 #include "support/test_paths.h"
-#include "world/file_commands.h"
-#include "world/game.h"
 
 namespace tessaly {
 namespace {

@@ -1,13 +1,13 @@
-#include "engine/game_tick.h"
+#include "play/game_tick.h"
 
 #include <gtest/gtest.h>
 
 #include "display/scroll_window.h"
 
-#include "engine/keyboard.h"
+#include "format/catalogue.h"
+#include "state/keyboard.h"
 #include "support/board_setup.h"
 #include "support/play_world.h"
-#include "world/catalogue.h"
 
 namespace tessaly {
 namespace {

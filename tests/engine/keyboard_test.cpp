@@ -1,4 +1,4 @@
-#include "engine/keyboard.h"
+#include "state/keyboard.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,11 @@
-#include "engine/main_loop.h"
+#include "play/main_loop.h"
 
 #include <gtest/gtest.h>
 
-#include "engine/keyboard.h"
+#include "format/catalogue.h"
+#include "play/make_game.h"
+#include "state/keyboard.h"
 #include "support/board_setup.h"
-#include "world/catalogue.h"
 
 namespace tessaly {
 namespace {

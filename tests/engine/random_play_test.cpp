@@ -7,16 +7,16 @@
 #include <string>
 #include <vector>
 
-#include "engine/game_tick.h"
-#include "engine/keyboard.h"
+#include "codec/board_encoder.h"
+#include "format/catalogue.h"
+#include "format/world_header_io.h"
+#include "play/file_commands.h"
+#include "play/game_tick.h"
+#include "play/world_writer.h"
+#include "state/keyboard.h"
 #include "support/board_setup.h"
 #include "support/test_paths.h"
 #include "support/world_fixture.h"
-#include "world/board_encoder.h"
-#include "world/catalogue.h"
-#include "world/file_commands.h"
-#include "world/world_header_io.h"
-#include "world/world_writer.h"
 
 namespace tessaly {
 namespace {

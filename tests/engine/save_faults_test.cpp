@@ -10,11 +10,11 @@
 #include <csignal>
 #include <filesystem>
 
+#include "play/file_commands.h"
 #include "support/board_setup.h"
 #include "support/run_program.h"
 #include "support/test_paths.h"
 #include "support/world_fixture.h"
-#include "world/file_commands.h"
 
 namespace tessaly {
 namespace {

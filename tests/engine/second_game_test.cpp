@@ -2,13 +2,13 @@
 // makes the next game play differently from the first.
 #include <gtest/gtest.h>
 
-#include "engine/game_tick.h"
-#include "engine/keyboard.h"
+#include "format/catalogue.h"
+#include "play/file_commands.h"
+#include "play/game_tick.h"
+#include "state/keyboard.h"
 #include "support/board_setup.h"
 #include "support/test_paths.h"
 #include "support/world_fixture.h"
-#include "world/catalogue.h"
-#include "world/file_commands.h"
 
 namespace tessaly {
 namespace {

@@ -1,9 +1,9 @@
-#include "engine/weapons.h"
+#include "rules/weapons.h"
 
 #include <gtest/gtest.h>
 
+#include "format/catalogue.h"
 #include "support/board_setup.h"
-#include "world/catalogue.h"
 
 namespace tessaly {
 namespace {

@@ -2,13 +2,13 @@
 // load does not go on.
 #include <gtest/gtest.h>
 
-#include "engine/game_tick.h"
-#include "engine/keyboard.h"
-#include "engine/main_loop.h"
+#include "format/catalogue.h"
+#include "play/game_tick.h"
+#include "play/main_loop.h"
+#include "state/keyboard.h"
 #include "support/board_setup.h"
 #include "support/test_paths.h"
 #include "support/world_fixture.h"
-#include "world/catalogue.h"
 
 namespace tessaly {
 namespace {

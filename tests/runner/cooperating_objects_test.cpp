@@ -5,11 +5,11 @@
 
 #include <fstream>
 
+#include "format/catalogue.h"
 #include "support/json_reader.h"
 #include "support/run_program.h"
 #include "support/test_paths.h"
 #include "support/world_fixture.h"
-#include "world/catalogue.h"
 
 namespace tessaly {
 namespace {

@@ -10,7 +10,7 @@
 #include "support/json_reader.h"
 #include "support/run_program.h"
 #include "support/test_paths.h"
-#include "world/catalogue.h"
+#include "format/catalogue.h"
 
 namespace tessaly {
 namespace {

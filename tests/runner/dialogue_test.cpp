@@ -4,12 +4,12 @@
 
 #include <fstream>
 
+#include "format/catalogue.h"
+#include "state/game_state.h"
 #include "support/json_reader.h"
 #include "support/run_program.h"
 #include "support/test_paths.h"
 #include "support/world_fixture.h"
-#include "world/catalogue.h"
-#include "world/game_state.h"
 
 namespace tessaly {
 namespace {

@@ -5,12 +5,12 @@
 #include <fstream>
 
 #include "audio/offline_render.h"
+#include "format/catalogue.h"
 #include "support/json_reader.h"
 #include "support/play_world.h"
 #include "support/run_program.h"
 #include "support/test_paths.h"
 #include "support/world_fixture.h"
-#include "world/catalogue.h"
 
 namespace tessaly {
 namespace {

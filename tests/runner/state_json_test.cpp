@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "format/catalogue.h"
 #include "support/board_setup.h"
 #include "support/json_reader.h"
-#include "world/catalogue.h"
 
 namespace tessaly {
 namespace {

@@ -4,10 +4,10 @@
 
 #include <string>
 
+#include "format/catalogue.h"
 #include "script/interpreter.h"
 #include "support/board_setup.h"
 #include "support/program_text.h"
-#include "world/catalogue.h"
 
 namespace tessaly::testing {
 namespace {

@@ -1,12 +1,12 @@
 // Direction expressions and the small turns on direction codes.
-#include "script/directions.h"
+#include "text/directions.h"
 
 #include <gtest/gtest.h>
 
 #include <set>
 
+#include "format/catalogue.h"
 #include "support/board_setup.h"
-#include "world/catalogue.h"
 
 namespace tessaly::testing {
 namespace {

@@ -2,8 +2,8 @@
 // message each other, played tick by tick.
 #include <gtest/gtest.h>
 
-#include "engine/keyboard.h"
 #include "script/script_fixture.h"
+#include "state/keyboard.h"
 
 namespace tessaly::testing {
 namespace {

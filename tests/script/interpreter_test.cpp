@@ -7,11 +7,11 @@
 #include <random>
 #include <string>
 
-#include "script/labels.h"
+#include "format/catalogue.h"
 #include "script/script_run.h"
 #include "support/board_setup.h"
 #include "support/program_text.h"
-#include "world/catalogue.h"
+#include "text/labels.h"
 
 namespace tessaly::testing {
 namespace {

@@ -1,11 +1,12 @@
 // Finding label lines, and delivering name:label messages to objects.
-#include "script/labels.h"
+#include "text/labels.h"
 #include "script/messaging.h"
 
 #include <gtest/gtest.h>
 
+#include "format/catalogue.h"
 #include "support/board_setup.h"
-#include "world/catalogue.h"
+#include "text/label_messages.h"
 
 namespace tessaly::testing {
 namespace {

@@ -3,9 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include "script/label_search.h"
-#include "script/labels.h"
 #include "script/script_fixture.h"
+#include "text/label_messages.h"
+#include "text/label_search.h"
+#include "text/labels.h"
 
 namespace tessaly::testing {
 namespace {

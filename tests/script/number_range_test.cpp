@@ -2,7 +2,7 @@
 // number clamped to the range and counts in 16 bits, and nothing overflows on the way.
 #include <gtest/gtest.h>
 
-#include "engine/game_tick.h"
+#include "play/game_tick.h"
 #include "script/script_fixture.h"
 
 namespace tessaly::testing {

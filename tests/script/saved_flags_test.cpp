@@ -2,13 +2,13 @@
 // tests differently once the game is restored.
 #include <gtest/gtest.h>
 
-#include "script/flags.h"
+#include "play/world_reader.h"
+#include "play/world_writer.h"
 #include "script/script_fixture.h"
 #include "script/world_commands.h"
 #include "support/play_world.h"
 #include "support/test_paths.h"
-#include "world/world_reader.h"
-#include "world/world_writer.h"
+#include "text/flags.h"
 
 namespace tessaly::testing {
 namespace {

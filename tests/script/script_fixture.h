@@ -3,10 +3,10 @@
 
 #include <string>
 
+#include "format/catalogue.h"
 #include "script/script_run.h"
 #include "support/board_setup.h"
 #include "support/program_text.h"
-#include "world/catalogue.h"
 
 namespace tessaly::testing {
 

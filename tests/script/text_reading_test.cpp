@@ -1,5 +1,5 @@
 // The reading primitives of program text.
-#include "script/text_reading.h"
+#include "text/text_reading.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/main_loop.h"
+#include "play/main_loop.h"
 #include "script/interpreter.h"
 #include "script/script_fixture.h"
 

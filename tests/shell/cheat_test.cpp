@@ -6,7 +6,7 @@
 #include <QTest>
 
 #include "shell_fixture.h"
-#include "world/game.h"
+#include "state/game.h"
 
 namespace tessaly {
 namespace {

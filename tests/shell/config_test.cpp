@@ -7,7 +7,7 @@
 #include <filesystem>
 
 #include "shell_fixture.h"
-#include "world/game.h"
+#include "state/game.h"
 
 namespace tessaly {
 namespace {

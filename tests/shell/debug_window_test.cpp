@@ -11,7 +11,7 @@
 
 #include "shell/debug_fields.h"
 #include "shell_fixture.h"
-#include "world/game.h"
+#include "state/game.h"
 
 namespace tessaly {
 namespace {

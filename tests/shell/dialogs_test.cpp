@@ -8,8 +8,8 @@
 #include <QTest>
 #include <fstream>
 
+#include "play/file_commands.h"
 #include "support/test_paths.h"
-#include "world/file_commands.h"
 
 namespace tessaly {
 namespace {

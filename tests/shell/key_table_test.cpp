@@ -5,11 +5,11 @@
 #include <QKeyEvent>
 #include <QTest>
 
-#include "engine/keyboard.h"
 #include "shell/cheat_window.h"
 #include "shell/screen_view.h"
 #include "shell_fixture.h"
-#include "world/game.h"
+#include "state/game.h"
+#include "state/keyboard.h"
 
 namespace tessaly {
 namespace {

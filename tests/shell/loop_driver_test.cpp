@@ -11,8 +11,8 @@
 #include <QUrl>
 
 #include "shell_fixture.h"
+#include "state/game.h"
 #include "support/world_fixture.h"
-#include "world/game.h"
 
 namespace tessaly {
 namespace {

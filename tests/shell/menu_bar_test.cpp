@@ -8,10 +8,10 @@
 #include <filesystem>
 #include <functional>
 
-#include "engine/keyboard.h"
 #include "shell/debug_window.h"
 #include "shell_fixture.h"
-#include "world/game.h"
+#include "state/game.h"
+#include "state/keyboard.h"
 
 namespace tessaly {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "display/screen.h"
+#include "pixels/screen.h"
 #include "shell/frame_image.h"
 
 namespace tessaly {

@@ -3,11 +3,11 @@
 #include <QTest>
 #include <fstream>
 
+#include "format/catalogue.h"
+#include "state/game.h"
 #include "support/run_program.h"
 #include "support/test_paths.h"
 #include "support/world_fixture.h"
-#include "world/catalogue.h"
-#include "world/game.h"
 
 namespace tessaly::testing {
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/main_loop.h"
+#include "play/main_loop.h"
 #include "support/board_setup.h"
 
 namespace tessaly {

@@ -2,8 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/game_tick.h"
-#include "engine/main_loop.h"
+#include "play/game_tick.h"
+#include "play/main_loop.h"
+#include "play/make_game.h"
 #include "support/board_setup.h"
 
 namespace tessaly {

@@ -1,9 +1,10 @@
 #include "support/board_setup.h"
 
-#include "engine/game_tick.h"
-#include "engine/keyboard.h"
-#include "engine/main_loop.h"
-#include "world/catalogue.h"
+#include "format/catalogue.h"
+#include "play/game_tick.h"
+#include "play/main_loop.h"
+#include "play/make_game.h"
+#include "state/keyboard.h"
 
 namespace tessaly::testing {
 

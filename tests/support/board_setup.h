@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "headless/headless.h"
-#include "world/game.h"
+#include "state/game.h"
 
 namespace tessaly::testing {
 

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <stdexcept>
 
-#include "display/cp437_unicode.h"
+#include "pixels/cp437_unicode.h"
 
 namespace tessaly::testing {
 

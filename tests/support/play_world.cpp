@@ -1,7 +1,7 @@
 #include "support/play_world.h"
 
+#include "play/file_commands.h"
 #include "support/test_paths.h"
-#include "world/file_commands.h"
 
 namespace tessaly::testing {
 

@@ -1,4 +1,4 @@
-#include "world/catalogue.h"
+#include "format/catalogue.h"
 
 #include <gtest/gtest.h>
 

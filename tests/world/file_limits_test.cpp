@@ -4,7 +4,7 @@
 #include <sys/stat.h>
 
 #include "loaded_world.h"
-#include "world/world_reader.h"
+#include "play/world_reader.h"
 
 namespace tessaly::testing {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <random>
 
-#include "world/catalogue.h"
+#include "format/catalogue.h"
 
 namespace tessaly::testing {
 namespace {

@@ -1,8 +1,9 @@
 #include "loaded_world.h"
 
-#include "engine/main_loop.h"
+#include "play/main_loop.h"
+#include "play/make_game.h"
+#include "play/world_reader.h"
 #include "support/test_paths.h"
-#include "world/world_reader.h"
 
 namespace tessaly::testing {
 

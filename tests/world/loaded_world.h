@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "headless/headless.h"
+#include "state/game.h"
 #include "support/world_fixture.h"
-#include "world/game.h"
 
 namespace tessaly::testing {
 

@@ -3,14 +3,15 @@
 
 #include <random>
 
-#include "engine/keyboard.h"
+#include "codec/board_decoder.h"
 #include "generated_worlds.h"
 #include "loaded_world.h"
+#include "play/world_reader.h"
+#include "play/world_writer.h"
+#include "state/keyboard.h"
 #include "support/board_setup.h"
 #include "support/run_program.h"
 #include "support/test_paths.h"
-#include "world/world_reader.h"
-#include "world/world_writer.h"
 
 namespace tessaly::testing {
 namespace {

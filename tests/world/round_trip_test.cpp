@@ -1,11 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "codec/board_decoder.h"
+#include "codec/board_encoder.h"
+#include "format/catalogue.h"
 #include "generated_worlds.h"
 #include "loaded_world.h"
-#include "world/board_encoder.h"
-#include "world/catalogue.h"
-#include "world/world_reader.h"
-#include "world/world_writer.h"
+#include "play/world_reader.h"
+#include "play/world_writer.h"
 
 namespace tessaly::testing {
 namespace {

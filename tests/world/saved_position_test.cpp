@@ -2,16 +2,17 @@
 // name its lines gave it.
 #include <gtest/gtest.h>
 
-#include "engine/keyboard.h"
+#include "codec/board_decoder.h"
+#include "format/catalogue.h"
+#include "format/world_header_io.h"
 #include "loaded_world.h"
-#include "script/labels.h"
+#include "play/file_commands.h"
+#include "play/world_reader.h"
+#include "play/world_writer.h"
+#include "state/keyboard.h"
 #include "support/play_world.h"
 #include "support/test_paths.h"
-#include "world/catalogue.h"
-#include "world/file_commands.h"
-#include "world/world_header_io.h"
-#include "world/world_reader.h"
-#include "world/world_writer.h"
+#include "text/labels.h"
 
 namespace tessaly::testing {
 namespace {

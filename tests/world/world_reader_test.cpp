@@ -1,10 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "codec/board_decoder.h"
+#include "format/catalogue.h"
 #include "generated_worlds.h"
 #include "loaded_world.h"
+#include "play/world_reader.h"
 #include "support/test_paths.h"
-#include "world/catalogue.h"
-#include "world/world_reader.h"
 
 namespace tessaly::testing {
 namespace {

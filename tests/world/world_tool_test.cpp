@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "format/catalogue.h"
 #include "support/run_program.h"
 #include "support/test_paths.h"
 #include "support/world_fixture.h"
-#include "world/catalogue.h"
 
 namespace tessaly::testing {
 namespace {

@@ -9,13 +9,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "codec/board_decoder.h"
+#include "codec/board_encoder.h"
+#include "format/catalogue.h"
 #include "loaded_world.h"
+#include "play/world_reader.h"
+#include "play/world_writer.h"
 #include "support/board_setup.h"
 #include "support/test_paths.h"
-#include "world/board_encoder.h"
-#include "world/catalogue.h"
-#include "world/world_reader.h"
-#include "world/world_writer.h"
 
 namespace tessaly::testing {
 namespace {

@@ -8,8 +8,8 @@
 
 #include "block_glyphs.h"
 #include "command_line/command_line.h"
-#include "display/cp437_unicode.h"
 #include "glyph_canvas.h"
+#include "pixels/cp437_unicode.h"
 #include "png/png_writer.h"
 #include "unifont_glyphs.h"
 

@@ -6,13 +6,14 @@
 #include <random>
 
 #include "audio/data_folder.h"
-#include "engine/cheat_commands.h"
-#include "engine/keyboard.h"
-#include "engine/main_loop.h"
 #include "headless/state_json.h"
+#include "play/cheat_commands.h"
+#include "play/file_commands.h"
+#include "play/main_loop.h"
+#include "play/make_game.h"
+#include "play/world_writer.h"
 #include "png/picture_file.h"
-#include "world/file_commands.h"
-#include "world/world_writer.h"
+#include "state/keyboard.h"
 
 namespace tessaly::run {
 

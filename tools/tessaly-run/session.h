@@ -8,7 +8,7 @@
 #include "headless/headless.h"
 #include "headless/key_script.h"
 #include "sound_timeline.h"
-#include "world/game.h"
+#include "state/game.h"
 
 namespace tessaly::run {
 

@@ -1,6 +1,6 @@
 #include "describe.h"
 
-#include "world/catalogue.h"
+#include "format/catalogue.h"
 
 namespace tessaly {
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "world/records.h"
+#include "format/records.h"
 
 namespace tessaly {
 

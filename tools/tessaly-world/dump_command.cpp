@@ -7,9 +7,9 @@
 #include <string>
 
 #include "describe.h"
+#include "format/catalogue.h"
 #include "opened_world.h"
-#include "script/labels.h"
-#include "world/catalogue.h"
+#include "text/labels.h"
 
 namespace tessaly {
 namespace {

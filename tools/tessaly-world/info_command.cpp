@@ -4,8 +4,8 @@
 #include <string>
 
 #include "describe.h"
+#include "format/catalogue.h"
 #include "opened_world.h"
-#include "world/catalogue.h"
 
 namespace tessaly {
 namespace {

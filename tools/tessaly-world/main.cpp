@@ -4,10 +4,10 @@
 #include "check_command.h"
 #include "command_line/command_line.h"
 #include "dump_command.h"
+#include "format/records.h"
 #include "info_command.h"
 #include "render_command.h"
 #include "source_commands.h"
-#include "world/records.h"
 
 namespace {
 

@@ -1,6 +1,8 @@
 #include "opened_world.h"
 
-#include "world/world_reader.h"
+#include "codec/board_decoder.h"
+#include "play/make_game.h"
+#include "play/world_reader.h"
 
 namespace tessaly {
 

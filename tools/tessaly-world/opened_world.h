@@ -5,7 +5,7 @@
 #include <string>
 
 #include "headless/headless.h"
-#include "world/game.h"
+#include "state/game.h"
 
 namespace tessaly {
 

@@ -5,11 +5,12 @@
 #include <iostream>
 #include <string>
 
+#include "display/board_view.h"
 #include "headless/headless.h"
+#include "play/make_game.h"
+#include "play/world_reader.h"
 #include "png/picture_file.h"
-#include "world/board_view.h"
-#include "world/game.h"
-#include "world/world_reader.h"
+#include "state/game.h"
 
 namespace tessaly {
 

@@ -1,0 +1,16 @@
+// Decoding the boards of the open world file into the game.
+#pragma once
+
+namespace tessaly {
+
+struct Game;
+
+// Fills board b, its creatures and its tile map from the open world file.
+void DecodeBoard(Game& game, int b);
+// A restored game takes over the counters and keys kept in the saved game's header; a file
+// without the saved-game mark leaves them as they are.
+void TakeOverSavedCounters(Game& game);
+// Board b is a board of the loaded world: its record has bytes in the file.
+bool BoardExists(const Game& game, int b);
+
+}  // namespace tessaly

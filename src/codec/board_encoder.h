@@ -1,0 +1,28 @@
+// Board records as the saved-game writer lays them out.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "format/byte_writer.h"
+
+namespace tessaly {
+
+struct Game;
+
+// The largest record a size field can describe.
+inline constexpr int kLargestBoardRecord = 32767;
+
+// Tile runs of board b's play area, row by row: count, element, colour.
+std::vector<std::uint8_t> EncodeTileRuns(const Game& game, int b);
+// The size field the record of decoded board b would have, its limit aside.
+long BoardRecordSize(const Game& game, int b);
+// Appends the record of decoded board b; returns its size field, or nothing (and writes
+// nothing) when the record is too large for the size field.
+std::optional<int> AppendBoardRecord(ByteWriter& out, const Game& game, int b);
+// The whole saved game, or the reason it cannot be made.
+std::optional<std::vector<std::uint8_t>> EncodeSavedGame(const Game& game, std::string& reason);
+
+}  // namespace tessaly

@@ -1,0 +1,22 @@
+// Reading world files and saved games.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace tessaly {
+
+struct Game;
+
+// Loads a world or saved game. On success the world is replaced, its title board is shown
+// and the main loop is entered (the frontend's passes run from then on); returns true.
+// A file that cannot be read or is not a world is refused with a "File Error" box and
+// leaves everything as it was; returns false. An empty path does nothing.
+bool LoadWorld(Game& game, const std::string& path);
+// The same from the file's bytes; `name` stands for the file in messages and in the game
+// (as its path does when read from the disk). Bytes past the most a world can use are
+// ignored, as the path version never reads them.
+bool LoadWorld(Game& game, std::vector<std::uint8_t> bytes, const std::string& name);
+
+}  // namespace tessaly
