@@ -11,7 +11,7 @@ for tool in Xvfb xdotool openbox; do
   command -v "$tool" >/dev/null || { echo "$tool is missing: run scripts/install-deps.sh" >&2; exit 1; }
 done
 [ -x "$build/tessaly" ] || { echo "no $build/tessaly: build it first" >&2; exit 1; }
-[ -f "$build/demo.qor" ] || "$build/make-demo-world" "$build/demo.qor"
+[ -f "$build/demo.qor" ] || cmake --build "$build" --target worlds >/dev/null
 
 work=$(mktemp -d)
 pids=()

@@ -14,11 +14,11 @@ scripts/install-deps.sh time
 out=build/bench
 runs=${RUNS:-3}
 cmake -S . -B "$out" -DCMAKE_BUILD_TYPE=Release -DTESSALY_BENCHMARKS=ON >/dev/null
-cmake --build "$out" -j"${JOBS:-4}" --target tessaly-run make-demo-world make-bench-world >/dev/null
+cmake --build "$out" -j"${JOBS:-4}" --target tessaly-run worlds make-bench-world >/dev/null
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-"$out/make-demo-world" "$work/demo.qor"
+cp "$out/demo.qor" "$work/demo.qor"
 "$out/bench/make-bench-world" busy "$work/busy.qor"
 printf '1 p\n1 down\n' >"$work/busy.keys"
 

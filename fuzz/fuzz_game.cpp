@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <type_traits>
 #include <vector>
 
+#include "authoring/world_source.h"
 #include "codec/board_decoder.h"
 #include "codec/board_encoder.h"
 #include "format/catalogue.h"
@@ -342,6 +344,13 @@ PlayInput SplitPlayInput(const std::uint8_t* data, std::size_t size, std::size_t
   count = std::min(std::min(count, maxKeys), size - 2);
   return {std::span<const std::uint8_t>(data + 2, count),
           std::span<const std::uint8_t>(data + 2 + count, size - 2 - count)};
+}
+
+std::vector<std::uint8_t> BundledWorldBytes(const std::string& name) {
+  authoring::BuildOutcome built =
+      authoring::BuildWorldSource(std::filesystem::path(TESSALY_WORLDS_DIR) / name);
+  if (!built.world) Finding("the bundled world " + name + " does not build");
+  return std::move(built.world->bytes);
 }
 
 }  // namespace tessaly::fuzz

@@ -20,6 +20,10 @@ namespace tessaly::fuzz {
 // board, needs the pixels; the other targets play faster without them.
 enum class Pixels { Painted, Skipped };
 
+// A bundled world (worlds/NAME in the source tree) built from its source; a source that
+// does not build is a finding.
+std::vector<std::uint8_t> BundledWorldBytes(const std::string& name);
+
 // A game made once per process; Fresh() puts it back as start-up leaves it.
 class ReusedGame {
  public:

@@ -1,5 +1,6 @@
 // make_fuzz_corpus OUT_DIR: writes the seed corpora of the fuzz targets, one folder each,
-// from the generated fixture worlds, the demo world and the crowded stress world.
+// from the generated fixture worlds, and the bundled worlds: the demo adventure and the crowded
+// stress world.
 #include <filesystem>
 #include <iostream>
 #include <string>
@@ -7,7 +8,6 @@
 
 #include "authoring/world_decompile.h"
 #include "codec/board_encoder.h"
-#include "demo_world/demo_boards.h"
 #include "format/world_header_io.h"
 #include "fuzz_game.h"
 #include "generated_worlds.h"
@@ -20,17 +20,6 @@ namespace fs = std::filesystem;
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
-
-Bytes BuiltWorld(void (*build)(Game&), int boards) {
-  QuietPlatform platform;
-  auto game = MakeGame(platform.seams());
-  build(*game);
-  Bytes bytes;
-  ByteWriter out(bytes);
-  WriteWorldHeader(out, game->header);
-  for (int b = 1; b <= boards; ++b) AppendBoardRecord(out, *game, b);
-  return bytes;
-}
 
 // Walks about and shoots: arrows with now and then a shot, from a fixed seed.
 Bytes Keys(int count, std::uint32_t seed) {
@@ -92,8 +81,8 @@ int main(int argc, char** argv) {
   }
   const fs::path out(argv[1]);
   std::vector<std::pair<std::string, Bytes>> worlds = {
-      {"demo", BuiltWorld(BuildDemoWorld, kDemoBoards)},
-      {"stress", BuiltWorld(BuildStressWorld, kStressBoards)},
+      {"demo", BundledWorldBytes("demo")},
+      {"stress", BundledWorldBytes("stress")},
   };
   for (std::uint32_t seed = 1; seed <= 6; ++seed)
     worlds.emplace_back("generated" + std::to_string(seed), testing::GeneratedWorld(seed).Bytes());
@@ -110,11 +99,9 @@ int main(int argc, char** argv) {
     }
   }
   // The demo world's source, for the source reader.
-  const std::string demoPath = ScratchPath("corpus-demo.qor");
-  WriteBytes(demoPath, worlds.front().second);
   std::string error;
-  if (const auto source =
-          authoring::DecompileWorld(demoPath, authoring::SourceForm::OneFile, error)) {
+  if (const auto source = authoring::DecompileWorldBytes(worlds.front().second, "demo.qor",
+                                                         authoring::SourceForm::OneFile, error)) {
     const std::string& text = source->front().text;
     Write(out / "source", "demo.toml", Bytes(text.begin(), text.end()));
   }

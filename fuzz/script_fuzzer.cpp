@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "codec/board_encoder.h"
-#include "demo_world/demo_boards.h"
 #include "display/board_view.h"
 #include "format/catalogue.h"
 #include "format/world_header_io.h"
@@ -28,20 +27,9 @@ constexpr std::uint8_t kCloseKey = 0xD0;  // Enter: closes a scroll window with 
 struct Spot {
   int x, y;
 };
-// The demo guide's slot holds the first program; the others go on free tiles around it.
+// The demo warden's slot holds the first program; the others go on free tiles around it.
 constexpr int kGuideSlot = 2;
 constexpr Spot kSpots[] = {{20, 10}, {34, 14}, {10, 20}};
-
-std::vector<std::uint8_t> DemoWorldBytes() {
-  QuietPlatform platform;
-  auto game = MakeGame(platform.seams());
-  BuildDemoWorld(*game);
-  std::vector<std::uint8_t> bytes;
-  ByteWriter out(bytes);
-  WriteWorldHeader(out, game->header);
-  for (int b = 1; b <= kDemoBoards; ++b) AppendBoardRecord(out, *game, b);
-  return bytes;
-}
 
 void PlaceObject(Game& game, Spot spot) {
   const int b = game.state.CurrentBoard;
@@ -87,7 +75,7 @@ void SetProgram(Creature& c, std::string_view text) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static ReusedGame played;
   static ReusedGame restored;
-  static const std::vector<std::uint8_t> world = DemoWorldBytes();
+  static const std::vector<std::uint8_t> world = BundledWorldBytes("demo");
 
   // The demo world loaded, started and furnished once; each run starts from a copy.
   static const GameSnapshot start = [&] {

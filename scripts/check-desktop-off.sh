@@ -20,14 +20,14 @@ looked=$(grep -vE '^(//|#)' "$out/CMakeCache.txt" | grep -iE 'qt6|sdl2|openmpt' 
 [ -z "$looked" ] || fail "the configure looked for the desktop's libraries:"$'\n'"$looked"
 cmake --build "$out" -j"$jobs" >"$out.build.log" 2>&1 || { cat "$out.build.log" >&2; fail "the build failed"; }
 [ ! -e "$out/tessaly" ] || fail "the desktop program was built"
-for program in tessaly-run tessaly-world make-demo-world; do
+for program in tessaly-run tessaly-world; do
   linked=$(ldd "$out/$program" | grep -iE 'qt6|sdl2|openmpt' || true)
   [ -z "$linked" ] || fail "$program links the desktop's libraries:"$'\n'"$linked"
 done
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-"$out/make-demo-world" "$work/demo.qor"
+cp "$out/demo.qor" "$work/demo.qor"
 "$out/tessaly-world" info "$work/demo.qor" >"$work/info.txt" || fail "tessaly-world info failed"
 grep -q '^World name: ' "$work/info.txt" || fail "tessaly-world info printed no header"
 status=0
@@ -37,4 +37,4 @@ status=0
 grep -q 'built without sound' "$work/err.txt" || fail "tessaly-run --wav said: $(cat "$work/err.txt")"
 [ ! -e "$work/sounds.wav" ] || fail "tessaly-run wrote a sound file without sound"
 [ -s "$work/state.json" ] || fail "tessaly-run wrote no state beside the refused sound file"
-echo "desktop-off build: Qt, SDL2 and libopenmpt neither looked for nor linked; tessaly-run and tessaly-world play the demo world"
+echo "desktop-off build: Qt, SDL2 and libopenmpt neither looked for nor linked; tessaly-run and tessaly-world play the demo adventure"

@@ -65,7 +65,7 @@ for program in tessaly tessaly-run tessaly-world; do
 done
 /usr/bin/tessaly-run --version >"$work/version.txt" || fail "tessaly-run --version failed"
 grep -qF "$version" "$work/version.txt" || fail "tessaly-run --version said: $(cat "$work/version.txt")"
-"$out/make-demo-world" "$work/demo.qor"
+cp "$out/demo.qor" "$work/demo.qor"
 /usr/bin/tessaly-world info "$work/demo.qor" >"$work/info.txt" || fail "tessaly-world info failed"
 grep -q '^World name: ' "$work/info.txt" || fail "tessaly-world info printed no header"
 # The installed runner finds the effects module in /usr/share/tessaly.

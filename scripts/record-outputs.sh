@@ -9,8 +9,9 @@ build=$1
 out=$2
 here=$(cd "$(dirname "$0")" && pwd)
 mkdir -p "$out"
-"$build/make-demo-world" "$out/demo.qor"
-"$build/make-demo-world" --stress "$out/stress.qor"
+cmake --build "$build" --target worlds >/dev/null
+cp "$build/demo.qor" "$out/demo.qor"
+cp "$build/stress.qor" "$out/stress.qor"
 play() {
   local name=$1
   shift

@@ -10,9 +10,7 @@ ticks=${1:-10000000}
 jobs=${JOBS:-$(nproc)}
 out=build/soak
 cmake -S . -B "$out" -DCMAKE_BUILD_TYPE=Release -DTESSALY_BENCHMARKS=OFF >/dev/null
-cmake --build "$out" -j"$jobs" --target tessaly-run make-demo-world >/dev/null
-"$out/make-demo-world" "$out/demo.qor"
-"$out/make-demo-world" --stress "$out/stress.qor"
+cmake --build "$out" -j"$jobs" --target tessaly-run worlds >/dev/null
 
 # Peak resident size in KB of one run of the given length.
 peak_kb() {

@@ -50,10 +50,10 @@ struct SourceRoundTrip : ::testing::Test {
   // A new folder for a source inside the test's scratch folder.
   std::filesystem::path SourceFolder() { return folder / ("source" + std::to_string(++sources)); }
 
-  std::filesystem::path MadeWorld(const std::string& name, std::vector<std::string> options) {
-    const auto path = folder / name;
-    options.push_back(path.string());
-    EXPECT_EQ(RunProgram("make-demo-world", options, folder).status, 0);
+  // A copy of a world the build makes from its source.
+  std::filesystem::path MadeWorld(const std::string& name) {
+    const auto path = folder / (name + ".qor");
+    std::filesystem::copy_file(BundledWorld(name), path);
     return path;
   }
   std::filesystem::path Written(const std::string& name, const Bytes& bytes) {
@@ -63,8 +63,8 @@ struct SourceRoundTrip : ::testing::Test {
 };
 
 TEST_F(SourceRoundTrip, WorldsOurWriterMadeComeBackByteForByte) {
-  const auto demo = MadeWorld("demo.qor", {});
-  const auto stress = MadeWorld("stress.qor", {"--stress"});
+  const auto demo = MadeWorld("demo");
+  const auto stress = MadeWorld("stress");
   std::vector<std::filesystem::path> worlds = {demo, stress, SavedGameOf(demo, folder),
                                                SavedGameOf(stress, folder)};
   worlds.push_back(Written("busy.qor", bench::BusyWorldBytes()));

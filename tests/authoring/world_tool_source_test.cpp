@@ -11,8 +11,7 @@ namespace {
 
 TEST(WorldToolSource, DecompileThenBuildGivesTheWorldBack) {
   const auto folder = ScratchDir();
-  const auto demo = folder / "demo.qor";
-  ASSERT_EQ(RunProgram("make-demo-world", {demo.string()}, folder).status, 0);
+  const auto demo = BundledWorld("demo");
   const auto source = folder / "demo";
   auto run = RunProgram("tessaly-world", {"decompile", demo.string(), source.string()}, folder);
   ASSERT_EQ(run.status, 0) << run.err;

@@ -47,12 +47,9 @@ TEST_F(CheckTool, WarningsAloneAndACleanWorldPass) {
 }
 
 TEST_F(CheckTool, TheWorldsTheBuildMakesCheckClean) {
-  for (const char* flags : {"", "--stress"}) {
-    SCOPED_TRACE(flags);
-    const std::string made = (folder / "made.qor").string();
-    std::vector<std::string> arguments = {made};
-    if (*flags) arguments.insert(arguments.begin(), flags);
-    ASSERT_EQ(RunProgram("make-demo-world", arguments, folder).status, 0);
+  for (const char* name : {"demo", "stress"}) {
+    SCOPED_TRACE(name);
+    const std::string made = BundledWorld(name).string();
     const ProgramRun run = RunProgram("tessaly-world", {"check", made}, folder);
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out, "");

@@ -35,11 +35,8 @@ void Play(Game& game, HeadlessPlatform& platform, const std::string& world, int 
 }
 
 TEST(ResetGame, AReusedGamePlaysAsAFreshOne) {
-  const auto folder = testing::ScratchDir();
-  const std::string demo = (folder / "demo.qor").string();
-  const std::string stress = (folder / "stress.qor").string();
-  ASSERT_EQ(testing::RunProgram("make-demo-world", {demo}, folder).status, 0);
-  ASSERT_EQ(testing::RunProgram("make-demo-world", {"--stress", stress}, folder).status, 0);
+  const std::string demo = testing::BundledWorld("demo").string();
+  const std::string stress = testing::BundledWorld("stress").string();
 
   HeadlessPlatform usedPlatform;
   auto used = MakeGame(usedPlatform.seams());

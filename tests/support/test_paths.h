@@ -12,6 +12,10 @@ inline std::filesystem::path SourceDir() {
 inline std::filesystem::path BinaryDir() {
   return TESSALY_BINARY_DIR;
 }
+// A world the build makes from its source in worlds/: "demo" or "stress".
+inline std::filesystem::path BundledWorld(const std::string& name) {
+  return BinaryDir() / (name + ".qor");
+}
 // A fresh, empty folder for the calling test.
 std::filesystem::path ScratchDir();
 

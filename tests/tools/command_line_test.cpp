@@ -21,7 +21,7 @@ std::vector<std::string> Tools() {
 
 TEST(ToolCommandLine, EveryToolAnswersHelpVersionAndAnUnknownOption) {
   const auto folder = ScratchDir();
-  ASSERT_GE(Tools().size(), 5u);
+  ASSERT_GE(Tools().size(), 4u);
   for (const std::string& tool : Tools()) {
     SCOPED_TRACE(tool);
     const ProgramRun help = RunProgram(tool, {"--help"}, folder);

@@ -11,6 +11,7 @@
 #include "state/keyboard.h"
 #include "support/board_setup.h"
 #include "support/run_program.h"
+#include "support/test_paths.h"
 
 namespace tessaly::testing {
 namespace {
@@ -62,9 +63,7 @@ class DemoWorldCut : public ::testing::TestWithParam<int> {};
 
 TEST_P(DemoWorldCut, LoadsOrIsRefusedAtEveryOffset) {
   LoadedWorld lw;
-  const auto demo = lw.folder / "demo.qor";
-  ASSERT_EQ(RunProgram("make-demo-world", {demo.string()}, lw.folder).status, 0);
-  const std::string file = ReadFile(demo);
+  const std::string file = ReadFile(BundledWorld("demo"));
   const std::vector<std::uint8_t> whole(file.begin(), file.end());
   ASSERT_GT(whole.size(), 1000u);
   for (std::size_t cut = static_cast<std::size_t>(GetParam()); cut <= whole.size();

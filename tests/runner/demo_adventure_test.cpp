@@ -1,0 +1,177 @@
+// The demo adventure played through in tessaly-run from scripts/demo-play.keys, one
+// milestone a paragraph of the script, with the game's state checked at each; and a game
+// saved midway and restored that plays on to the same ending.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+#include <sstream>
+
+#include "support/json_reader.h"
+#include "support/run_program.h"
+#include "support/test_paths.h"
+#include "format/catalogue.h"
+
+namespace tessaly {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::Json;
+
+// The paragraphs of the key script, each the keys of one milestone.
+std::vector<std::string> Milestones() {
+  std::ifstream file(testing::SourceDir() / "scripts" / "demo-play.keys");
+  std::vector<std::string> paragraphs(1);
+  std::string line;
+  while (std::getline(file, line)) {
+    if (line.empty()) {
+      paragraphs.emplace_back();
+    } else {
+      paragraphs.back() += line + "\n";
+    }
+  }
+  return paragraphs;
+}
+
+std::string Joined(const std::vector<std::string>& parts, std::size_t from, std::size_t to) {
+  std::string keys;
+  for (std::size_t i = from; i < to; ++i) keys += parts[i];
+  return keys;
+}
+
+// Plays `keys` on the world (or restores it) and gives the state at the end.
+Json Played(const fs::path& dir, const fs::path& world, const std::string& keys,
+            std::vector<std::string> more = {}) {
+  std::ofstream(dir / "play.keys") << keys;
+  std::vector<std::string> args = {world.string(), "--keys",  (dir / "play.keys").string(),
+                                   "--no-sound",   "--state", "-"};
+  args.insert(args.end(), more.begin(), more.end());
+  const auto run = testing::RunProgram("tessaly-run", args, dir);
+  EXPECT_EQ(run.status, 0) << run.err;
+  auto state = testing::ParseJson(run.out);
+  EXPECT_TRUE(state) << run.out;
+  return state ? *state : Json::object();
+}
+
+std::string BoardName(const Json& s) {
+  return s.at("board").at("BoardName").get<std::string>();
+}
+long Count(const Json& s, const char* counter) {
+  return s.at(counter).get<long>();
+}
+bool HasKey(const Json& s, int index) {
+  return s.at("Keys").at(index).get<bool>();
+}
+bool HasFlag(const Json& s, const std::string& flag) {
+  for (const Json& f : s.at("WorldFlags"))
+    if (testing::CodePageText(f) == flag) return true;
+  return false;
+}
+int CreaturesOf(const Json& s, int element) {
+  int n = 0;
+  for (const Json& c : s.at("creatures"))
+    if (c.at("ID").get<long>() == element) ++n;
+  return n;
+}
+std::pair<long, long> PlayerAt(const Json& s) {
+  for (const Json& c : s.at("creatures"))
+    if (c.at("slot").get<long>() == 1) return {c.at("Xloc").get<long>(), c.at("Yloc").get<long>()};
+  return {0, 0};
+}
+
+void ExpectTheEnding(const Json& s) {
+  EXPECT_EQ(BoardName(s), "Lantern Hill");
+  EXPECT_TRUE(s.at("GameOver").get<bool>()) << "the lamplighter ends the game";
+  EXPECT_TRUE(HasFlag(s, "lit"));
+  EXPECT_TRUE(HasFlag(s, "rang"));
+  EXPECT_GE(Count(s, "score"), 100);
+}
+
+struct Milestone {
+  const char* what;
+  std::function<void(const Json&)> check;
+};
+
+TEST(DemoAdventure, PlaysFromTheTitleToTheEndingMilestoneByMilestone) {
+  const fs::path dir = testing::ScratchDir();
+  const fs::path world = testing::BundledWorld("demo");
+  const auto parts = Milestones();
+  const std::vector<Milestone> table = {
+      {"the warden answers the first choice",
+       [](const Json& s) {
+         EXPECT_EQ(BoardName(s), "Hollow Green");
+         EXPECT_TRUE(s.at("ScrollOpen").get<bool>());
+         EXPECT_EQ(s.at("ScrollTitle"), "Warden");
+         EXPECT_EQ(Count(s, "torches"), 2) << "his gift";
+         EXPECT_TRUE(HasFlag(s, "warned"));
+       }},
+      {"items, the blue key and the note",
+       [](const Json& s) {
+         EXPECT_TRUE(HasKey(s, 1));
+         EXPECT_EQ(Count(s, "ammo"), 10);
+         EXPECT_EQ(Count(s, "gems"), 2);
+         EXPECT_EQ(Count(s, "torches"), 3);
+         EXPECT_TRUE(s.at("ScrollOpen").get<bool>()) << "the note is read";
+         EXPECT_EQ(PlayerAt(s), (std::pair<long, long>{24, 12}));
+       }},
+      {"the blue door opened, east to the orchard",
+       [](const Json& s) {
+         EXPECT_EQ(BoardName(s), "Stone Orchard");
+         EXPECT_FALSE(HasKey(s, 1)) << "the door took the key";
+         EXPECT_EQ(PlayerAt(s), (std::pair<long, long>{1, 12}));
+       }},
+      {"down the passage", [](const Json& s) { EXPECT_EQ(BoardName(s), "The Dark Cellar"); }},
+      {"the green key",
+       [](const Json& s) {
+         EXPECT_TRUE(HasKey(s, 2));
+         EXPECT_TRUE(s.at("board").at("Dark").get<bool>());
+       }},
+      {"back up and through the green door",
+       [](const Json& s) {
+         EXPECT_EQ(BoardName(s), "The Sparring Yard");
+         EXPECT_FALSE(HasKey(s, 2));
+       }},
+      {"the fight",
+       [](const Json& s) {
+         EXPECT_EQ(CreaturesOf(s, kLion), 0) << "the lion is shot";
+         EXPECT_EQ(CreaturesOf(s, kObject), 0) << "the target, shot twice, is gone";
+         EXPECT_GT(Count(s, "health"), 0);
+       }},
+      {"east to the shop", [](const Json& s) { EXPECT_EQ(BoardName(s), "The Clockwork Shop"); }},
+      {"through the transporter and north",
+       [](const Json& s) { EXPECT_EQ(BoardName(s), "The Bell Hall"); }},
+      {"the bells rung",
+       [](const Json& s) {
+         EXPECT_TRUE(HasFlag(s, "rang"));
+         EXPECT_EQ(CreaturesOf(s, kObject), 4) << "the Bellkeeper became a fake wall";
+         EXPECT_NE(s.at("MusicString").get<std::string>(), "") << "the singers' tunes";
+       }},
+      {"up the hill", [](const Json& s) { EXPECT_EQ(BoardName(s), "Lantern Hill"); }},
+      {"the ending", ExpectTheEnding},
+  };
+  ASSERT_EQ(parts.size(), table.size());
+  for (std::size_t i = 0; i < table.size(); ++i) {
+    SCOPED_TRACE(table[i].what);
+    table[i].check(Played(dir, world, Joined(parts, 0, i + 1)));
+  }
+}
+
+TEST(DemoAdventure, AGameSavedMidwayPlaysOnToTheSameEnding) {
+  const fs::path dir = testing::ScratchDir();
+  const fs::path world = testing::BundledWorld("demo");
+  const auto parts = Milestones();
+  // Saved on entering the yard, before the fight.
+  const std::size_t saveAfter = 6;
+  const fs::path save = dir / "midway.sav";
+  const Json saved = Played(dir, world, Joined(parts, 0, saveAfter), {"--save", save.string()});
+  ASSERT_EQ(BoardName(saved), "The Sparring Yard");
+  const Json restored = Played(dir, save, Joined(parts, saveAfter, parts.size()), {"--restore"});
+  ExpectTheEnding(restored);
+  const Json whole = Played(dir, world, Joined(parts, 0, parts.size()));
+  EXPECT_EQ(restored.at("WorldFlags"), whole.at("WorldFlags"));
+  EXPECT_EQ(restored.at("gems"), whole.at("gems"));
+  EXPECT_EQ(restored.at("torches"), whole.at("torches"));
+}
+
+}  // namespace
+}  // namespace tessaly
