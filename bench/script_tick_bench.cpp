@@ -1,8 +1,9 @@
 // The cost of a crowded scripted board: the player and 254 objects, every one due on every
 // tick and each running ten counted lines a turn (a step, conditions on position, blocking,
 // contact and flags, give and take, a named send to the next object and a put), with the
-// redraw. The target is 200 microseconds a tick, 1% of the 20 ms tick at speed 1. The
-// board-wide commands scan every tile or every program, so each has a benchmark of its own.
+// redraw. The target is 100 microseconds a tick, half a percent of the 20 ms tick at speed 1.
+// The board-wide commands scan every tile or every program, so each has a benchmark of its
+// own, and the tick and a named send are measured against the number of objects as well.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
