@@ -24,7 +24,7 @@ namespace {
 constexpr int kObjects = kSlotCount - 1;
 
 std::string NameOf(int slot) {
-  char name[8];
+  char name[16];
   std::snprintf(name, sizeof name, "n%03d", slot);
   return name;
 }
