@@ -1,8 +1,9 @@
 // The cost of a crowded scripted board: the player and 254 objects, every one due on every
 // tick and each running ten counted lines a turn (a step, conditions on position, blocking,
 // contact and flags, give and take, a named send to the next object and a put), with the
-// redraw. The target is 200 microseconds a tick, 1% of the 20 ms tick at speed 1. The
-// board-wide commands scan every tile or every program, so each has a benchmark of its own.
+// redraw. The target is 100 microseconds a tick, half a percent of the 20 ms tick at speed 1.
+// The board-wide commands scan every tile or every program, so each has a benchmark of its
+// own, and the tick and a named send are measured against the number of objects as well.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -23,14 +24,14 @@ namespace {
 constexpr int kObjects = kSlotCount - 1;
 
 std::string NameOf(int slot) {
-  char name[8];
+  char name[16];
   std::snprintf(name, sizeof name, "n%03d", slot);
   return name;
 }
 
 // Ten counted lines and a step; the next object's send brings it back to ":ping" each tick.
-std::string CrowdProgram(int slot) {
-  const int next = slot == kSlotCount ? 2 : slot + 1;
+std::string CrowdProgram(int slot, int lastSlot) {
+  const int next = slot == lastSlot ? 2 : slot + 1;
   return "@" + NameOf(slot) +
          "\r:ping"
          "\r#if alligned give score 1"
@@ -50,21 +51,22 @@ std::string CrowdProgram(int slot) {
 }
 
 // Walls in the even columns; objects in the odd ones, two free tiles between each pair.
-void FillCrowdedBoard(Game& game) {
+void FillCrowdedBoard(Game& game, int objects = kObjects) {
+  const int lastSlot = objects + 1;
   Board& board = game.board(1);
   for (int x = 2; x <= kPlayWidth; x += 2)
     for (int y = 1; y <= kPlayHeight; ++y) PutTile(game, 1, x, y, kNormal, 0x0E);
   const Creature& player = game.creature(1, 1);
   PutTile(game, 1, player.Xloc, player.Yloc, kPlayer, 0x1F);
   int slot = 2;
-  for (int x = 1; x <= kPlayWidth && slot <= kSlotCount; x += 2) {
-    for (int y = 1; y <= kPlayHeight && slot <= kSlotCount; y += 3, ++slot) {
+  for (int x = 1; x <= kPlayWidth && slot <= lastSlot; x += 2) {
+    for (int y = 1; y <= kPlayHeight && slot <= lastSlot; y += 3, ++slot) {
       Creature& o = PutCreature(game, 1, slot, kObject, x, y);
-      o.Code = CrowdProgram(slot);
+      o.Code = CrowdProgram(slot, lastSlot);
       board.ColorGrid(x, y) = 0x0F;
     }
   }
-  board.CreatureCount = kSlotCount;
+  board.CreatureCount = static_cast<std::int16_t>(lastSlot);
   game.state.WorldFlags[0] = "open";
 }
 
@@ -100,6 +102,19 @@ void BM_CrowdedScriptTick(benchmark::State& state) {
   for (auto _ : state) GameTick(p.game);
 }
 BENCHMARK(BM_CrowdedScriptTick)->Unit(benchmark::kMicrosecond);
+
+// The same tick with fewer objects: its cost against the number of objects.
+void BM_CrowdedScriptTickByObjects(benchmark::State& state) {
+  PlayingGame p;
+  FillCrowdedBoard(p.game, static_cast<int>(state.range(0)));
+  for (auto _ : state) GameTick(p.game);
+}
+BENCHMARK(BM_CrowdedScriptTickByObjects)
+    ->Arg(10)
+    ->Arg(64)
+    ->Arg(128)
+    ->Arg(kObjects)
+    ->Unit(benchmark::kMicrosecond);
 
 // Every gem changes colour on each pass.
 void BM_ChangeWholeBoard(benchmark::State& state) {
@@ -142,6 +157,21 @@ void BM_SendLabel(benchmark::State& state, const char* text) {
 }
 BENCHMARK_CAPTURE(BM_SendLabel, ToAll, "#all:touch")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_SendLabel, ByName, "#n200:touch")->Unit(benchmark::kMicrosecond);
+
+// One named send to the board's last object, against the number of objects on the board.
+void BM_NamedSendByObjects(benchmark::State& state) {
+  PlayingGame p;
+  const int objects = static_cast<int>(state.range(0));
+  FillCrowdedBoard(p.game, objects);
+  const std::string text = "#" + NameOf(objects + 1) + ":touch";
+  for (auto _ : state) SendLabel(p.game, text, 1);
+}
+BENCHMARK(BM_NamedSendByObjects)
+    ->Arg(10)
+    ->Arg(64)
+    ->Arg(128)
+    ->Arg(kObjects)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace tessaly::testing

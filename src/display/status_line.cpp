@@ -2,6 +2,8 @@
 #include "display/status_line.h"
 
 #include <algorithm>
+#include <array>
+#include <span>
 #include <string>
 
 #include "format/catalogue.h"
@@ -13,17 +15,68 @@ namespace tessaly {
 
 namespace {
 
-constexpr int kStatusRow = 26;        // DrawText's 1-based row of the status line
 constexpr int kStatusCellRow = 25;    // the same row for DrawCell
 constexpr int kMessageBoardRow = 25;  // the board row that doubles as the message line
 constexpr std::uint8_t kDeathSound = 'm';
+
+constexpr std::uint8_t kStatusBackground = 1;
 
 // Pixel rows 450 to 467 are the first bytes of the bottom-up buffers.
 void FillStatusBackground(Screen& screen) {
   if (!screen.paintsPixels) return;
   constexpr std::size_t kStatusBytes = kCellHeight * kScreenWidth;
-  std::fill_n(screen.FrameAll.begin(), kStatusBytes, 1);
-  std::fill_n(screen.FrameBlinkOff.begin(), kStatusBytes, 1);
+  std::fill_n(screen.FrameAll.begin(), kStatusBytes, kStatusBackground);
+  std::fill_n(screen.FrameBlinkOff.begin(), kStatusBytes, kStatusBackground);
+}
+
+using StatusCells = std::array<CellPaint, kScreenColumns>;
+
+// A cell of the bare background, which paints exactly what the background fill does.
+CellPaint BackgroundCell(int column) {
+  return {static_cast<std::uint8_t>(column), ' ', 0, kStatusBackground, false};
+}
+
+// What painting the status line leaves in each of its cells, worked out before anything is
+// painted: the later of two paints of a cell is the one that shows.
+class StatusLayout {
+ public:
+  StatusLayout() {
+    for (int c = 0; c < kScreenColumns; ++c)
+      cells_[static_cast<std::size_t>(c)] = BackgroundCell(c);
+  }
+  void Cell(std::uint8_t character, int column, std::uint8_t foreground, std::uint8_t background) {
+    cells_[static_cast<std::size_t>(column)] = {static_cast<std::uint8_t>(column), character,
+                                                foreground, background, false};
+  }
+  // As DrawText paints the text on the status row, cut at the screen's edge.
+  void Text(std::string_view text, int column, std::uint8_t foreground, std::uint8_t background) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+      const int c = column + static_cast<int>(i);
+      if (c >= kScreenColumns) break;
+      if (c >= 0) Cell(static_cast<std::uint8_t>(text[i]), c, foreground, background);
+    }
+  }
+  const StatusCells& cells() const { return cells_; }
+
+ private:
+  StatusCells cells_;
+};
+
+// Paints the cells that differ from what the row shows: everything after something else
+// painted on the row, otherwise only what changed since the status line last painted it
+// (on a crowded board counters change many times a tick).
+void PaintStatusRow(Screen& screen, const StatusCells& cells) {
+  const bool whole = screen.statusRowTouched;
+  if (whole) FillStatusBackground(screen);
+  StatusCells changed;
+  std::size_t count = 0;
+  for (int c = 0; c < kScreenColumns; ++c) {
+    const auto at = static_cast<std::size_t>(c);
+    const CellPaint shown = whole ? BackgroundCell(c) : screen.statusCells[at];
+    if (!(cells[at] == shown)) changed[count++] = cells[at];
+  }
+  DrawRowCells(screen, kStatusCellRow, std::span<const CellPaint>(changed.data(), count));
+  screen.statusCells = cells;
 }
 
 // A blank and then the text (appending sidesteps a false alarm of GCC 12's -Wrestrict).
@@ -34,16 +87,15 @@ std::string Padded(std::string_view text, bool blankAfter) {
   return padded;
 }
 
-void DrawTitleStatus(Game& game) {
-  Screen& s = game.screen;
-  DrawText(s, " W ", 2, kStatusRow, 0, 7);
-  DrawText(s, "Game World:", 6, kStatusRow, 14, 1);
-  DrawText(s, game.header.WorldName.Meant(), 18, kStatusRow, 15, 1);
-  DrawText(s, " P ", 30, kStatusRow, 0, 7);
-  DrawText(s, "Play", 34, kStatusRow, 11, 1);
-  DrawText(s, " S ", 40, kStatusRow, 0, 7);
-  DrawText(s, "Speed: ", 44, kStatusRow, 11, 1);
-  DrawText(s, std::to_string(game.loop.Speed), 51, kStatusRow, 15, 1);
+void LayOutTitleStatus(const Game& game, StatusLayout& s) {
+  s.Text(" W ", 2, 0, 7);
+  s.Text("Game World:", 6, 14, 1);
+  s.Text(game.header.WorldName.Meant(), 18, 15, 1);
+  s.Text(" P ", 30, 0, 7);
+  s.Text("Play", 34, 11, 1);
+  s.Text(" S ", 40, 0, 7);
+  s.Text("Speed: ", 44, 11, 1);
+  s.Text(std::to_string(game.loop.Speed), 51, 15, 1);
 }
 
 // Health at or below zero ends the game the first time the status line sees it.
@@ -56,28 +108,25 @@ void DetectDeath(Game& game) {
   st.GameOver = true;
 }
 
-void DrawCounter(Screen& s, std::uint8_t icon, int iconColumn, std::uint8_t iconColour, int value,
-                 int valueColumn) {
-  DrawCell(s, icon, iconColumn, kStatusCellRow, iconColour, 1, false);
-  DrawText(s, Padded(std::to_string(value), false), valueColumn, kStatusRow, 14, 1);
+void LayOutCounter(StatusLayout& s, std::uint8_t icon, int iconColumn, std::uint8_t iconColour,
+                   int value, int valueColumn) {
+  s.Cell(icon, iconColumn, iconColour, 1);
+  s.Text(Padded(std::to_string(value), false), valueColumn, 14, 1);
 }
 
-void DrawPlayStatus(Game& game) {
-  Screen& s = game.screen;
+void LayOutPlayStatus(const Game& game, StatusLayout& s) {
   const GameState& st = game.state;
   if (!st.Running) {
-    DrawText(s, "P a u s e d . . .", 22, kStatusRow, 14, 1);
+    s.Text("P a u s e d . . .", 22, 14, 1);
     return;
   }
-  DrawCounter(s, 3, 3, 12, st.health, 5);
-  DrawCounter(s, 132, 11, 11, st.ammo, 13);
-  DrawCounter(s, 4, 19, 14, st.gems, 21);
-  DrawCounter(s, 157, 27, 6, st.torches, 29);
-  DrawCounter(s, 158, 35, 15, st.score, 37);
+  LayOutCounter(s, 3, 3, 12, st.health, 5);
+  LayOutCounter(s, 132, 11, 11, st.ammo, 13);
+  LayOutCounter(s, 4, 19, 14, st.gems, 21);
+  LayOutCounter(s, 157, 27, 6, st.torches, 29);
+  LayOutCounter(s, 158, 35, 15, st.score, 37);
   for (int k = 1; k <= 7; ++k)
-    if (st.Keys[k])
-      DrawCell(s, GlyphOf[kKey], 43 + k, kStatusCellRow, static_cast<std::uint8_t>(8 + k), 1,
-               false);
+    if (st.Keys[k]) s.Cell(GlyphOf[kKey], 43 + k, static_cast<std::uint8_t>(8 + k), 1);
 }
 
 // Invalidates the cache of the whole message row, whatever its tiles hold: the message
@@ -104,9 +153,10 @@ void DrawStatusLine(Game& game) {
   // Painting the same look again would change no pixel.
   const StatusLineShown now = ShownNow(game);
   if (!game.screen.statusRowTouched && game.statusShown == now) return;
-  FillStatusBackground(game.screen);
-  if (game.state.Mode == kModeTitle) DrawTitleStatus(game);
-  if (game.state.Mode == kModePlaying) DrawPlayStatus(game);
+  StatusLayout layout;
+  if (game.state.Mode == kModeTitle) LayOutTitleStatus(game, layout);
+  if (game.state.Mode == kModePlaying) LayOutPlayStatus(game, layout);
+  PaintStatusRow(game.screen, layout.cells());
   game.screen.statusRowTouched = false;
   game.statusShown = now;
 }

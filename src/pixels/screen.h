@@ -19,6 +19,16 @@ inline constexpr int kGlyphBitsHeight = 289;
 inline constexpr int kGlyphSheetWidth = 160;
 inline constexpr int kGlyphSheetHeight = 288;
 
+// One cell for DrawRowCells: the arguments of DrawCell but the row.
+struct CellPaint {
+  std::uint8_t column = 0;  // 0-based
+  std::uint8_t character = 0;
+  std::uint8_t foreground = 0;
+  std::uint8_t background = 0;
+  bool blink = false;
+  bool operator==(const CellPaint&) const = default;
+};
+
 struct Screen {
   Frame FrameAll{};
   Frame FrameBlinkOff{};
@@ -35,6 +45,9 @@ struct Screen {
   // Something was painted on the status row (screen row 25) since the status line last
   // painted it, so the status line cannot skip painting an unchanged look.
   bool statusRowTouched = true;
+  // The cells the status line last left on the status row, so that a new look repaints
+  // only the cells it changes.
+  std::array<CellPaint, kScreenColumns> statusCells{};
   // False for a game whose pictures nobody looks at (a fuzz run): nothing is painted into
   // the buffers, while the caches of what each tile shows advance as before, so the game
   // plays exactly the same.
@@ -52,14 +65,6 @@ void PutPixelAll(Screen& screen, int x, int y, std::uint8_t colour);
 void PutPixelBlinkOff(Screen& screen, int x, int y, std::uint8_t colour);
 void DrawCell(Screen& screen, std::uint8_t character, int column, int row, std::uint8_t foreground,
               std::uint8_t background, bool blink);
-// One cell for DrawRowCells: the arguments of DrawCell but the row.
-struct CellPaint {
-  std::uint8_t column = 0;  // 0-based
-  std::uint8_t character = 0;
-  std::uint8_t foreground = 0;
-  std::uint8_t background = 0;
-  bool blink = false;
-};
 // Paints cells of one screen row (0-based) as DrawCell paints each, in the given order. A
 // run of neighbouring cells from left to right is painted with fewer, wider stores.
 void DrawRowCells(Screen& screen, int row, std::span<const CellPaint> cells);

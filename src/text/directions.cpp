@@ -96,6 +96,8 @@ int Finish(Game& game, const Expression& e) {
 int ParseDirection(Game& game, int slot, std::string_view text) {
   assert(IsSlotNumber(slot));
   const Creature& self = game.creature(game.state.CurrentBoard, slot);
+  // Every lion and tiger asks for "seek" on each move: it is answered without reading words.
+  if (text == "seek") return Seek(game, self, kIdle);
   text = TrimBlanks(text);
   // The expression may run straight into the next movement token or command.
   text = text.substr(0, text.find_first_of("$?/#"));

@@ -1,6 +1,7 @@
 // The status line on the title and in play, and death detection.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "display/status_line.h"
@@ -81,6 +82,48 @@ TEST_F(StatusLineTest, IsPaintedAgainWhenWhatItShowsOrItsRowChanged) {
   game.state.Running = false;
   DrawStatusLine(game);
   EXPECT_TRUE(ShowsText(22, "P a u s e d", 14, 1));
+}
+
+// The status row is the first pixel rows of the bottom-up buffers.
+bool SameStatusRow(const Frame& a, const Frame& b) {
+  constexpr std::size_t kBytes = kCellHeight * kScreenWidth;
+  return std::equal(a.begin(), a.begin() + kBytes, b.begin());
+}
+
+// Only the cells a new look changes are painted again; after any run of looks the row must
+// show what painting the last look afresh shows: shorter numbers leave no digits behind,
+// long ones run under the next icon, keys and the pause come and go.
+TEST_F(StatusLineTest, RepaintingOnlyWhatChangedShowsWhatAFreshPaintShows) {
+  Game& game = *t.game;
+  t.Play();
+  const struct {
+    const char* what;
+    void (*change)(GameState&);
+  } looks[] = {
+      {"large counters", [](GameState& st) { st.health = st.ammo = st.gems = st.score = 32767; }},
+      {"negative counters", [](GameState& st) { st.ammo = st.torches = st.score = -32768; }},
+      {"short counters", [](GameState& st) { st.health = st.ammo = st.torches = st.score = 5; }},
+      {"one digit fewer", [](GameState& st) { st.gems = 999; }},
+      {"keys", [](GameState& st) { st.Keys[1] = st.Keys[4] = st.Keys[7] = true; }},
+      {"a key lost", [](GameState& st) { st.Keys[4] = false; }},
+      {"paused", [](GameState& st) { st.Running = false; }},
+      {"running again", [](GameState& st) { st.Running = true; }},
+      {"the title", [](GameState& st) { st.Mode = kModeTitle; }},
+      {"play again", [](GameState& st) { st.Mode = kModePlaying; }},
+  };
+  DrawStatusLine(game);
+  auto fresh = std::make_unique<testing::TestGame>();
+  for (const auto& look : looks) {
+    look.change(game.state);
+    DrawStatusLine(game);
+    fresh->game->state = game.state;
+    fresh->game->header = game.header;
+    fresh->game->screen.statusRowTouched = true;
+    DrawStatusLine(*fresh->game);
+    EXPECT_TRUE(SameStatusRow(game.screen.FrameAll, fresh->game->screen.FrameAll)) << look.what;
+    EXPECT_TRUE(SameStatusRow(game.screen.FrameBlinkOff, fresh->game->screen.FrameBlinkOff))
+        << look.what;
+  }
 }
 
 TEST_F(StatusLineTest, TitleShowsTheNameCutToItsLengthByteAndLaterItemsOverwriteIt) {
