@@ -3,13 +3,10 @@
 // other than the expected one fails the run.
 #include <gtest/gtest.h>
 
-#include <fstream>
-
-#include "format/catalogue.h"
+#include "gem_world.h"
 #include "headless/replay_file.h"
 #include "support/run_program.h"
 #include "support/test_paths.h"
-#include "support/world_fixture.h"
 
 namespace tessaly {
 namespace {
@@ -21,25 +18,8 @@ testing::ProgramRun RunTool(const fs::path& dir, const std::vector<std::string>&
   return testing::RunProgram("tessaly-run", args, dir);
 }
 
-// A title board and a start board with a gem, ammo and a wall, written with `name`.
-fs::path WriteWorld(const fs::path& dir, const std::string& name = "GEMS") {
-  testing::FixtureWorld world;
-  world.header.StartBoard = 1;
-  world.header.WorldName = name;
-  world.AddBoard("Title");
-  testing::FixtureBoard& play = world.AddBoard("Gem row");
-  play.SetTile(31, 12, kGem, 0x0A);
-  play.SetTile(32, 12, kAmmo, 0x03);
-  play.SetTile(30, 13, kSolid, 0x0E);
-  const fs::path path = dir / "gems.qor";
-  world.WriteTo(path);
-  return path;
-}
-
-fs::path WriteText(const fs::path& path, const std::string& text) {
-  std::ofstream(path, std::ios::binary) << text;
-  return path;
-}
+using testing::WriteGemWorld;
+using testing::WriteText;
 
 std::vector<std::string> Outputs(const fs::path& dir, const std::string& tag) {
   return {"--state",      (dir / (tag + ".json")).string(),
@@ -54,7 +34,7 @@ std::vector<std::string> Joined(std::vector<std::string> a, const std::vector<st
 
 // Records a run of a key script and then seeded random keys; returns the recording.
 fs::path RecordRun(const fs::path& dir) {
-  const auto world = WriteWorld(dir);
+  const auto world = WriteGemWorld(dir);
   const auto keys = WriteText(dir / "walk.keys", "1 p\n3 right\n2 shift+up\n4 -\n");
   const auto recording = dir / "run.replay";
   const auto run =
@@ -94,7 +74,7 @@ TEST(Replay, ARecordedRunPlaysBackToTheSameStateScreenAndSave) {
 TEST(Replay, AWorldWhoseBytesChangedIsRefusedUnlessForced) {
   const auto dir = testing::ScratchDir();
   const auto recording = RecordRun(dir);
-  const auto world = WriteWorld(dir, "GEMZ");
+  const auto world = WriteGemWorld(dir, "GEMZ");
   const auto refused = RunTool(dir, {"--replay", recording.string(), "--state", "-"});
   EXPECT_EQ(refused.status, 1);
   EXPECT_TRUE(refused.out.empty());
