@@ -6,6 +6,7 @@
 
 #include "audio/offline_render.h"
 #include "format/catalogue.h"
+#include "gem_world.h"
 #include "support/json_reader.h"
 #include "support/play_world.h"
 #include "support/run_program.h"
@@ -25,25 +26,8 @@ RunResult RunTool(const fs::path& dir, const std::vector<std::string>& args) {
   return testing::RunProgram("tessaly-run", args, dir);
 }
 
-// A title board and a start board where the player stands west of a gem and then ammo.
-fs::path WriteGemWorld(const fs::path& dir) {
-  testing::FixtureWorld world;
-  world.header.StartBoard = 1;
-  world.header.WorldName = "GEMS";
-  world.AddBoard("Title");
-  testing::FixtureBoard& play = world.AddBoard("Gem row");
-  play.SetTile(31, 12, kGem, 0x0A);
-  play.SetTile(32, 12, kAmmo, 0x03);
-  play.SetTile(30, 13, kSolid, 0x0E);
-  const fs::path path = dir / "gems.qor";
-  world.WriteTo(path);
-  return path;
-}
-
-fs::path WriteText(const fs::path& path, const std::string& text) {
-  std::ofstream(path, std::ios::binary) << text;
-  return path;
-}
+using testing::WriteGemWorld;
+using testing::WriteText;
 
 Json ParseState(const std::string& text) {
   auto json = testing::ParseJson(text);

@@ -1,5 +1,7 @@
 #include "arguments.h"
 
+#include <iostream>
+
 #include "command_line/command_line.h"
 
 namespace tessaly::run {
@@ -9,11 +11,11 @@ namespace {
 constexpr const char* kUsage =
     "usage: tessaly-run WORLD [--restore] [--keys FILE] [--ticks N] [--random-keys] [--seed N]\n"
     "                   [--no-sound] [--state FILE] [--screenshot FILE] [--save FILE]\n"
-    "                   [--wav FILE] [--report-memory]\n";
+    "                   [--wav FILE] [--report-memory] [--record FILE]\n"
+    "       tessaly-run --replay FILE [WORLD] [--force] [--check-state FILE] [outputs]\n";
 
 void AddOptions(CLI::App& app, Arguments& a) {
-  tools::AddFile(app, "WORLD", a.world, "the world file, or with --restore the saved game")
-      ->required();
+  tools::AddFile(app, "WORLD", a.world, "the world file, or with --restore the saved game");
   app.add_flag("--restore", a.restore, "start the saved game at once, as Restore Game does");
   tools::AddFile(app, "--keys", a.keysFile,
                  "the key script, one step a line; - for standard input");
@@ -30,6 +32,12 @@ void AddOptions(CLI::App& app, Arguments& a) {
   tools::AddFile(app, "--save", a.saveFile, "write the game as a saved game");
   tools::AddFile(app, "--wav", a.wavFile, "write the run's sounds as a WAV file");
   app.add_flag("--report-memory", a.reportMemory, "print the peak resident memory at the end");
+  tools::AddFile(app, "--record", a.recordFile, "write a recording of the run");
+  tools::AddFile(app, "--replay", a.replayFile,
+                 "play a recording; WORLD, when given, stands in for the recorded path");
+  app.add_flag("--force", a.force, "play a recording even when its world's bytes changed");
+  tools::AddFile(app, "--check-state", a.checkStateFile,
+                 "exit 1 with the first difference when the end state is not this one");
 }
 
 }  // namespace
@@ -39,6 +47,15 @@ std::optional<int> ReadArguments(int argc, char** argv, Arguments& arguments) {
                           kUsage);
   AddOptions(line.app(), arguments);
   if (const auto status = line.Parse(argc, argv)) return status;
+  if (arguments.world.empty() && arguments.replayFile.empty()) {
+    std::cerr << "tessaly-run: WORLD is required (or --replay FILE)\n" << kUsage;
+    return tools::kBadArguments;
+  }
+  if (!arguments.replayFile.empty() && (!arguments.keysFile.empty() || arguments.ticks != 0 ||
+                                        arguments.randomKeys || arguments.restore)) {
+    std::cerr << "tessaly-run: --replay takes its keys, ticks and world from the recording\n";
+    return tools::kBadArguments;
+  }
   arguments.screenshotFormat =
       PictureFormatOf(arguments.screenshotFile).value_or(PictureFormat::Bmp);
   return std::nullopt;

@@ -23,7 +23,11 @@ struct Arguments {
   std::string screenshotFile;
   PictureFormat screenshotFormat = PictureFormat::Bmp;
   std::string saveFile;
-  std::string wavFile;  // the sounds of the run, rendered
+  std::string wavFile;         // the sounds of the run, rendered
+  std::string recordFile;      // write the run's recording here
+  std::string replayFile;      // play this recording instead of a key script
+  bool force = false;          // play a recording whose world's bytes changed
+  std::string checkStateFile;  // the state the run must end in
 };
 
 // Reads the command line into `arguments`. nullopt when the run is to go on, else the exit

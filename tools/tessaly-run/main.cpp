@@ -10,11 +10,13 @@
 #include "arguments.h"
 #include "command_line/command_line.h"
 #include "headless/key_script.h"
+#include "replay.h"
 #include "session.h"
 
 namespace {
 
 constexpr int kNotLoaded = 1;
+constexpr int kDiffers = 1;
 
 bool ReadKeyFile(const std::string& name, std::string& text) {
   if (name == "-") {
@@ -34,6 +36,7 @@ int main(int argc, char** argv) {
   run::Arguments arguments;
   if (const auto status = run::ReadArguments(argc, argv, arguments)) return *status;
   KeyScript script;
+  if (!arguments.replayFile.empty() && !run::ReadReplay(arguments, script)) return kNotLoaded;
   if (!arguments.keysFile.empty()) {
     std::string text;
     if (!ReadKeyFile(arguments.keysFile, text)) {
@@ -50,7 +53,12 @@ int main(int argc, char** argv) {
   run::Session session(arguments);
   if (!session.Load()) return kNotLoaded;
   session.Play(script);
-  const bool written = session.WriteOutputs();
+  bool written = session.WriteOutputs();
+  if (!arguments.recordFile.empty())
+    written = run::WriteRecording(arguments.recordFile, session.recording()) && written;
+  if (!arguments.checkStateFile.empty() &&
+      !run::StateMatches(arguments.checkStateFile, session.StateText()))
+    return kDiffers;
   if (arguments.reportMemory) {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <fstream>
 #include <iostream>
+#include <iterator>
 #include <random>
 
 #include "audio/data_folder.h"
@@ -32,6 +33,12 @@ Session::Session(const Arguments& arguments) : arguments_(arguments) {
 bool Session::Load() {
   StartUp(*game_);
   platform_.dialogAnswers.push_back(arguments_.world);
+  recording_.world = arguments_.world;
+  recording_.restored = arguments_.restore;
+  recording_.seed = arguments_.seed;
+  std::ifstream file(arguments_.world, std::ios::binary);
+  recording_.worldHash = HashOfBytes(
+      std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()));
   return arguments_.restore ? RestoreGameCommand(*game_) : LoadWorldCommand(*game_);
 }
 
@@ -44,6 +51,7 @@ void Session::Play(const KeyScript& script) {
         break;
       case KeyStep::Kind::Answer:
         platform_.dialogAnswers.push_back(step.text);
+        recording_.AddText(KeyStep::Kind::Answer, step.text);
         break;
       case KeyStep::Kind::Cheat:
         TypeCheat(step);
@@ -92,7 +100,9 @@ void Session::Hold(const KeyStep& step) {
     if (std::find(step.keys.begin(), step.keys.end(), code) == step.keys.end()) KeyUp(*game_, code);
   for (int code : step.keys) KeyDown(*game_, code);
   held_ = step.keys;
+  const long start = game_->loop.ticks;
   RunTicks(step.count);
+  recording_.AddHold(held_, game_->loop.ticks - start);
 }
 
 // Two passes to a tick, as in the window, with no sleeping.
@@ -111,6 +121,7 @@ void Session::TypeCheat(const KeyStep& step) {
     return;
   }
   EnterCheat(*game_, step.text);
+  recording_.AddText(KeyStep::Kind::Cheat, step.text);
   ++consolesClosed_;
   game_->state.GameActive = true;
 }
@@ -142,9 +153,12 @@ bool Session::WriteScreenshot() {
   return false;
 }
 
+std::string Session::StateText() {
+  return StateJson(*game_, RunRecord{&platform_.messageBoxes, &platform_.positionsPlayed});
+}
+
 bool Session::WriteState() {
-  const std::string json =
-      StateJson(*game_, RunRecord{&platform_.messageBoxes, &platform_.positionsPlayed});
+  const std::string json = StateText();
   if (arguments_.stateFile == "-") {
     std::cout << json << std::flush;
     return static_cast<bool>(std::cout);

@@ -7,6 +7,7 @@
 #include "arguments.h"
 #include "headless/headless.h"
 #include "headless/key_script.h"
+#include "headless/replay_file.h"
 #include "sound_timeline.h"
 #include "state/game.h"
 
@@ -20,6 +21,10 @@ class Session {
   void Play(const KeyScript& script);
   // Writes the requested outputs; false when one of them could not be written.
   bool WriteOutputs();
+  // What the run did, as a recording that plays it again.
+  const Recording& recording() const { return recording_; }
+  // The end state as --state writes it.
+  std::string StateText();
 
  private:
   void Hold(const KeyStep& step);
@@ -37,6 +42,7 @@ class Session {
   std::unique_ptr<Game> game_;
   std::vector<int> held_;
   int consolesClosed_ = 0;
+  Recording recording_;
 };
 
 }  // namespace tessaly::run

@@ -1,0 +1,167 @@
+#include "headless/replay_file.h"
+
+#include <charconv>
+#include <cstdio>
+
+#include "state/keyboard.h"
+
+namespace tessaly {
+
+namespace {
+
+constexpr std::string_view kMagic = "tessaly-replay";
+
+std::string KeyName(int code) {
+  if (code >= 'A' && code <= 'Z') return std::string(1, static_cast<char>(code - 'A' + 'a'));
+  static constexpr std::pair<int, const char*> kNames[] = {
+      {kKeyLeft, "left"},   {kKeyRight, "right"},   {kKeyUp, "up"},           {kKeyDown, "down"},
+      {kKeyEnter, "enter"}, {kKeyEscape, "escape"}, {kKeyLeftShift, "shift"}, {kKeyNumpad0, "kp0"}};
+  for (const auto& [known, name] : kNames)
+    if (known == code) return name;
+  return {};
+}
+
+std::string KeysText(const std::vector<int>& keys) {
+  std::string text;
+  for (int code : keys) {
+    const std::string name = KeyName(code);
+    if (name.empty()) continue;  // a key no tick reads is not worth keeping
+    if (!text.empty()) text += '+';
+    text += name;
+  }
+  return text.empty() ? "-" : text;
+}
+
+template <typename Number>
+bool ReadNumber(std::string_view text, Number& number, int base = 10) {
+  const auto [end, problem] = std::from_chars(text.data(), text.data() + text.size(), number, base);
+  return problem == std::errc() && end == text.data() + text.size() && !text.empty();
+}
+
+// Splits the next line off `text`, without its carriage return.
+std::string_view NextLine(std::string_view& text) {
+  const auto end = text.find('\n');
+  std::string_view line = text.substr(0, end);
+  text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
+  if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+  return line;
+}
+
+// Reads "WORD VALUE" into `value`; false when the line does not start with `word`.
+bool ReadField(std::string_view line, std::string_view word, std::string_view& value) {
+  if (line.size() <= word.size() || line.substr(0, word.size()) != word || line[word.size()] != ' ')
+    return false;
+  value = line.substr(word.size() + 1);
+  return true;
+}
+
+std::optional<std::string> ReadHeader(std::string_view& text, Recording& recording) {
+  std::string_view value;
+  if (!ReadField(NextLine(text), kMagic, value)) return "line 1: not a recording";
+  int version = 0;
+  if (!ReadNumber(value, version) || version != kReplayVersion)
+    return "line 1: version " + std::string(value) + " is not known (this program reads " +
+           std::to_string(kReplayVersion) + ")";
+  if (!ReadField(NextLine(text), "world", value) || value.size() < 18 || value[16] != ' ' ||
+      !ReadNumber(value.substr(0, 16), recording.worldHash, 16))
+    return "line 2: expected \"world HASH PATH\"";
+  recording.world = std::string(value.substr(17));
+  if (!ReadField(NextLine(text), "restored", value) || (value != "yes" && value != "no"))
+    return "line 3: expected \"restored yes\" or \"restored no\"";
+  recording.restored = value == "yes";
+  if (!ReadField(NextLine(text), "seed", value) || !ReadNumber(value, recording.seed))
+    return "line 4: expected \"seed N\"";
+  return std::nullopt;
+}
+
+constexpr int kHeaderLines = 4;
+
+// The body ends with "end TICKS", so that a recording cut short is told from a whole one.
+// Splits that line off `body` and reads its count into `ticks`.
+std::optional<std::string> SplitEnd(std::string_view& body, long& ticks) {
+  while (!body.empty() && (body.back() == '\n' || body.back() == '\r')) body.remove_suffix(1);
+  const auto start = body.rfind('\n') + 1;  // npos + 1 is 0
+  std::string_view value;
+  if (!ReadField(body.substr(start), "end", value) || !ReadNumber(value, ticks))
+    return std::string("the recording is cut short (it has no \"end\" line)");
+  body = body.substr(0, start);
+  return std::nullopt;
+}
+
+}  // namespace
+
+void Recording::AddHold(const std::vector<int>& keys, long ticks) {
+  if (ticks <= 0) return;
+  const std::string text = KeysText(keys);
+  if (!steps.empty() && steps.back().kind == KeyStep::Kind::Hold &&
+      KeysText(steps.back().keys) == text) {
+    steps.back().count += ticks;
+    return;
+  }
+  KeyStep step{KeyStep::Kind::Hold, ticks, {}, {}, 0};
+  for (int code : keys)
+    if (!KeyName(code).empty()) step.keys.push_back(code);
+  steps.push_back(std::move(step));
+}
+
+void Recording::AddText(KeyStep::Kind kind, const std::string& text) {
+  steps.push_back(KeyStep{kind, 0, {}, text, 0});
+}
+
+long Recording::Ticks() const {
+  long ticks = 0;
+  for (const KeyStep& step : steps)
+    if (step.kind == KeyStep::Kind::Hold) ticks += step.count;
+  return ticks;
+}
+
+std::uint64_t HashOfBytes(std::string_view bytes) {
+  std::uint64_t hash = 0xcbf29ce484222325u;
+  for (unsigned char byte : bytes) {
+    hash ^= byte;
+    hash *= 0x100000001b3u;
+  }
+  return hash;
+}
+
+std::string RecordingText(const Recording& recording) {
+  char hash[17];
+  std::snprintf(hash, sizeof hash, "%016llx", static_cast<unsigned long long>(recording.worldHash));
+  std::string text = std::string(kMagic) + ' ' + std::to_string(kReplayVersion) + '\n';
+  text += "world " + std::string(hash) + ' ' + recording.world + '\n';
+  text += std::string("restored ") + (recording.restored ? "yes" : "no") + '\n';
+  text += "seed " + std::to_string(recording.seed) + '\n';
+  for (const KeyStep& step : recording.steps) {
+    switch (step.kind) {
+      case KeyStep::Kind::Hold:
+        text += std::to_string(step.count) + ' ' + KeysText(step.keys) + '\n';
+        break;
+      case KeyStep::Kind::Answer:
+        text += "answer " + step.text + '\n';
+        break;
+      case KeyStep::Kind::Cheat:
+        text += "cheat " + step.text + '\n';
+        break;
+    }
+  }
+  text += "end " + std::to_string(recording.Ticks()) + '\n';
+  return text;
+}
+
+RecordingRead ReadRecording(std::string_view text) {
+  Recording recording;
+  if (auto problem = ReadHeader(text, recording)) return {std::nullopt, std::move(*problem)};
+  long ticks = 0;
+  if (auto problem = SplitEnd(text, ticks)) return {std::nullopt, std::move(*problem)};
+  KeyScript script = ParseKeyScript(text);
+  if (script.error)
+    return {std::nullopt, "line " + std::to_string(script.error->line + kHeaderLines) + ": " +
+                              script.error->reason};
+  recording.steps = std::move(script.steps);
+  if (recording.Ticks() != ticks)
+    return {std::nullopt, "the recording holds " + std::to_string(recording.Ticks()) +
+                              " ticks, its end line says " + std::to_string(ticks)};
+  return {std::move(recording), {}};
+}
+
+}  // namespace tessaly

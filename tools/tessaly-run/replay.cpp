@@ -1,0 +1,84 @@
+#include "replay.h"
+
+#include <algorithm>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <optional>
+
+namespace tessaly::run {
+
+namespace {
+
+std::optional<std::string> ReadBytes(const std::string& name) {
+  std::ifstream file(name, std::ios::binary);
+  if (!file) return std::nullopt;
+  return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
+std::string_view LineAt(std::string_view text, std::size_t at) {
+  const auto start = text.rfind('\n', at == 0 ? 0 : at - 1);
+  const auto from = start == std::string_view::npos || at == 0 ? 0 : start + 1;
+  return text.substr(from, text.find('\n', at) - from);
+}
+
+}  // namespace
+
+bool ReadReplay(Arguments& arguments, KeyScript& script) {
+  const auto text = ReadBytes(arguments.replayFile);
+  if (!text) {
+    std::cerr << "tessaly-run: cannot read the recording " << arguments.replayFile << '\n';
+    return false;
+  }
+  RecordingRead read = ReadRecording(*text);
+  if (!read.recording) {
+    std::cerr << "tessaly-run: " << arguments.replayFile
+              << " is not a playable recording: " << read.error << '\n';
+    return false;
+  }
+  const Recording& recording = *read.recording;
+  if (arguments.world.empty()) arguments.world = recording.world;
+  const auto world = ReadBytes(arguments.world);
+  if (!world) {
+    std::cerr << "tessaly-run: cannot read the recorded world " << arguments.world << '\n';
+    return false;
+  }
+  if (HashOfBytes(*world) != recording.worldHash) {
+    std::cerr << "tessaly-run: the world " << arguments.world
+              << " has changed since it was recorded"
+              << (arguments.force ? "; playing it anyway\n" : " (--force plays it anyway)\n");
+    if (!arguments.force) return false;
+  }
+  arguments.restore = recording.restored;
+  arguments.seed = recording.seed;
+  script.steps = recording.steps;
+  return true;
+}
+
+bool WriteRecording(const std::string& file, const Recording& recording) {
+  std::ofstream out(file, std::ios::binary);
+  out << RecordingText(recording);
+  out.close();
+  if (out) return true;
+  std::cerr << "tessaly-run: could not write the recording " << file << '\n';
+  return false;
+}
+
+bool StateMatches(const std::string& file, const std::string& state) {
+  const auto expected = ReadBytes(file);
+  if (!expected) {
+    std::cerr << "tessaly-run: cannot read the expected state " << file << '\n';
+    return false;
+  }
+  if (*expected == state) return true;
+  std::size_t at = 0;
+  while (at < expected->size() && at < state.size() && (*expected)[at] == state[at]) ++at;
+  const std::string_view before(*expected), after(state);
+  const auto line = 1 + std::count(before.begin(), before.begin() + at, '\n');
+  std::cerr << "tessaly-run: the end state differs from " << file << " at line " << line
+            << "\n  expected: " << LineAt(before, at) << "\n  found:    " << LineAt(after, at)
+            << '\n';
+  return false;
+}
+
+}  // namespace tessaly::run
