@@ -19,6 +19,7 @@
 #include "shell/config_file.h"
 #include "shell/debug_window.h"
 #include "shell/desktop_open.h"
+#include "shell/desktop_settings.h"
 #include "shell/key_table.h"
 #include "shell/qt_dialogs.h"
 #include "shell/screen_view.h"
@@ -100,11 +101,8 @@ void MainWindow::BuildOptionsMenu() {
   QMenu* options = menuBar()->addMenu("Options");
   options->setObjectName("mnuOptions");
   QAction* sound = AddCommand(options, "mnuOptionsSound", "Sound", [&g] { ToggleSound(g); });
-  QAction* autopause =
-      AddCommand(options, "mnuOptionsAutopause", "Pause when window is inactive", [this, &g] {
-        g.options.pauseWhenInactive = !g.options.pauseWhenInactive;
-        SetChecked(MenuItem::PauseWhenInactive, g.options.pauseWhenInactive);
-      });
+  QAction* autopause = AddCommand(options, "mnuOptionsAutopause", "Pause when window is inactive",
+                                  [this] { TogglePauseWhenInactive(); });
   options->addSeparator();
   QAction* priority = AddCommand(options, "mnuOptionsPriority", "Increase App Priority",
                                  [this] { TogglePriority(); });
@@ -113,9 +111,6 @@ void MainWindow::BuildOptionsMenu() {
   for (QAction* check : {sound, autopause, priority})
     connect(check, &QAction::triggered, check, [check] { check->setChecked(!check->isChecked()); });
   sound->setChecked(g.options.Sound);
-  // Not built yet: the item stays greyed, and its tip says why.
-  autopause->setEnabled(false);
-  autopause->setToolTip("Not available in this version yet");
   options->setToolTipsVisible(true);
   items_[MenuItem::Sound] = sound;
   items_[MenuItem::PauseWhenInactive] = autopause;
@@ -144,6 +139,9 @@ void MainWindow::StartUpSequence() {
     WriteConfig(g, config);
   else
     ReadConfig(g, config);
+  g.options.pauseWhenInactive =
+      ReadDesktopSettings(DesktopSettingsPath(folders_)).pauseWhenInactive;
+  SetChecked(MenuItem::PauseWhenInactive, g.options.pauseWhenInactive);
   StartUp(g);
   g.random.Seed(static_cast<std::uint64_t>(QDateTime::currentMSecsSinceEpoch()));
   if (g.options.RaisePriority) ApplyThreadPriority(true);
@@ -197,6 +195,7 @@ void MainWindow::ToggleFullScreen() {
 void MainWindow::changeEvent(QEvent* event) {
   if (event->type() == QEvent::ActivationChange) {
     SetForeground(*game_, isActiveWindow());
+    FollowActivation();
   }
   QMainWindow::changeEvent(event);
 }
@@ -223,6 +222,18 @@ void MainWindow::TogglePriority() {
   options.RaisePriority = !options.RaisePriority;
   SetChecked(MenuItem::RaisePriority, options.RaisePriority);
   ApplyThreadPriority(options.RaisePriority);
+}
+
+void MainWindow::TogglePauseWhenInactive() {
+  Options& options = game_->options;
+  options.pauseWhenInactive = !options.pauseWhenInactive;
+  SetChecked(MenuItem::PauseWhenInactive, options.pauseWhenInactive);
+  WriteDesktopSettings({options.pauseWhenInactive}, DesktopSettingsPath(folders_));
+  FollowActivation();
+}
+
+void MainWindow::FollowActivation() {
+  driver_.SetHeld(game_->options.pauseWhenInactive && !isActiveWindow());
 }
 
 // Quit and Q or Escape outside play: no configuration is written. Qt's quit() would send

@@ -69,6 +69,9 @@ class MainWindow : public QMainWindow, public MenuBar {
   void ShowAboutWindow();
   void ShowCheatConsole();
   void TogglePriority();
+  void TogglePauseWhenInactive();
+  // With the option on, the game stands still while the window is not in front.
+  void FollowActivation();
   void QuitNow();
 
   Folders& folders_;

@@ -36,7 +36,7 @@ TEST(MainWindowMenus, StartWithTheirCaptionsOrderAndStates) {
             (QStringList{"Sound", "Pause when window is inactive", "-", "Increase App Priority"}));
 
   EXPECT_TRUE(w.action("mnuOptionsSound")->isChecked());
-  EXPECT_FALSE(w.action("mnuOptionsAutopause")->isEnabled());
+  EXPECT_TRUE(w.action("mnuOptionsAutopause")->isEnabled());
   EXPECT_FALSE(w.action("mnuOptionsAutopause")->isChecked());
   EXPECT_FALSE(w.action("mnuOptionsPriority")->isChecked());
   EXPECT_FALSE(w.action("mnuDebug")->isVisible());
@@ -124,16 +124,13 @@ TEST(MainWindowMenus, ScreenshotWritesTheBitmapToTheUserFolder) {
   EXPECT_EQ(std::filesystem::file_size(f.folder / "temp.bmp"), 281878u);
 }
 
-TEST(MainWindowMenus, ItemsNotBuiltYetSaySo) {
+TEST(MainWindowMenus, TheEditorNotBuiltYetSaysSo) {
   ShellFixture f;
   f.window->action("mnuEditor")->trigger();
   f.Passes(1);
   ASSERT_EQ(f.platform.messageBoxes.size(), 1u);
   EXPECT_EQ(f.platform.messageBoxes[0].title, "Editor");
   EXPECT_NE(f.platform.messageBoxes[0].text.find("not part of this version"), std::string::npos);
-  QAction* autopause = f.window->action("mnuOptionsAutopause");
-  EXPECT_FALSE(autopause->isEnabled());
-  EXPECT_EQ(autopause->toolTip(), "Not available in this version yet");
 }
 
 TEST(MainWindowMenus, DebugShowsTheDebugWindow) {
