@@ -29,6 +29,7 @@ void LoopDriver::RunOnePass() {
     if (onQuit) onQuit();
     return;
   }
+  if (afterPass) afterPass();
   Schedule();
 }
 

@@ -40,6 +40,8 @@ class LoopDriver : public QObject, public EventPump {
   std::function<void()> onShowCheatConsole;
   // The game asked to end (Q or Escape outside play).
   std::function<void()> onQuit;
+  // Runs after every pass, once the game's state has settled.
+  std::function<void()> afterPass;
 
  private:
   void Schedule();

@@ -6,9 +6,12 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
+#include <QKeySequence>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QTimer>
+#include <cassert>
+#include <utility>
 
 #include "pixels/screen.h"
 #include "play/file_commands.h"
@@ -67,6 +70,7 @@ void MainWindow::BuildMenus() {
   BuildFileMenu();
   BuildOptionsMenu();
   BuildMenuBarCommands();
+  AddShortcuts();
   // After Escape closes a menu the bar keeps the keyboard, and the arrows and Enter would
   // open and choose its items (Quit among them) instead of playing. The bar takes the
   // keyboard only after the menu has gone, so it is handed back from the event loop.
@@ -115,6 +119,39 @@ void MainWindow::BuildOptionsMenu() {
   items_[MenuItem::Sound] = sound;
   items_[MenuItem::PauseWhenInactive] = autopause;
   items_[MenuItem::RaisePriority] = priority;
+  BuildWindowItems(options);
+}
+
+void MainWindow::BuildWindowItems(QMenu* options) {
+  options->addSeparator();
+  // The window's own command: it runs at once, as the key does.
+  QAction* full = AddCommand(options, "mnuOptionsFullScreen", "Full Screen", nullptr);
+  full->setCheckable(true);
+  connect(full, &QAction::triggered, this, [this, full] {
+    full->setChecked(!full->isChecked());
+    ToggleFullScreen();
+  });
+}
+
+// Control keys and function keys only, none of which the game reads.
+void MainWindow::AddShortcuts() {
+  const std::pair<const char*, QKeySequence> shortcuts[] = {
+      {"mnuWorldLoad", QKeySequence(Qt::CTRL | Qt::Key_O)},
+      {"mnuFileSaveGame", QKeySequence(Qt::CTRL | Qt::Key_S)},
+      {"mnuFileRestoreGame", QKeySequence(Qt::CTRL | Qt::Key_R)},
+      {"mnuWorldQuit", QKeySequence(Qt::CTRL | Qt::Key_Q)},
+      {"mnuOptionsFullScreen", QKeySequence(Qt::Key_F11)},
+      {"mnuScreenshot", QKeySequence(Qt::Key_F12)},
+  };
+  for (const auto& [name, keys] : shortcuts) {
+    QAction* item = action(name);
+    assert(item);
+    item->setShortcut(keys);
+    item->setAutoRepeat(false);
+  }
+  // Save Game's grey state is otherwise only set as the File menu opens; its shortcut must
+  // follow the game as the item would.
+  driver_.afterPass = [this] { FileMenuOpened(*game_); };
 }
 
 // Debug, About, Screenshot and Editor are commands on the menu bar itself.
@@ -190,6 +227,7 @@ void MainWindow::ToggleFullScreen() {
     showNormal();
   else
     showFullScreen();
+  action("mnuOptionsFullScreen")->setChecked(isFullScreen());
 }
 
 void MainWindow::changeEvent(QEvent* event) {

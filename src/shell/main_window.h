@@ -58,6 +58,8 @@ class MainWindow : public QMainWindow, public MenuBar {
   void BuildFileMenu();
   void BuildOptionsMenu();
   void BuildMenuBarCommands();
+  void BuildWindowItems(QMenu* options);
+  void AddShortcuts();
   QAction* AddCommand(QWidget* menu, const QString& name, const QString& caption,
                       std::function<void()> command);
   // Whenever a menu closes, however it closes, the game's keys go back to the screen.

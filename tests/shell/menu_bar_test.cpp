@@ -33,7 +33,8 @@ TEST(MainWindowMenus, StartWithTheirCaptionsOrderAndStates) {
   EXPECT_EQ(Captions(w.fileMenu()->actions()),
             (QStringList{"Load World", "-", "Save Game", "Restore Game", "-", "Quit"}));
   EXPECT_EQ(Captions(qobject_cast<QMenu*>(w.action("mnuOptionsSound")->parent())->actions()),
-            (QStringList{"Sound", "Pause when window is inactive", "-", "Increase App Priority"}));
+            (QStringList{"Sound", "Pause when window is inactive", "-", "Increase App Priority",
+                         "-", "Full Screen"}));
 
   EXPECT_TRUE(w.action("mnuOptionsSound")->isChecked());
   EXPECT_TRUE(w.action("mnuOptionsAutopause")->isEnabled());
