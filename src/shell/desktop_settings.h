@@ -2,6 +2,7 @@
 // only its own lines.
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 namespace tessaly {
@@ -13,6 +14,11 @@ QString DesktopSettingsPath(Folders& folders);
 
 struct DesktopSettings {
   bool pauseWhenInactive = false;
+  // The window's place and size as Qt saves them; empty before the first run ends.
+  QByteArray geometry;
+  bool fullScreen = false;
+  // The screen's whole factor, 0 for the largest that fits.
+  int scale = 0;
 };
 
 // A missing or unreadable file gives the defaults.

@@ -122,17 +122,6 @@ void MainWindow::BuildOptionsMenu() {
   BuildWindowItems(options);
 }
 
-void MainWindow::BuildWindowItems(QMenu* options) {
-  options->addSeparator();
-  // The window's own command: it runs at once, as the key does.
-  QAction* full = AddCommand(options, "mnuOptionsFullScreen", "Full Screen", nullptr);
-  full->setCheckable(true);
-  connect(full, &QAction::triggered, this, [this, full] {
-    full->setChecked(!full->isChecked());
-    ToggleFullScreen();
-  });
-}
-
 // Control keys and function keys only, none of which the game reads.
 void MainWindow::AddShortcuts() {
   const std::pair<const char*, QKeySequence> shortcuts[] = {
@@ -176,9 +165,7 @@ void MainWindow::StartUpSequence() {
     WriteConfig(g, config);
   else
     ReadConfig(g, config);
-  g.options.pauseWhenInactive =
-      ReadDesktopSettings(DesktopSettingsPath(folders_)).pauseWhenInactive;
-  SetChecked(MenuItem::PauseWhenInactive, g.options.pauseWhenInactive);
+  RestoreDesktopSettings();
   StartUp(g);
   g.random.Seed(static_cast<std::uint64_t>(QDateTime::currentMSecsSinceEpoch()));
   if (g.options.RaisePriority) ApplyThreadPriority(true);
@@ -228,6 +215,7 @@ void MainWindow::ToggleFullScreen() {
   else
     showFullScreen();
   action("mnuOptionsFullScreen")->setChecked(isFullScreen());
+  SaveDesktopSettings();
 }
 
 void MainWindow::changeEvent(QEvent* event) {
@@ -266,7 +254,7 @@ void MainWindow::TogglePauseWhenInactive() {
   Options& options = game_->options;
   options.pauseWhenInactive = !options.pauseWhenInactive;
   SetChecked(MenuItem::PauseWhenInactive, options.pauseWhenInactive);
-  WriteDesktopSettings({options.pauseWhenInactive}, DesktopSettingsPath(folders_));
+  SaveDesktopSettings();
   FollowActivation();
 }
 
@@ -277,6 +265,7 @@ void MainWindow::FollowActivation() {
 // Quit and Q or Escape outside play: no configuration is written. Qt's quit() would send
 // every window a close event, so the event loop is simply left.
 void MainWindow::QuitNow() {
+  SaveDesktopSettings();
   music_.Free();
   exitProgram(0);
 }
@@ -285,6 +274,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
   Game& g = *game_;
   // A configuration that cannot be written is no reason to keep the program open.
   WriteConfig(g, ConfigPath(folders_));
+  SaveDesktopSettings();
   music_.Free();
   g.worldFile.clear();
   g.worldOpen = false;

@@ -59,6 +59,12 @@ class MainWindow : public QMainWindow, public MenuBar {
   void BuildOptionsMenu();
   void BuildMenuBarCommands();
   void BuildWindowItems(QMenu* options);
+  void BuildScaleMenu(QMenu* options);
+  void ChooseScale(int factor);
+  // The settings of the desktop program's own file, read before the window is first shown
+  // and written whenever one changes and as the program ends.
+  void RestoreDesktopSettings();
+  void SaveDesktopSettings();
   void AddShortcuts();
   QAction* AddCommand(QWidget* menu, const QString& name, const QString& caption,
                       std::function<void()> command);

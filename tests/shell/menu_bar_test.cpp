@@ -34,7 +34,7 @@ TEST(MainWindowMenus, StartWithTheirCaptionsOrderAndStates) {
             (QStringList{"Load World", "-", "Save Game", "Restore Game", "-", "Quit"}));
   EXPECT_EQ(Captions(qobject_cast<QMenu*>(w.action("mnuOptionsSound")->parent())->actions()),
             (QStringList{"Sound", "Pause when window is inactive", "-", "Increase App Priority",
-                         "-", "Full Screen"}));
+                         "-", "Full Screen", "Scale"}));
 
   EXPECT_TRUE(w.action("mnuOptionsSound")->isChecked());
   EXPECT_TRUE(w.action("mnuOptionsAutopause")->isEnabled());
