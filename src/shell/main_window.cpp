@@ -24,6 +24,7 @@
 #include "shell/desktop_open.h"
 #include "shell/desktop_settings.h"
 #include "shell/key_table.h"
+#include "shell/notice_label.h"
 #include "shell/qt_dialogs.h"
 #include "shell/screen_view.h"
 #include "shell/thread_priority.h"
@@ -41,6 +42,7 @@ MainWindow::MainWindow(Folders& folders, ModuleMusic& music, Dialogs* dialogs)
   }
   setWindowTitle("Tessaly");
   setCentralWidget(screen_);
+  notice_ = new NoticeLabel(screen_);
   setAcceptDrops(true);
   screen_->setFocus();
   screen_->onKey = [this](QKeyEvent& event, bool down) { HandleKey(event, down); };
@@ -150,8 +152,7 @@ void MainWindow::BuildMenuBarCommands() {
   debug->setVisible(false);
   items_[MenuItem::DebugMenu] = debug;
   items_[MenuItem::About] = AddCommand(bar, "mnuAbout", "About", [this] { ShowAboutWindow(); });
-  AddCommand(bar, "mnuScreenshot", "Screenshot",
-             [this] { SaveScreenshot(game_->screen, folders_.UserFolder() + "/temp.bmp"); });
+  AddCommand(bar, "mnuScreenshot", "Screenshot", [this] { TakeScreenshot(); });
   // The editor is still to come; the item says so rather than doing nothing.
   AddCommand(bar, "mnuEditor", "Editor", [this] {
     dialogs_->MessageBox("Editor", "The world editor is not part of this version of Tessaly yet.");
@@ -224,6 +225,15 @@ void MainWindow::changeEvent(QEvent* event) {
     FollowActivation();
   }
   QMainWindow::changeEvent(event);
+}
+
+void MainWindow::TakeScreenshot() {
+  const std::string path = folders_.UserFolder() + "/temp.bmp";
+  const QString shown = QFile::decodeName(path.c_str());
+  if (SaveScreenshot(game_->screen, path))
+    notice_->Show("Screenshot written to " + shown);
+  else
+    dialogs_->MessageBox("Screenshot", "The screenshot could not be written to " + path + ".");
 }
 
 void MainWindow::ShowDebugWindow() {

@@ -19,6 +19,7 @@ struct Game;
 class AboutWindow;
 class CheatWindow;
 class DebugWindow;
+class NoticeLabel;
 class ScreenView;
 
 class MainWindow : public QMainWindow, public MenuBar {
@@ -46,6 +47,8 @@ class MainWindow : public QMainWindow, public MenuBar {
   DebugWindow* debugWindow() const { return debug_; }
   CheatWindow* cheatWindow() const { return cheat_; }
   AboutWindow* aboutWindow() const { return about_; }
+  // The note saying what the window itself did, such as where a screenshot went.
+  const NoticeLabel& notice() const { return *notice_; }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -74,6 +77,7 @@ class MainWindow : public QMainWindow, public MenuBar {
   void HandleKey(QKeyEvent& event, bool down);
   void ToggleFullScreen();
   void ShowDebugWindow();
+  void TakeScreenshot();
   void ShowAboutWindow();
   void ShowCheatConsole();
   void TogglePriority();
@@ -95,6 +99,7 @@ class MainWindow : public QMainWindow, public MenuBar {
   DebugWindow* debug_ = nullptr;
   CheatWindow* cheat_ = nullptr;
   AboutWindow* about_ = nullptr;
+  NoticeLabel* notice_ = nullptr;
 };
 
 }  // namespace tessaly

@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "shell/debug_window.h"
+#include "shell/notice_label.h"
 #include "shell_fixture.h"
 #include "state/game.h"
 #include "state/keyboard.h"
@@ -117,12 +118,30 @@ TEST(MainWindowMenus, PriorityTogglesItsCheckMark) {
   EXPECT_FALSE(priority->isChecked());
 }
 
-TEST(MainWindowMenus, ScreenshotWritesTheBitmapToTheUserFolder) {
+TEST(MainWindowMenus, ScreenshotWritesTheBitmapToTheUserFolderAndSaysWhere) {
   ShellFixture f;
   f.Open(f.WriteWorld());
+  const QImage before = f.window->screen().ScreenImage().copy();
   f.window->action("mnuScreenshot")->trigger();
   f.Passes(1);
   EXPECT_EQ(std::filesystem::file_size(f.folder / "temp.bmp"), 281878u);
+  const NoticeLabel& notice = f.window->notice();
+  EXPECT_FALSE(notice.isHidden());
+  EXPECT_TRUE(notice.text().endsWith(QString::fromStdString((f.folder / "temp.bmp").string())))
+      << notice.text().toStdString();
+  // The note lies over the window; the game's screen, its message line among it, is as it was.
+  EXPECT_EQ(f.window->screen().ScreenImage(), before);
+  EXPECT_TRUE(f.platform.messageBoxes.empty());
+}
+
+TEST(MainWindowMenus, AScreenshotThatCannotBeWrittenSaysSo) {
+  ShellFixture f;
+  f.platform.userFolder = (f.folder / "missing").string();
+  f.window->action("mnuScreenshot")->trigger();
+  f.Passes(1);
+  ASSERT_EQ(f.platform.messageBoxes.size(), 1u);
+  EXPECT_NE(f.platform.messageBoxes[0].text.find("missing/temp.bmp"), std::string::npos);
+  EXPECT_TRUE(f.window->notice().isHidden());
 }
 
 TEST(MainWindowMenus, TheEditorNotBuiltYetSaysSo) {
