@@ -191,9 +191,7 @@ TEST(MainWindowMenus, WhenAMenuClosesTheKeysGoBackToTheGame) {
     ShellFixture f;
     f.Play();
     MainWindow& w = *f.window;
-    w.show();
-    w.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    ASSERT_TRUE(f.BringToFront());
     QMenuBar* bar = w.menuBar();
     QMenu* file = w.fileMenu();
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(file->menuAction()).center());

@@ -66,9 +66,7 @@ TEST(PauseWhenInactive, TheGameStandsStillOnlyWhileTheWindowIsNotInFront) {
   f.Passes(1);
   EXPECT_FALSE(w.driver().TimerActive());
 
-  w.show();
-  w.activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+  ASSERT_TRUE(f.BringToFront());
   TellActivation(w);
   EXPECT_FALSE(w.driver().Held());
   EXPECT_TRUE(w.driver().TimerActive());

@@ -26,9 +26,7 @@ TEST(Shortcuts, RunTheirCommandsAndNeverReachTheGame) {
   ShellFixture f;
   f.Play();
   MainWindow& w = *f.window;
-  w.show();
-  w.activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+  ASSERT_TRUE(f.BringToFront());
   f.platform.dialogAnswers.push_back("");
   QTest::keyClick(&w.screen(), Qt::Key_S, Qt::ControlModifier);
   f.Passes(1);
