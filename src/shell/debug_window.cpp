@@ -5,7 +5,9 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QTextDocument>
 #include <QTimer>
+#include <algorithm>
 
 #include "shell/cp437_text.h"
 #include "shell/debug_fields.h"
@@ -30,6 +32,16 @@ QScrollBar* MakeScrollBar(QWidget* parent, int maximum) {
   bar->setRange(1, maximum);
   bar->setValue(1);
   return bar;
+}
+
+// Tall enough for every field of a record, the empty line after the last and one spare (the
+// box keeps a line for its partial last row), so none hides below the edge.
+void GrowToHoldEveryField(QPlainTextEdit& box) {
+  const std::string fields = CreatureFieldText(Creature{});
+  const int lines = static_cast<int>(std::count(fields.begin(), fields.end(), '\n')) + 2;
+  const int margins = 2 * (box.frameWidth() + static_cast<int>(box.document()->documentMargin()));
+  const int needed = lines * box.fontMetrics().lineSpacing() + margins;
+  if (box.height() < needed) box.resize(box.width(), needed);
 }
 
 QString Number(int value) {
@@ -64,6 +76,7 @@ DebugWindow::DebugWindow(Game& game, QWidget* parent) : QWidget(parent, Qt::Wind
 void DebugWindow::Layout() {
   PlaceTwips(*Text1, 60, 60, 4755, 2295);
   PlaceTwips(*Text2, 60, 2400, 4755, 4515);
+  GrowToHoldEveryField(*Text2);
   PlaceTwips(*Label1, 5220, 180, 1260, 375);
   PlaceTwips(*Label4, 6480, 180, 795, 375);
   PlaceTwips(*HScroll1, 5040, 600, 2175, 315);

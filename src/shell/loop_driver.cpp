@@ -29,6 +29,7 @@ void LoopDriver::RunOnePass() {
     if (onQuit) onQuit();
     return;
   }
+  if (afterPass) afterPass();
   Schedule();
 }
 
@@ -42,9 +43,15 @@ void LoopDriver::ProcessPendingEvents() {
   }
 }
 
+void LoopDriver::SetHeld(bool held) {
+  if (held == held_) return;
+  held_ = held;
+  if (game_ && !inPass_) Schedule();
+}
+
 // Before any world is loaded nothing moves, so the timer only runs for queued commands.
 void LoopDriver::Schedule() {
-  if (!game_->loop.entered && queue_.empty()) {
+  if ((held_ || !game_->loop.entered) && queue_.empty()) {
     timer_.stop();
     return;
   }

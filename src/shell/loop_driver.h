@@ -24,6 +24,9 @@ class LoopDriver : public QObject, public EventPump {
   // Qt's event loop, whose timer events must not start a second pass inside it.
   void RunOnePass();
   bool InPass() const { return inPass_; }
+  // A held loop runs no ticks of its own; queued commands still get their pass.
+  void SetHeld(bool held);
+  bool Held() const { return held_; }
   bool TimerActive() const { return timer_.isActive(); }
   int Interval() const { return timer_.interval(); }
 
@@ -37,12 +40,15 @@ class LoopDriver : public QObject, public EventPump {
   std::function<void()> onShowCheatConsole;
   // The game asked to end (Q or Escape outside play).
   std::function<void()> onQuit;
+  // Runs after every pass, once the game's state has settled.
+  std::function<void()> afterPass;
 
  private:
   void Schedule();
   Game* game_ = nullptr;
   QTimer timer_;
   bool inPass_ = false;
+  bool held_ = false;
   int nextInterval_ = 0;
   std::deque<std::function<void()>> queue_;
 };

@@ -6,9 +6,12 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
+#include <QKeySequence>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QTimer>
+#include <cassert>
+#include <utility>
 
 #include "pixels/screen.h"
 #include "play/file_commands.h"
@@ -19,7 +22,9 @@
 #include "shell/config_file.h"
 #include "shell/debug_window.h"
 #include "shell/desktop_open.h"
+#include "shell/desktop_settings.h"
 #include "shell/key_table.h"
+#include "shell/notice_label.h"
 #include "shell/qt_dialogs.h"
 #include "shell/screen_view.h"
 #include "shell/thread_priority.h"
@@ -37,6 +42,7 @@ MainWindow::MainWindow(Folders& folders, ModuleMusic& music, Dialogs* dialogs)
   }
   setWindowTitle("Tessaly");
   setCentralWidget(screen_);
+  notice_ = new NoticeLabel(screen_);
   setAcceptDrops(true);
   screen_->setFocus();
   screen_->onKey = [this](QKeyEvent& event, bool down) { HandleKey(event, down); };
@@ -66,6 +72,7 @@ void MainWindow::BuildMenus() {
   BuildFileMenu();
   BuildOptionsMenu();
   BuildMenuBarCommands();
+  AddShortcuts();
   // After Escape closes a menu the bar keeps the keyboard, and the arrows and Enter would
   // open and choose its items (Quit among them) instead of playing. The bar takes the
   // keyboard only after the menu has gone, so it is handed back from the event loop.
@@ -100,11 +107,8 @@ void MainWindow::BuildOptionsMenu() {
   QMenu* options = menuBar()->addMenu("Options");
   options->setObjectName("mnuOptions");
   QAction* sound = AddCommand(options, "mnuOptionsSound", "Sound", [&g] { ToggleSound(g); });
-  QAction* autopause =
-      AddCommand(options, "mnuOptionsAutopause", "Pause when window is inactive", [this, &g] {
-        g.options.pauseWhenInactive = !g.options.pauseWhenInactive;
-        SetChecked(MenuItem::PauseWhenInactive, g.options.pauseWhenInactive);
-      });
+  QAction* autopause = AddCommand(options, "mnuOptionsAutopause", "Pause when window is inactive",
+                                  [this] { TogglePauseWhenInactive(); });
   options->addSeparator();
   QAction* priority = AddCommand(options, "mnuOptionsPriority", "Increase App Priority",
                                  [this] { TogglePriority(); });
@@ -113,13 +117,32 @@ void MainWindow::BuildOptionsMenu() {
   for (QAction* check : {sound, autopause, priority})
     connect(check, &QAction::triggered, check, [check] { check->setChecked(!check->isChecked()); });
   sound->setChecked(g.options.Sound);
-  // Not built yet: the item stays greyed, and its tip says why.
-  autopause->setEnabled(false);
-  autopause->setToolTip("Not available in this version yet");
   options->setToolTipsVisible(true);
   items_[MenuItem::Sound] = sound;
   items_[MenuItem::PauseWhenInactive] = autopause;
   items_[MenuItem::RaisePriority] = priority;
+  BuildWindowItems(options);
+}
+
+// Control keys and function keys only, none of which the game reads.
+void MainWindow::AddShortcuts() {
+  const std::pair<const char*, QKeySequence> shortcuts[] = {
+      {"mnuWorldLoad", QKeySequence(Qt::CTRL | Qt::Key_O)},
+      {"mnuFileSaveGame", QKeySequence(Qt::CTRL | Qt::Key_S)},
+      {"mnuFileRestoreGame", QKeySequence(Qt::CTRL | Qt::Key_R)},
+      {"mnuWorldQuit", QKeySequence(Qt::CTRL | Qt::Key_Q)},
+      {"mnuOptionsFullScreen", QKeySequence(Qt::Key_F11)},
+      {"mnuScreenshot", QKeySequence(Qt::Key_F12)},
+  };
+  for (const auto& [name, keys] : shortcuts) {
+    QAction* item = action(name);
+    assert(item);
+    item->setShortcut(keys);
+    item->setAutoRepeat(false);
+  }
+  // Save Game's grey state is otherwise only set as the File menu opens; its shortcut must
+  // follow the game as the item would.
+  driver_.afterPass = [this] { FileMenuOpened(*game_); };
 }
 
 // Debug, About, Screenshot and Editor are commands on the menu bar itself.
@@ -129,8 +152,7 @@ void MainWindow::BuildMenuBarCommands() {
   debug->setVisible(false);
   items_[MenuItem::DebugMenu] = debug;
   items_[MenuItem::About] = AddCommand(bar, "mnuAbout", "About", [this] { ShowAboutWindow(); });
-  AddCommand(bar, "mnuScreenshot", "Screenshot",
-             [this] { SaveScreenshot(game_->screen, folders_.UserFolder() + "/temp.bmp"); });
+  AddCommand(bar, "mnuScreenshot", "Screenshot", [this] { TakeScreenshot(); });
   // The editor is still to come; the item says so rather than doing nothing.
   AddCommand(bar, "mnuEditor", "Editor", [this] {
     dialogs_->MessageBox("Editor", "The world editor is not part of this version of Tessaly yet.");
@@ -144,6 +166,7 @@ void MainWindow::StartUpSequence() {
     WriteConfig(g, config);
   else
     ReadConfig(g, config);
+  RestoreDesktopSettings();
   StartUp(g);
   g.random.Seed(static_cast<std::uint64_t>(QDateTime::currentMSecsSinceEpoch()));
   if (g.options.RaisePriority) ApplyThreadPriority(true);
@@ -192,13 +215,25 @@ void MainWindow::ToggleFullScreen() {
     showNormal();
   else
     showFullScreen();
+  action("mnuOptionsFullScreen")->setChecked(isFullScreen());
+  SaveDesktopSettings();
 }
 
 void MainWindow::changeEvent(QEvent* event) {
   if (event->type() == QEvent::ActivationChange) {
     SetForeground(*game_, isActiveWindow());
+    FollowActivation();
   }
   QMainWindow::changeEvent(event);
+}
+
+void MainWindow::TakeScreenshot() {
+  const std::string path = folders_.UserFolder() + "/temp.bmp";
+  const QString shown = QFile::decodeName(path.c_str());
+  if (SaveScreenshot(game_->screen, path))
+    notice_->Show("Screenshot written to " + shown);
+  else
+    dialogs_->MessageBox("Screenshot", "The screenshot could not be written to " + path + ".");
 }
 
 void MainWindow::ShowDebugWindow() {
@@ -225,9 +260,22 @@ void MainWindow::TogglePriority() {
   ApplyThreadPriority(options.RaisePriority);
 }
 
+void MainWindow::TogglePauseWhenInactive() {
+  Options& options = game_->options;
+  options.pauseWhenInactive = !options.pauseWhenInactive;
+  SetChecked(MenuItem::PauseWhenInactive, options.pauseWhenInactive);
+  SaveDesktopSettings();
+  FollowActivation();
+}
+
+void MainWindow::FollowActivation() {
+  driver_.SetHeld(game_->options.pauseWhenInactive && !isActiveWindow());
+}
+
 // Quit and Q or Escape outside play: no configuration is written. Qt's quit() would send
 // every window a close event, so the event loop is simply left.
 void MainWindow::QuitNow() {
+  SaveDesktopSettings();
   music_.Free();
   exitProgram(0);
 }
@@ -236,6 +284,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
   Game& g = *game_;
   // A configuration that cannot be written is no reason to keep the program open.
   WriteConfig(g, ConfigPath(folders_));
+  SaveDesktopSettings();
   music_.Free();
   g.worldFile.clear();
   g.worldOpen = false;

@@ -19,6 +19,7 @@ struct Game;
 class AboutWindow;
 class CheatWindow;
 class DebugWindow;
+class NoticeLabel;
 class ScreenView;
 
 class MainWindow : public QMainWindow, public MenuBar {
@@ -46,6 +47,8 @@ class MainWindow : public QMainWindow, public MenuBar {
   DebugWindow* debugWindow() const { return debug_; }
   CheatWindow* cheatWindow() const { return cheat_; }
   AboutWindow* aboutWindow() const { return about_; }
+  // The note saying what the window itself did, such as where a screenshot went.
+  const NoticeLabel& notice() const { return *notice_; }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -58,6 +61,14 @@ class MainWindow : public QMainWindow, public MenuBar {
   void BuildFileMenu();
   void BuildOptionsMenu();
   void BuildMenuBarCommands();
+  void BuildWindowItems(QMenu* options);
+  void BuildScaleMenu(QMenu* options);
+  void ChooseScale(int factor);
+  // The settings of the desktop program's own file, read before the window is first shown
+  // and written whenever one changes and as the program ends.
+  void RestoreDesktopSettings();
+  void SaveDesktopSettings();
+  void AddShortcuts();
   QAction* AddCommand(QWidget* menu, const QString& name, const QString& caption,
                       std::function<void()> command);
   // Whenever a menu closes, however it closes, the game's keys go back to the screen.
@@ -66,9 +77,13 @@ class MainWindow : public QMainWindow, public MenuBar {
   void HandleKey(QKeyEvent& event, bool down);
   void ToggleFullScreen();
   void ShowDebugWindow();
+  void TakeScreenshot();
   void ShowAboutWindow();
   void ShowCheatConsole();
   void TogglePriority();
+  void TogglePauseWhenInactive();
+  // With the option on, the game stands still while the window is not in front.
+  void FollowActivation();
   void QuitNow();
 
   Folders& folders_;
@@ -84,6 +99,7 @@ class MainWindow : public QMainWindow, public MenuBar {
   DebugWindow* debug_ = nullptr;
   CheatWindow* cheat_ = nullptr;
   AboutWindow* about_ = nullptr;
+  NoticeLabel* notice_ = nullptr;
 };
 
 }  // namespace tessaly

@@ -13,7 +13,8 @@ namespace tessaly {
 ScreenView::ScreenView(QWidget* parent) : QWidget(parent), title_(MakeTitlePicture()) {
   setFocusPolicy(Qt::StrongFocus);
   setAttribute(Qt::WA_OpaquePaintEvent);
-  setMinimumSize(kScreenWidth / 2, kScreenHeight / 2);
+  // One whole screen at least: a smaller window would cut the board.
+  setMinimumSize(kScreenWidth, kScreenHeight);
 }
 
 void ScreenView::Present(const Frame& frame, const Palette& palette) {
@@ -32,7 +33,14 @@ void ScreenView::HideTitlePicture() {
 }
 
 int ScreenView::ScaleFactor() const {
-  return std::max(1, std::min(width() / kScreenWidth, height() / kScreenHeight));
+  const int fits = std::min(width() / kScreenWidth, height() / kScreenHeight);
+  const int factor = chosenScale_ > 0 ? std::min(chosenScale_, fits) : fits;
+  return std::max(1, factor);
+}
+
+void ScreenView::SetChosenScale(int factor) {
+  chosenScale_ = factor;
+  update();
 }
 
 QRect ScreenView::ScreenRect() const {

@@ -20,8 +20,11 @@ class ScreenView : public QWidget, public ScreenSink {
 
   bool TitlePictureShown() const { return titleShown_; }
   const QImage& ScreenImage() const { return frame_.image(); }
-  // The largest whole factor at which the screen fits the widget, 1 at least.
+  // The chosen whole factor, or with none chosen (0) the largest at which the screen fits the
+  // widget; never more than fits, and 1 at least.
   int ScaleFactor() const;
+  void SetChosenScale(int factor);
+  int ChosenScale() const { return chosenScale_; }
   QRect ScreenRect() const;
   QSize sizeHint() const override;
 
@@ -38,6 +41,7 @@ class ScreenView : public QWidget, public ScreenSink {
   QImage title_;
   FrameImage frame_;
   bool titleShown_ = true;
+  int chosenScale_ = 0;
 };
 
 }  // namespace tessaly

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -60,6 +61,10 @@ TEST(DebugWindow, ShowsThePlayersRecordAndAFreeSlot) {
   EXPECT_TRUE(fields.contains("\nXloc: 30\n"));
   EXPECT_TRUE(fields.contains("\nXstep:-1\n"));
   EXPECT_TRUE(fields.endsWith("Ystep: 0\n"));
+  // Every field in sight at once: the box needs no scrolling.
+  d.show();
+  QApplication::processEvents();
+  EXPECT_EQ(d.Text2->verticalScrollBar()->maximum(), 0) << "fields hidden below the box";
   EXPECT_EQ(d.Text1->toPlainText(), "@me\n#end");
 
   d.HScroll2->setValue(200);

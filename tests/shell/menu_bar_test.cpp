@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "shell/debug_window.h"
+#include "shell/notice_label.h"
 #include "shell_fixture.h"
 #include "state/game.h"
 #include "state/keyboard.h"
@@ -33,10 +34,11 @@ TEST(MainWindowMenus, StartWithTheirCaptionsOrderAndStates) {
   EXPECT_EQ(Captions(w.fileMenu()->actions()),
             (QStringList{"Load World", "-", "Save Game", "Restore Game", "-", "Quit"}));
   EXPECT_EQ(Captions(qobject_cast<QMenu*>(w.action("mnuOptionsSound")->parent())->actions()),
-            (QStringList{"Sound", "Pause when window is inactive", "-", "Increase App Priority"}));
+            (QStringList{"Sound", "Pause when window is inactive", "-", "Increase App Priority",
+                         "-", "Full Screen", "Scale"}));
 
   EXPECT_TRUE(w.action("mnuOptionsSound")->isChecked());
-  EXPECT_FALSE(w.action("mnuOptionsAutopause")->isEnabled());
+  EXPECT_TRUE(w.action("mnuOptionsAutopause")->isEnabled());
   EXPECT_FALSE(w.action("mnuOptionsAutopause")->isChecked());
   EXPECT_FALSE(w.action("mnuOptionsPriority")->isChecked());
   EXPECT_FALSE(w.action("mnuDebug")->isVisible());
@@ -116,24 +118,39 @@ TEST(MainWindowMenus, PriorityTogglesItsCheckMark) {
   EXPECT_FALSE(priority->isChecked());
 }
 
-TEST(MainWindowMenus, ScreenshotWritesTheBitmapToTheUserFolder) {
+TEST(MainWindowMenus, ScreenshotWritesTheBitmapToTheUserFolderAndSaysWhere) {
   ShellFixture f;
   f.Open(f.WriteWorld());
+  const QImage before = f.window->screen().ScreenImage().copy();
   f.window->action("mnuScreenshot")->trigger();
   f.Passes(1);
   EXPECT_EQ(std::filesystem::file_size(f.folder / "temp.bmp"), 281878u);
+  const NoticeLabel& notice = f.window->notice();
+  EXPECT_FALSE(notice.isHidden());
+  EXPECT_TRUE(notice.text().endsWith(QString::fromStdString((f.folder / "temp.bmp").string())))
+      << notice.text().toStdString();
+  // The note lies over the window; the game's screen, its message line among it, is as it was.
+  EXPECT_EQ(f.window->screen().ScreenImage(), before);
+  EXPECT_TRUE(f.platform.messageBoxes.empty());
 }
 
-TEST(MainWindowMenus, ItemsNotBuiltYetSaySo) {
+TEST(MainWindowMenus, AScreenshotThatCannotBeWrittenSaysSo) {
+  ShellFixture f;
+  f.platform.userFolder = (f.folder / "missing").string();
+  f.window->action("mnuScreenshot")->trigger();
+  f.Passes(1);
+  ASSERT_EQ(f.platform.messageBoxes.size(), 1u);
+  EXPECT_NE(f.platform.messageBoxes[0].text.find("missing/temp.bmp"), std::string::npos);
+  EXPECT_TRUE(f.window->notice().isHidden());
+}
+
+TEST(MainWindowMenus, TheEditorNotBuiltYetSaysSo) {
   ShellFixture f;
   f.window->action("mnuEditor")->trigger();
   f.Passes(1);
   ASSERT_EQ(f.platform.messageBoxes.size(), 1u);
   EXPECT_EQ(f.platform.messageBoxes[0].title, "Editor");
   EXPECT_NE(f.platform.messageBoxes[0].text.find("not part of this version"), std::string::npos);
-  QAction* autopause = f.window->action("mnuOptionsAutopause");
-  EXPECT_FALSE(autopause->isEnabled());
-  EXPECT_EQ(autopause->toolTip(), "Not available in this version yet");
 }
 
 TEST(MainWindowMenus, DebugShowsTheDebugWindow) {
@@ -174,9 +191,7 @@ TEST(MainWindowMenus, WhenAMenuClosesTheKeysGoBackToTheGame) {
     ShellFixture f;
     f.Play();
     MainWindow& w = *f.window;
-    w.show();
-    w.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    ASSERT_TRUE(f.BringToFront());
     QMenuBar* bar = w.menuBar();
     QMenu* file = w.fileMenu();
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(file->menuAction()).center());

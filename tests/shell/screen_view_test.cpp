@@ -10,6 +10,8 @@ namespace {
 
 TEST(ScreenView, ScalesByTheLargestWholeFactorAndCentres) {
   ScreenView view;
+  // A window never makes the screen this small; the view still centres it.
+  view.setMinimumSize(0, 0);
   struct Case {
     int width, height, factor;
     QPoint origin;

@@ -46,6 +46,12 @@ void ShellFixture::Play() {
   Ticks(1);
 }
 
+bool ShellFixture::BringToFront() {
+  window->show();
+  window->activateWindow();
+  return QTest::qWaitForWindowActive(window.get());
+}
+
 void ShellFixture::Passes(int count) {
   for (int i = 0; i < count; ++i) window->driver().RunOnePass();
 }

@@ -37,6 +37,8 @@ struct ShellFixture {
   // Opens the fixture world and starts a game with the P key.
   void Play();
   void Passes(int count);
+  // Shows the window and makes it the active one, as a click on it would; false if it is not.
+  bool BringToFront();
   // Runs passes until `count` more game ticks have run.
   void Ticks(int count);
   std::string ConfigOnDisk() const;
