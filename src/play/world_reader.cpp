@@ -118,6 +118,7 @@ void TakeOverFile(Game& game, const std::string& name, std::vector<std::uint8_t>
   game.worldFile = std::move(bytes);
   game.worldOpen = true;
   game.state.WorldFileName = name;
+  ++game.state.worldsLoaded;
   game.state.health = 100;
   game.state.GameOver = false;
 

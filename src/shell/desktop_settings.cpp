@@ -14,6 +14,7 @@ const char* const kPauseWhenInactive = "Options/PauseWhenInactive";
 const char* const kGeometry = "Window/Geometry";
 const char* const kFullScreen = "Window/FullScreen";
 const char* const kScale = "Window/Scale";
+const char* const kRecentWorlds = "Files/RecentWorlds";
 constexpr int kLargestScale = 4;
 }  // namespace
 
@@ -29,6 +30,7 @@ DesktopSettings ReadDesktopSettings(const QString& path) {
   settings.fullScreen = file.value(kFullScreen, false).toBool();
   const int scale = file.value(kScale, 0).toInt();
   settings.scale = scale >= 1 && scale <= kLargestScale ? scale : 0;
+  settings.recentWorlds = file.value(kRecentWorlds).toStringList();
   return settings;
 }
 
@@ -40,6 +42,7 @@ void WriteDesktopSettings(const DesktopSettings& settings, const QString& path) 
   file.setValue(kGeometry, settings.geometry);
   file.setValue(kFullScreen, settings.fullScreen);
   file.setValue(kScale, settings.scale);
+  file.setValue(kRecentWorlds, settings.recentWorlds);
   file.sync();
 }
 

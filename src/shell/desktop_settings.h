@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 namespace tessaly {
 
@@ -19,6 +20,8 @@ struct DesktopSettings {
   bool fullScreen = false;
   // The screen's whole factor, 0 for the largest that fits.
   int scale = 0;
+  // File > Recent Worlds, newest first.
+  QStringList recentWorlds;
 };
 
 // A missing or unreadable file gives the defaults.

@@ -97,6 +97,7 @@ void MainWindow::BuildFileMenu() {
   items_[MenuItem::SaveGame] =
       AddCommand(mnuWorld_, "mnuFileSaveGame", "Save Game", [&g] { SaveGameCommand(g); });
   AddCommand(mnuWorld_, "mnuFileRestoreGame", "Restore Game", [&g] { RestoreGameCommand(g); });
+  BuildRecentMenu(mnuWorld_);
   mnuWorld_->addSeparator();
   QAction* quit = AddCommand(mnuWorld_, "mnuWorldQuit", "Quit", nullptr);
   connect(quit, &QAction::triggered, this, [this] { QuitNow(); });
@@ -142,7 +143,10 @@ void MainWindow::AddShortcuts() {
   }
   // Save Game's grey state is otherwise only set as the File menu opens; its shortcut must
   // follow the game as the item would.
-  driver_.afterPass = [this] { FileMenuOpened(*game_); };
+  driver_.afterPass = [this] {
+    FileMenuOpened(*game_);
+    NoteLoadedWorld();
+  };
 }
 
 // Debug, About, Screenshot and Editor are commands on the menu bar itself.

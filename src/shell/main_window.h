@@ -3,11 +3,13 @@
 
 #include <QCoreApplication>
 #include <QMainWindow>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
 
 #include "shell/loop_driver.h"
+#include "shell/recent_worlds.h"
 #include "state/platform_seams.h"
 
 class QAction;
@@ -66,6 +68,10 @@ class MainWindow : public QMainWindow, public MenuBar {
   void ChooseScale(int factor);
   // The settings of the desktop program's own file, read before the window is first shown
   // and written whenever one changes and as the program ends.
+  void BuildRecentMenu(QMenu* file);
+  void FillRecentMenu();
+  void OpenRecent(const QString& path);
+  void NoteLoadedWorld();
   void RestoreDesktopSettings();
   void SaveDesktopSettings();
   void AddShortcuts();
@@ -95,6 +101,9 @@ class MainWindow : public QMainWindow, public MenuBar {
   std::unique_ptr<Game> game_;
   QMenu* mnuWorld_ = nullptr;
   std::map<QString, QAction*> actions_;
+  RecentWorlds recent_;
+  QMenu* recentMenu_ = nullptr;
+  std::uint32_t worldsLoadedSeen_ = 0;
   std::map<MenuItem, QAction*> items_;
   DebugWindow* debug_ = nullptr;
   CheatWindow* cheat_ = nullptr;

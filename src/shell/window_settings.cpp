@@ -58,6 +58,7 @@ void MainWindow::RestoreDesktopSettings() {
   const DesktopSettings settings = ReadDesktopSettings(DesktopSettingsPath(folders_));
   Options& options = game_->options;
   options.pauseWhenInactive = settings.pauseWhenInactive;
+  recent_ = RecentWorlds(settings.recentWorlds);
   SetChecked(MenuItem::PauseWhenInactive, options.pauseWhenInactive);
   if (!settings.geometry.isEmpty()) restoreGeometry(settings.geometry);
   screen_->SetChosenScale(settings.scale);
@@ -72,6 +73,7 @@ void MainWindow::SaveDesktopSettings() {
   settings.geometry = saveGeometry();
   settings.fullScreen = isFullScreen();
   settings.scale = screen_->ChosenScale();
+  settings.recentWorlds = recent_.Paths();
   WriteDesktopSettings(settings, DesktopSettingsPath(folders_));
 }
 

@@ -22,6 +22,9 @@ struct HintFlags {
 
 struct GameState {
   std::string WorldFileName;
+  // Counts the worlds and saved games loaded, so a frontend sees each load, the same file
+  // again included.
+  std::uint32_t worldsLoaded = 0;
   std::int16_t Mode = kModeNoWorld;
   std::int16_t CurrentBoard = 0;
   std::int16_t PendingBoard = 0;
