@@ -111,12 +111,25 @@ void ReadProgram(const Fields& fields, Creature& c, Pending& pending) {
     pending.programLines.push_back(lineForLine ? first + k : fields.PlaceOf(*node).line);
 }
 
-void ReadLinks(const Fields& fields, Creature& c, Pending& pending) {
+// A stored length of -k, k below the slot, makes the loaded creature share the program of
+// the one k slots earlier and forgets the number: bound_to is how a source says that.
+bool SharesWhenLoaded(long length, int slot) {
+  return length < 0 && -length < slot;
+}
+
+void ReadLinks(const Fields& fields, Creature& c, Pending& pending, int slot) {
   const auto code = fields.Number("code_length", kLeast16, 0);
   const auto bound = fields.Number("bound_to", 1, kSlotCount);
   if (fields.Has("program") + fields.Has("bound_to") + fields.Has("code_length") > 1)
     fields.Error("give a creature one of program, bound_to and code_length");
-  if (code) c.Length = static_cast<std::int16_t>(*code);
+  if (code && SharesWhenLoaded(*code, slot))
+    fields.Error(*fields.Node("code_length"),
+                 "code_length of creature " + std::to_string(slot) + " needs 0 or " +
+                     std::to_string(-slot) + " and below: " + std::to_string(*code) +
+                     " would run the program of creature " + std::to_string(slot + *code) +
+                     " (write bound_to for that)");
+  else if (code)
+    c.Length = static_cast<std::int16_t>(*code);
   if (bound) {
     pending.boundTo = *bound;
     pending.boundNode = fields.Node("bound_to");
@@ -141,7 +154,7 @@ Creature ReadCreature(const Fields& fields, const ArtPlaces& places, Pending& pe
       static_cast<std::int16_t>(fields.Number("instruction", kLeast16, kMost16).value_or(0));
   c.Pointer = c.Currentinst;
   ReadProgram(fields, c, pending);
-  ReadLinks(fields, c, pending);
+  ReadLinks(fields, c, pending, slot);
   pending.element = ReadElement(fields);
   c.Number = static_cast<std::uint8_t>(slot);
   c.Dead = false;

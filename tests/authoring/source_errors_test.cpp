@@ -76,6 +76,9 @@ std::vector<ErrorCase> Cases() {
       {"program and binding",
        World("", "", "[[board.creature]]\nat = [1, 1]\nprogram = \"#end\"\nbound_to = 1\n"), 4,
        "one of program, bound_to and code_length"},
+      {"stored length that shares a program",
+       World("", "", player + "[[board.creature]]\nat = [1, 1]\ncode_length = -1\n"), 8,
+       "code_length of creature 2 needs 0 or -2 and below"},
       {"bad under", World("", "", "[[board.creature]]\nat = [1, 1]\nunder = \"lava\"\n"), 6,
        "\"lava\" is no element"},
   };

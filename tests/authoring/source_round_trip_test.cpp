@@ -127,5 +127,33 @@ TEST_F(SourceRoundTrip, WorldFileFieldsTheSaveWriterSetsItselfAreKept) {
   EXPECT_EQ(after.game->creature(2, 4).Code, "@a\r#end");
 }
 
+// A stored length of -k makes a loaded creature share the program of the one k slots
+// earlier, so only lengths that point before the first slot survive a round trip.
+TEST(SourceTextRoundTrip, EveryStoredCodeLengthTheBuildTakesComesBack) {
+  const std::string board =
+      "[[board]]\n"
+      "[[board.creature]]\nat = [30, 20]\n"
+      "[[board.creature]]\nat = [2, 2]\nelement = \"object\"\nprogram = \"#end\"\n"
+      "[[board.creature]]\nat = [3, 2]\n"
+      "[[board.creature]]\nat = [4, 2]\n"
+      "[[board.creature]]\nat = [10, 10]\nelement = \"star\"\ncode_length = ";
+  int built = 0;
+  for (int length = 0; length >= -7; --length) {
+    SCOPED_TRACE(length);
+    const auto first = authoring::BuildWorldText(board + std::to_string(length) + "\n", "a.toml");
+    if (!first.world) continue;
+    ++built;
+    std::string error;
+    const auto files =
+        authoring::DecompileWorldBytes(first.world->bytes, "a.qor", SourceForm::OneFile, error);
+    ASSERT_TRUE(files) << error;
+    const auto again = authoring::BuildWorldText(files->front().text, "b.toml");
+    ASSERT_TRUE(again.world) << ProblemLines(again);
+    EXPECT_TRUE(again.world->bytes == first.world->bytes) << files->front().text;
+  }
+  // 0 and -5 to -7: none of them names a creature of the board.
+  EXPECT_EQ(built, 4);
+}
+
 }  // namespace
 }  // namespace tessaly::testing
