@@ -51,7 +51,7 @@ void Session::Play(const KeyScript& script) {
         break;
       case KeyStep::Kind::Answer:
         platform_.dialogAnswers.push_back(step.text);
-        recording_.AddText(KeyStep::Kind::Answer, step.text);
+        if (IsRecording()) recording_.AddText(KeyStep::Kind::Answer, step.text);
         break;
       case KeyStep::Kind::Cheat:
         TypeCheat(step);
@@ -102,7 +102,7 @@ void Session::Hold(const KeyStep& step) {
   held_ = step.keys;
   const long start = game_->loop.ticks;
   RunTicks(step.count);
-  recording_.AddHold(held_, game_->loop.ticks - start);
+  if (IsRecording()) recording_.AddHold(held_, game_->loop.ticks - start);
 }
 
 // Two passes to a tick, as in the window, with no sleeping.
@@ -121,7 +121,7 @@ void Session::TypeCheat(const KeyStep& step) {
     return;
   }
   EnterCheat(*game_, step.text);
-  recording_.AddText(KeyStep::Kind::Cheat, step.text);
+  if (IsRecording()) recording_.AddText(KeyStep::Kind::Cheat, step.text);
   ++consolesClosed_;
   game_->state.GameActive = true;
 }

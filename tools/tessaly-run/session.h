@@ -27,6 +27,8 @@ class Session {
   std::string StateText();
 
  private:
+  // Only a run asked to record keeps its steps: a long soak would otherwise grow without end.
+  bool IsRecording() const { return !arguments_.recordFile.empty(); }
   void Hold(const KeyStep& step);
   void HoldRandomKeys(long ticks);
   void RunTicks(long count);
