@@ -10,17 +10,6 @@
 namespace tessaly::authoring {
 namespace {
 
-// A board number past the last record has no bytes in the file (the reader counts one
-// more when the file ends right after its last board).
-int BoardsInFile(const Game& game) {
-  int boards = 0;
-  for (int b = 1; b <= game.header.BoardCount && b <= kBoardCount; ++b) {
-    const std::int32_t offset = game.BoardOffsets[b];
-    if (offset > 0 && static_cast<std::size_t>(offset) < game.worldFile.size()) boards = b;
-  }
-  return boards;
-}
-
 // Reads the loaded world's boards and stored header; nothing when `loaded` is false.
 std::unique_ptr<LoadedWorld> Finish(std::unique_ptr<LoadedWorld> world, bool loaded,
                                     std::string& error) {

@@ -239,6 +239,15 @@ bool BoardExists(const Game& game, int b) {
   return IsBoardNumber(b) && game.BoardOffsets[b] != 0;
 }
 
+int BoardsInFile(const Game& game) {
+  int boards = 0;
+  for (int b = 1; b <= game.header.BoardCount && b <= kBoardCount; ++b) {
+    const std::int32_t offset = game.BoardOffsets[b];
+    if (offset > 0 && static_cast<std::size_t>(offset) < game.worldFile.size()) boards = b;
+  }
+  return boards;
+}
+
 void TakeOverSavedCounters(Game& game) {
   const WorldHeader& h = game.header;
   // A world file's header holds the author's values, not a game in progress.

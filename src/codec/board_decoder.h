@@ -12,5 +12,8 @@ void DecodeBoard(Game& game, int b);
 void TakeOverSavedCounters(Game& game);
 // Board b is a board of the loaded world: its record has bytes in the file.
 bool BoardExists(const Game& game, int b);
+// Boards whose record lies in the held file: the reader counts one more board when the file
+// ends right after its last record, and that one has no bytes.
+int BoardsInFile(const Game& game);
 
 }  // namespace tessaly

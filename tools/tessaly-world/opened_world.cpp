@@ -7,12 +7,7 @@
 namespace tessaly {
 
 int OpenedWorld::BoardsInFile() const {
-  int boards = 0;
-  for (int b = 1; b <= game->header.BoardCount && b <= kBoardCount; ++b) {
-    const std::int32_t offset = game->BoardOffsets[b];
-    if (offset > 0 && static_cast<std::size_t>(offset) < game->worldFile.size()) boards = b;
-  }
-  return boards;
+  return tessaly::BoardsInFile(*game);
 }
 
 bool OpenedWorld::Decode(int b) {
@@ -21,19 +16,27 @@ bool OpenedWorld::Decode(int b) {
   return game->board(b).Loaded;
 }
 
-std::unique_ptr<OpenedWorld> OpenWorld(const std::string& path) {
+namespace {
+
+// A game whose refusals reach standard error, with nothing loaded yet.
+std::unique_ptr<OpenedWorld> NewOpenedWorld() {
   auto world = std::make_unique<OpenedWorld>();
   world->platform.echoMessageBoxes = true;
   world->game = MakeGame(world->platform.seams());
+  return world;
+}
+
+}  // namespace
+
+std::unique_ptr<OpenedWorld> OpenWorld(const std::string& path) {
+  auto world = NewOpenedWorld();
   if (path.empty() || !LoadWorld(*world->game, path)) return nullptr;
   return world;
 }
 
 std::unique_ptr<OpenedWorld> OpenWorldBytes(std::vector<std::uint8_t> bytes,
                                             const std::string& name) {
-  auto world = std::make_unique<OpenedWorld>();
-  world->platform.echoMessageBoxes = true;
-  world->game = MakeGame(world->platform.seams());
+  auto world = NewOpenedWorld();
   if (!LoadWorld(*world->game, std::move(bytes), name)) return nullptr;
   return world;
 }
