@@ -88,29 +88,23 @@ fs::path FolderOf(const fs::path& file) {
 
 }  // namespace
 
-std::optional<std::string> WriteSavedGame(const Game& game, const std::string& path) {
-  std::string reason;
-  const auto bytes = EncodeSavedGame(game, reason);
-  if (!bytes) return Failure(path, reason);
-
+std::optional<std::string> WriteFileSafely(const std::string& path,
+                                           const std::vector<std::uint8_t>& bytes,
+                                           Folders& folders) {
   const auto followed = FollowLinks(fs::path(path));
-  if (!followed) return Failure(path, std::strerror(ELOOP));
+  if (!followed) return std::strerror(ELOOP);
   const fs::path& target = *followed;
-  if (IsSpecialFile(target)) {
-    if (auto failed = WriteFile(target, *bytes)) return Failure(path, *failed);
-    return std::nullopt;
-  }
+  if (IsSpecialFile(target)) return WriteFile(target, bytes);
   const fs::path temporary = TemporaryPath(target);
   const std::optional<fs::perms> permissions = ReplacedPermissions(target);
-  Folders& folders = *game.seams.folders;
   // Without the sync, a power cut soon after the rename can leave the name pointing at a
   // file whose bytes never reached the disk.
-  auto failed = WriteFile(temporary, *bytes, permissions);
+  auto failed = WriteFile(temporary, bytes, permissions);
   if (!failed) failed = folders.SyncToDisk(temporary.string());
   if (failed) {
     std::error_code ignored;
     fs::remove(temporary, ignored);
-    return Failure(path, *failed);
+    return failed;
   }
   // Exactly the replaced file's permissions now that it is complete; where files cannot
   // have permissions (a FAT memory stick) the save goes on without them.
@@ -123,11 +117,20 @@ std::optional<std::string> WriteSavedGame(const Game& game, const std::string& p
   if (error) {
     std::error_code ignored;
     fs::remove(temporary, ignored);
-    return Failure(path, error.message());
+    return error.message();
   }
   // The new file is complete on the disk; a folder that fails to sync can at worst lose
-  // the rename, which leaves the previous saved game in place.
+  // the rename, which leaves the previous file in place.
   static_cast<void>(folders.SyncToDisk(FolderOf(target).string()));
+  return std::nullopt;
+}
+
+std::optional<std::string> WriteSavedGame(const Game& game, const std::string& path) {
+  std::string reason;
+  const auto bytes = EncodeSavedGame(game, reason);
+  if (!bytes) return Failure(path, reason);
+  if (auto failed = WriteFileSafely(path, *bytes, *game.seams.folders))
+    return Failure(path, *failed);
   return std::nullopt;
 }
 

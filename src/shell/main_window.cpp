@@ -204,14 +204,7 @@ void MainWindow::HandleKey(QKeyEvent& event, bool down) {
     if (down && !event.isAutoRepeat()) ToggleFullScreen();
     return;
   }
-  // Qt repeats a held key as release and press pairs; the key stays down throughout.
-  if (event.isAutoRepeat()) return;
-  const int code = VirtualKeyFor(event);
-  if (code == 0) return;
-  if (down)
-    KeyDown(*game_, code);
-  else
-    KeyUp(*game_, code);
+  PassKeyToGame(*game_, event, down);
 }
 
 void MainWindow::ToggleFullScreen() {
