@@ -79,8 +79,9 @@ QRect BoardCanvas::BoardRect() const {
 std::optional<QPoint> BoardCanvas::TileAt(QPoint point) const {
   const QRect board = BoardRect();
   if (!board.contains(point)) return std::nullopt;
-  const QPoint inside = (point - board.topLeft()) / ScaleFactor();
-  return Clamped(QPoint(inside.x() / kCellWidth + 1, inside.y() / kCellHeight + 1));
+  const QPoint inside = point - board.topLeft();
+  const int cellWidth = kCellWidth * ScaleFactor(), cellHeight = kCellHeight * ScaleFactor();
+  return Clamped(QPoint(inside.x() / cellWidth + 1, inside.y() / cellHeight + 1));
 }
 
 QSize BoardCanvas::sizeHint() const {

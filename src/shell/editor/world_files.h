@@ -1,0 +1,28 @@
+// The files an author opens and saves in the editor: world files (.qor), and world sources
+// (a .toml file, or a folder holding world.toml), which are built on opening and written
+// from the world on saving.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tessaly {
+
+class Folders;
+
+// Whether `path` names a world source rather than a world file.
+bool IsWorldSourcePath(const std::string& path);
+// The world file's bytes of the file at `path`: read as they are, or built from the
+// source. Nothing, and every reason in `error`, when it cannot be read or built.
+std::optional<std::vector<std::uint8_t>> ReadWorldForEditing(const std::string& path,
+                                                             std::string& error);
+// Writes the world file `bytes` to `path` through the safe writer: as they are, or as the
+// one-file source for a source path. Nothing on success, else the reason; the file at
+// `path` is then as it was.
+std::optional<std::string> WriteWorldFromEditor(const std::string& path,
+                                                const std::vector<std::uint8_t>& bytes,
+                                                Folders& folders);
+
+}  // namespace tessaly
