@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "authoring/board_source.h"
-#include "authoring/world_encoding.h"
+#include "codec/world_encoder.h"
 #include "authoring/world_fields.h"
 #include "play/make_game.h"
 #include "state/game.h"
