@@ -1,4 +1,5 @@
-// tessaly: the desktop program. `tessaly [WORLD.qor | GAME.sav]` opens the file at start.
+// tessaly: the desktop program. `tessaly [WORLD.qor | GAME.sav]` opens the file at start;
+// `tessaly --editor [WORLD]` opens the world editor alone, on the world file or source.
 #include <QApplication>
 #include <QCommandLineParser>
 
@@ -20,14 +21,21 @@ int main(int argc, char** argv) {
   parser.addVersionOption();
   parser.addPositionalArgument("file", "A world (.qor) or a saved game (.sav) to open.",
                                "[WORLD.qor | GAME.sav]");
+  const QCommandLineOption editor(
+      "editor", "Opens the world editor, on the world file or world source (.toml) given.");
+  parser.addOption(editor);
   parser.process(app);
+  const QStringList files = parser.positionalArguments();
 
   auto folders = tessaly::DesktopFolders::ForExecutable(QApplication::applicationDirPath());
   // Without a sound device the library reports it at start-up and the game plays on silently.
   auto music = tessaly::MakeSdlModuleMusic();
   tessaly::MainWindow window(folders, *music);
+  if (parser.isSet(editor)) {
+    window.ShowEditor(files.isEmpty() ? QString() : files.front());
+    return app.exec();
+  }
   window.show();
-  if (!parser.positionalArguments().isEmpty())
-    window.OpenWhenReady(parser.positionalArguments().front());
+  if (!files.isEmpty()) window.OpenWhenReady(files.front());
   return app.exec();
 }

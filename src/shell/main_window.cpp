@@ -157,10 +157,7 @@ void MainWindow::BuildMenuBarCommands() {
   items_[MenuItem::DebugMenu] = debug;
   items_[MenuItem::About] = AddCommand(bar, "mnuAbout", "About", [this] { ShowAboutWindow(); });
   AddCommand(bar, "mnuScreenshot", "Screenshot", [this] { TakeScreenshot(); });
-  // The editor is still to come; the item says so rather than doing nothing.
-  AddCommand(bar, "mnuEditor", "Editor", [this] {
-    dialogs_->MessageBox("Editor", "The world editor is not part of this version of Tessaly yet.");
-  });
+  AddCommand(bar, "mnuEditor", "Editor", [this] { ShowEditor(); });
 }
 
 void MainWindow::StartUpSequence() {
@@ -272,12 +269,17 @@ void MainWindow::FollowActivation() {
 // Quit and Q or Escape outside play: no configuration is written. Qt's quit() would send
 // every window a close event, so the event loop is simply left.
 void MainWindow::QuitNow() {
+  if (!EditorLetsGo()) return;
   SaveDesktopSettings();
   music_.Free();
   exitProgram(0);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
+  if (!EditorLetsGo()) {
+    event->ignore();
+    return;
+  }
   Game& g = *game_;
   // A configuration that cannot be written is no reason to keep the program open.
   WriteConfig(g, ConfigPath(folders_));

@@ -21,6 +21,7 @@ struct Game;
 class AboutWindow;
 class CheatWindow;
 class DebugWindow;
+class EditorWindow;
 class NoticeLabel;
 class ScreenView;
 
@@ -32,6 +33,10 @@ class MainWindow : public QMainWindow, public MenuBar {
 
   // Opens a world, or a saved game (".sav") as Restore Game does, in the next pass.
   void OpenWhenReady(const QString& path);
+  // Editor: the editor window on the world loaded, or on a new one when none is; with a
+  // path, on that world file or source instead.
+  void ShowEditor(const QString& path = {});
+  EditorWindow* editorWindow() const { return editor_; }
 
   void SetEnabled(MenuItem item, bool enabled) override;
   void SetVisible(MenuItem item, bool visible) override;
@@ -91,6 +96,8 @@ class MainWindow : public QMainWindow, public MenuBar {
   // With the option on, the game stands still while the window is not in front.
   void FollowActivation();
   void QuitNow();
+  // The editor's unsaved world is saved or let go before the program ends; false to stay.
+  bool EditorLetsGo();
 
   Folders& folders_;
   ModuleMusic& music_;
@@ -108,6 +115,7 @@ class MainWindow : public QMainWindow, public MenuBar {
   DebugWindow* debug_ = nullptr;
   CheatWindow* cheat_ = nullptr;
   AboutWindow* about_ = nullptr;
+  EditorWindow* editor_ = nullptr;
   NoticeLabel* notice_ = nullptr;
 };
 

@@ -174,32 +174,36 @@ TEST(EditorCanvas, ADragPlotsEveryTileOnItsWayAndADoubleClickTakesItsClickBack) 
   EXPECT_EQ(requests.made, (Made{{"plot", {8, 8}}, {"take back", {}}, {"edit", {8, 8}}}));
 }
 
-TEST(EditorPalette, HoldsEveryElementOnceUnderItsCategory) {
-  std::map<int, int> seen;
-  for (const PaletteCategory& category : PaletteCategories())
-    for (std::uint8_t element : category.elements) ++seen[element];
+TEST(EditorPalette, ShowsEveryElementOnceWithItsGlyphAndAClickChoosesIt) {
+  ElementPalette palette;
+  std::map<int, int> shown;
+  QTreeWidgetItem* door = nullptr;
+  for (int g = 0; g < palette.topLevelItemCount(); ++g) {
+    QTreeWidgetItem* group = palette.topLevelItem(g);
+    for (int i = 0; i < group->childCount(); ++i) {
+      QTreeWidgetItem* item = group->child(i);
+      const int element = item->data(0, Qt::UserRole).toInt();
+      ++shown[element];
+      EXPECT_FALSE(item->icon(0).isNull()) << element;
+      if (element == kDoor) door = item;
+    }
+  }
+  EXPECT_EQ(palette.topLevelItemCount(), 4);
   for (int id = 0; id <= kSegment; ++id) {
     if (ElementName(id).empty()) continue;
-    EXPECT_EQ(seen[id], 1) << ElementName(id);
+    EXPECT_EQ(shown[id], 1) << ElementName(id);
   }
-  for (int id = kBlueText; id <= kWhiteText; ++id) EXPECT_EQ(seen[id], 1) << id;
-  EXPECT_EQ(seen.size(), 41u + 7u);  // nothing but the catalogue's elements
-  EXPECT_EQ(ElementTitle(kBlueText), "blue text");
-  EXPECT_EQ(ElementTitle(kSpinningGun), "spinninggun");
-}
+  for (int id = kBlueText; id <= kWhiteText; ++id) EXPECT_EQ(shown[id], 1) << id;
+  EXPECT_EQ(shown.size(), 41u + 7u);  // nothing but the catalogue's elements
 
-TEST(EditorPalette, AClickChoosesTheElement) {
-  ElementPalette palette([](std::uint8_t) { return std::uint8_t{0x0E}; });
   int chosen = -1;
   palette.onChosen = [&chosen](std::uint8_t e) { chosen = e; };
-  const auto found = palette.findItems("door", Qt::MatchExactly | Qt::MatchRecursive);
-  ASSERT_EQ(found.size(), 1);
-  EXPECT_FALSE(found.front()->icon(0).isNull());
-  emit palette.itemClicked(found.front(), 0);
+  ASSERT_NE(door, nullptr);
+  emit palette.itemClicked(door, 0);
   EXPECT_EQ(chosen, kDoor);
   EXPECT_EQ(palette.Chosen(), kDoor);
   palette.ShowChosen(kGem);
-  EXPECT_EQ(palette.currentItem()->text(0), "gem");
+  EXPECT_EQ(palette.currentItem()->data(0, Qt::UserRole).toInt(), kGem);
 }
 
 TEST(EditorColours, ForegroundAndBackgroundMakeOneColourByte) {

@@ -145,15 +145,6 @@ TEST(MainWindowMenus, AScreenshotThatCannotBeWrittenSaysSo) {
   EXPECT_TRUE(f.window->notice().isHidden());
 }
 
-TEST(MainWindowMenus, TheEditorNotBuiltYetSaysSo) {
-  ShellFixture f;
-  f.window->action("mnuEditor")->trigger();
-  f.Passes(1);
-  ASSERT_EQ(f.platform.messageBoxes.size(), 1u);
-  EXPECT_EQ(f.platform.messageBoxes[0].title, "Editor");
-  EXPECT_NE(f.platform.messageBoxes[0].text.find("not part of this version"), std::string::npos);
-}
-
 TEST(MainWindowMenus, DebugShowsTheDebugWindow) {
   ShellFixture f;
   f.window->action("mnuDebug")->trigger();

@@ -183,6 +183,7 @@ void BoardCanvas::mousePressEvent(QMouseEvent* event) {
   if (selection_) SetSelection(std::nullopt);
   plotting_ = true;
   clickPlotted_ = true;
+  if (onStrokeStarts) onStrokeStarts();
   Call(onPlot);
 }
 
@@ -214,13 +215,14 @@ void BoardCanvas::DragTo(QPoint tile) {
 }
 
 void BoardCanvas::mouseReleaseEvent(QMouseEvent*) {
+  if (!plotting_) return;
   plotting_ = false;
+  if (onStrokeEnds) onStrokeEnds();
 }
 
 void BoardCanvas::mouseDoubleClickEvent(QMouseEvent* event) {
   const auto tile = TileAt(event->position().toPoint());
   if (!tile || event->button() != Qt::LeftButton) return;
-  plotting_ = false;
   if (clickPlotted_ && *tile == cursor_ && onTakeBackClick) onTakeBackClick();
   clickPlotted_ = false;
   SetCursor(*tile);

@@ -48,6 +48,9 @@ class BoardCanvas : public QWidget {
   std::function<void(QPoint)> onPick;   // C or a right click: the tile into the pattern
   // A double click's first click plotted; the window takes that plot back before editing.
   std::function<void()> onTakeBackClick;
+  // A stroke of the mouse, press to release, whose plots are one change.
+  std::function<void()> onStrokeStarts;
+  std::function<void()> onStrokeEnds;
   std::function<void()> onCursorMoved;
   std::function<void()> onDrawingChanged;
 

@@ -3,6 +3,7 @@
 #include <QHeaderView>
 #include <QPixmap>
 
+#include "editing/element_defaults.h"
 #include "format/catalogue.h"
 #include "shell/editor/board_picture.h"
 
@@ -29,44 +30,25 @@ QIcon ElementIcon(std::uint8_t element, std::uint8_t colour) {
 
 }  // namespace
 
-const std::vector<PaletteCategory>& PaletteCategories() {
-  static const std::vector<PaletteCategory> categories = {
-      {"Items", {kAmmo, kTorch, kGem, kKey, kDoor, kScroll, kEnergizer, kBomb}},
-      {"Creatures",
-       {kBear, kRuffian, kObject, kSlime, kShark, kSpinningGun, kPusher, kLion, kTiger, kHead,
-        kSegment, kBullet, kStar}},
-      {"Terrain",
-       {kEmpty, kWater, kForest, kSolid, kNormal, kBreakable, kBoulder, kSliderNS, kSliderEW, kFake,
-        kInvisible, kBlinkWall, kLine, kRicochet}},
-      {"The rest",
-       {kPlayer, kPassage, kDuplicator, kTransporter, kClockwise, kCounter, 47, 48, 49, 50, 51, 52,
-        53}},
-  };
-  return categories;
-}
-
-std::string ElementTitle(std::uint8_t element) {
-  if (IsTextElement(element)) {
-    const int colour = element - kBlueText + 1;
-    return std::string(ColorName(colour)) + " text";
-  }
-  return std::string(ElementName(element));
-}
-
-ElementPalette::ElementPalette(std::function<std::uint8_t(std::uint8_t)> colourOf, QWidget* parent)
-    : QTreeWidget(parent) {
+ElementPalette::ElementPalette(QWidget* parent) : QTreeWidget(parent) {
   setObjectName("editorPalette");
   setHeaderHidden(true);
   setIconSize(QSize(2 * 10, 2 * 18));
   setRootIsDecorated(true);
+  // Wide enough for the longest name beside its glyph.
+  setMinimumWidth(200);
   // The keyboard belongs to the board; the palette is chosen from with the mouse.
   setFocusPolicy(Qt::ClickFocus);
-  for (const PaletteCategory& category : PaletteCategories()) {
-    auto* group = new QTreeWidgetItem(this, {QString::fromStdString(category.name)});
+  for (const auto category :
+       {editing::ElementCategory::kItems, editing::ElementCategory::kCreatures,
+        editing::ElementCategory::kTerrain, editing::ElementCategory::kOther}) {
+    const QString name = QString::fromStdString(editing::CategoryName(category));
+    auto* group = new QTreeWidgetItem(this, {name});
     group->setFlags(Qt::ItemIsEnabled);
-    for (std::uint8_t element : category.elements) {
-      auto* item = new QTreeWidgetItem(group, {QString::fromStdString(ElementTitle(element))});
-      item->setIcon(0, ElementIcon(element, colourOf(element)));
+    for (std::uint8_t element : editing::PaletteElements(category)) {
+      const QString title = QString::fromStdString(editing::ElementTitle(element));
+      auto* item = new QTreeWidgetItem(group, {title});
+      item->setIcon(0, ElementIcon(element, editing::DefaultColor(element)));
       item->setData(0, kElementRole, element);
     }
   }
