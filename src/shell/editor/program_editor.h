@@ -1,0 +1,42 @@
+// An object's or a scroll's program in a text editor: line numbers, highlighting, and the
+// checker's findings for the program shown on their lines as it is typed. Says which other
+// creatures share (are bound to) the program.
+#pragma once
+
+#include <QDialog>
+
+class QCheckBox;
+class QLabel;
+class QListWidget;
+class QTimer;
+
+namespace tessaly::editing {
+class WorldDocument;
+}
+
+namespace tessaly {
+
+class ProgramTextEdit;
+
+class ProgramEditor : public QDialog {
+ public:
+  ProgramEditor(editing::WorldDocument& document, int board, int slot, QWidget* parent = nullptr);
+  // Sets the program; a refusal is shown in the editor, which stays open.
+  void accept() override;
+  // Checks the text as it stands now (typing does it after a short pause).
+  void Recheck();
+
+  ProgramTextEdit* text = nullptr;
+  QListWidget* findings = nullptr;
+  QLabel* sharing = nullptr;
+  QCheckBox* changeSharers = nullptr;
+  QLabel* refusal = nullptr;
+
+ private:
+  editing::WorldDocument& document_;
+  int board_;
+  int slot_;
+  QTimer* pause_;
+};
+
+}  // namespace tessaly
