@@ -5,9 +5,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTest>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -24,12 +26,16 @@
 #include "play/make_game.h"
 #include "play/world_reader.h"
 #include "shell/editor/board_canvas.h"
+#include "shell/editor/board_info_dialog.h"
 #include "shell/editor/board_list.h"
 #include "shell/editor/colour_picker.h"
+#include "shell/editor/creature_dialog.h"
 #include "shell/editor/editor_window.h"
 #include "shell/editor/element_palette.h"
 #include "shell/editor/findings_list.h"
 #include "shell/editor/play_test_view.h"
+#include "shell/editor/program_editor.h"
+#include "shell/editor/program_text_edit.h"
 #include "shell/loop_driver.h"
 #include "shell/screen_view.h"
 #include "shell_fixture.h"
@@ -338,12 +344,56 @@ TEST(EditorWindowCommand, ChecksTheWorldAndGoesToAFinding) {
   const auto bad = std::find_if(findings.begin(), findings.end(),
                                 [](const Finding& x) { return x.board == 3 && x.slot == 2; });
   ASSERT_NE(bad, findings.end());
+  ASSERT_EQ(bad->line, 1) << bad->what;
   QListWidget* list = editor.findings().list();
   const int row = static_cast<int>(bad - findings.begin());
   EXPECT_TRUE(list->item(row)->text().contains("CELLAR")) << list->item(row)->text().toStdString();
+  int programLine = -1;
+  editor.runDialog = [&](QDialog& dialog) {
+    auto* program = dynamic_cast<ProgramEditor*>(&dialog);
+    ASSERT_NE(program, nullptr);
+    programLine = program->text->textCursor().blockNumber();
+  };
   emit list->itemActivated(list->item(row));
   EXPECT_EQ(editor.CurrentBoard(), 3);
   EXPECT_EQ(editor.canvas().Cursor(), QPoint(7, 8));
+  EXPECT_EQ(programLine, bad->line) << "the program opens on the finding's line";
+}
+
+TEST(EditorWindowCommand, EnterOpensTheCreaturesFieldsAndTheChangeCanBeUndone) {
+  EditorFixture f;
+  EditorWindow& editor = f.EditFixture();
+  int opened = 0;
+  editor.runDialog = [&](QDialog& dialog) {
+    ++opened;
+    auto* fields = dynamic_cast<CreatureDialog*>(&dialog);
+    ASSERT_NE(fields, nullptr);
+    auto* cycle = qobject_cast<QSpinBox*>(fields->Editor("Cycle"));
+    ASSERT_NE(cycle, nullptr);
+    cycle->setValue(7);
+    fields->accept();
+  };
+  f.Keys({Qt::Key_Return});  // on the player
+  EXPECT_EQ(opened, 1);
+  EXPECT_EQ(editor.document().game().creature(2, 1).Cycle, 7);
+  f.Keys({Qt::Key_Right, Qt::Key_Return});  // an empty tile has no fields
+  EXPECT_EQ(opened, 1);
+  editor.action("editorUndo")->trigger();
+  EXPECT_NE(editor.document().game().creature(2, 1).Cycle, 7);
+}
+
+TEST(EditorWindowCommand, TheBoardsInformationRenamesItInTheList) {
+  EditorFixture f;
+  EditorWindow& editor = f.EditFixture();
+  editor.runDialog = [](QDialog& dialog) {
+    auto* info = dynamic_cast<BoardInfoDialog*>(&dialog);
+    ASSERT_NE(info, nullptr);
+    info->name->setText("HALL");
+    info->accept();
+  };
+  editor.boardList().button("boardInfo")->click();
+  EXPECT_EQ(editing::InfoOf(editor.document(), 2).name, "HALL");
+  EXPECT_TRUE(editor.boardList().list()->item(1)->text().contains("HALL"));
 }
 
 TEST(EditorWindowCommand, PlayTestsFromTheCursorAndEscapeReturnsToTheEditorAsItWas) {

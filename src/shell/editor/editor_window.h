@@ -21,6 +21,7 @@
 #include "state/platform_seams.h"
 
 class QAction;
+class QDialog;
 class QLabel;
 class QStackedWidget;
 
@@ -77,6 +78,8 @@ class EditorWindow : public QMainWindow {
   // The play-test's options and whether the program's sound device works.
   std::function<const Options&()> playOptions;
   std::function<bool()> soundWorks;
+  // Runs a dialog of the editor; modal by default, the tests fill and close it instead.
+  std::function<void(QDialog&)> runDialog;
   // The window closed, its world saved or let go.
   std::function<void()> onClosed;
 
@@ -128,6 +131,7 @@ class EditorWindow : public QMainWindow {
   void MoveBoard(int from, int to);
   void EditBoardInfo(int board);
   void EditWorldInfo();
+  void RunDialog(QDialog& dialog);
   // The program of the creature in `slot` of the board shown, at `line` (from 0).
   void EditProgram(int slot, int line);
   void CheckWorld();
