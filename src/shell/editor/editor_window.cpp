@@ -7,7 +7,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QMessageBox>
-#include <QScrollArea>
+#include <QScreen>
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QVBoxLayout>
@@ -60,6 +60,8 @@ EditorWindow::EditorWindow(Folders& folders, ModuleMusic& music, Dialogs* dialog
   askUnsaved = [this](const QString& world) { return AskWithABox(this, world); };
   BuildPages();
   BuildMenus();
+  // Room for the board at its own size and the panels beside it, within the screen.
+  resize(QSize(1100, 780).boundedTo(screen()->availableGeometry().size()));
   Adopt(editing::WorldDocument::NewWorld(), "");
 }
 
@@ -104,11 +106,15 @@ void EditorWindow::BuildPages() {
   findings_ = new FindingsList(this);
   findings_->onCheck = [this] { CheckWorld(); };
   findings_->onChosen = [this](const Finding& f) { GoToFinding(f); };
-  Dock(this, "editorFindingsDock", "Findings", findings_, Qt::BottomDockWidgetArea);
+  QDockWidget* found =
+      Dock(this, "editorFindingsDock", "Findings", findings_, Qt::BottomDockWidgetArea);
+  // A few lines of findings; the board keeps the room.
+  resizeDocks({found}, {110}, Qt::Vertical);
 }
 
 QWidget* EditorWindow::BuildSidePanel() {
   auto* panel = new QWidget(this);
+  panel->setMaximumWidth(230);
   auto* layout = new QVBoxLayout(panel);
   colours_ = new ColourPicker(panel);
   colours_->onPicked = [this](std::uint8_t c) { ChooseColour(c); };

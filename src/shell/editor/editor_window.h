@@ -62,6 +62,8 @@ class EditorWindow : public QMainWindow {
   // The board shown, as the editing model numbers it.
   int CurrentBoard() const { return board_; }
   void GoToBoard(int board);
+  // The program of the creature in `slot` of the board shown, at `line` (from 0).
+  void EditProgram(int slot, int line);
   BoardCanvas& canvas() { return *canvas_; }
   ElementPalette& palette() { return *palette_; }
   ColourPicker& colours() { return *colours_; }
@@ -132,8 +134,7 @@ class EditorWindow : public QMainWindow {
   void EditBoardInfo(int board);
   void EditWorldInfo();
   void RunDialog(QDialog& dialog);
-  // The program of the creature in `slot` of the board shown, at `line` (from 0).
-  void EditProgram(int slot, int line);
+
   void CheckWorld();
   void GoToFinding(const Finding& finding);
 

@@ -17,6 +17,8 @@ constexpr int kElementRole = Qt::UserRole;
 std::uint8_t PaletteGlyph(std::uint8_t element) {
   if (IsTextElement(element)) return 'A';
   if (element == kEmpty) return 32;
+  // An object shows its character, which its creature holds.
+  if (element == kObject) return editing::DefaultCreature(kObject, 1, 1).P1;
   return GlyphOf[element];
 }
 
@@ -25,7 +27,7 @@ QIcon ElementIcon(std::uint8_t element, std::uint8_t colour) {
                     ? CellPicture(PaletteGlyph(element), 15,
                                   element == kWhiteText ? 0 : element - kBlueText + 1)
                     : CellPicture(PaletteGlyph(element), colour % 16, colour / 16 % 8);
-  return QIcon(QPixmap::fromImage(cell.scaled(cell.size() * 2)));
+  return QIcon(QPixmap::fromImage(cell));
 }
 
 }  // namespace
@@ -33,10 +35,10 @@ QIcon ElementIcon(std::uint8_t element, std::uint8_t colour) {
 ElementPalette::ElementPalette(QWidget* parent) : QTreeWidget(parent) {
   setObjectName("editorPalette");
   setHeaderHidden(true);
-  setIconSize(QSize(2 * 10, 2 * 18));
+  setIconSize(QSize(10, 18));
   setRootIsDecorated(true);
   // Wide enough for the longest name beside its glyph.
-  setMinimumWidth(200);
+  setMinimumWidth(170);
   // The keyboard belongs to the board; the palette is chosen from with the mouse.
   setFocusPolicy(Qt::ClickFocus);
   for (const auto category :
