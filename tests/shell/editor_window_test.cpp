@@ -67,6 +67,20 @@ struct EditorFixture : ShellFixture {
   void Keys(std::initializer_list<Qt::Key> keys, Qt::KeyboardModifiers modifiers = {}) {
     for (Qt::Key key : keys) QTest::keyClick(&Editor().canvas(), key, modifiers);
   }
+  // A press on one tile, the mouse moved to another with the button held, and its release.
+  void Drag(QPoint from, QPoint to) {
+    BoardCanvas& canvas = Editor().canvas();
+    canvas.resize(600, 450);
+    const auto centre = [&canvas](QPoint tile) {
+      return canvas.BoardRect().topLeft() +
+             QPoint((tile.x() - 1) * 10 + 5, (tile.y() - 1) * 18 + 9);
+    };
+    QTest::mousePress(&canvas, Qt::LeftButton, {}, centre(from));
+    QMouseEvent move(QEvent::MouseMove, centre(to), canvas.mapToGlobal(centre(to)), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&canvas, &move);
+    QTest::mouseRelease(&canvas, Qt::LeftButton, {}, centre(to));
+  }
   // The world as a player's game loads it from the disk.
   std::unique_ptr<Game> LoadFromDisk(const std::filesystem::path& file) {
     auto game = MakeGame(loadPlatform.seams());
@@ -170,22 +184,37 @@ TEST(EditorWindowCommand, UndoAndRedoTakeBackEveryChangeAcrossBoards) {
 TEST(EditorWindowCommand, AMouseStrokeIsOneChange) {
   EditorFixture f;
   EditorWindow& editor = f.EditFixture();
-  BoardCanvas& canvas = editor.canvas();
-  canvas.resize(600, 450);
-  const auto centre = [&canvas](int x, int y) {
-    return canvas.BoardRect().topLeft() + QPoint((x - 1) * 10 + 5, (y - 1) * 18 + 9);
-  };
-  QTest::mousePress(&canvas, Qt::LeftButton, {}, centre(3, 3));
-  QMouseEvent move(QEvent::MouseMove, centre(8, 3), canvas.mapToGlobal(centre(8, 3)), Qt::NoButton,
-                   Qt::LeftButton, Qt::NoModifier);
-  QApplication::sendEvent(&canvas, &move);
-  QTest::mouseRelease(&canvas, Qt::LeftButton, {}, centre(8, 3));
+  f.Drag({3, 3}, {8, 3});
   for (int x = 3; x <= 8; ++x)
     EXPECT_EQ(editing::TileAt(editor.document(), 2, x, 3).element, kSolid);
   editor.action("editorUndo")->trigger();
   for (int x = 3; x <= 8; ++x)
     EXPECT_EQ(editing::TileAt(editor.document(), 2, x, 3).element, kEmpty);
   EXPECT_FALSE(editing::CanUndo(editor.document()));
+}
+
+TEST(EditorWindowCommand, AStrokeStopsAtItsFirstRefusalWithOneBox) {
+  EditorFixture f;
+  EditorWindow& editor = f.EditFixture();
+  BoardCanvas& canvas = editor.canvas();
+  // Across the player's tile, which cannot be drawn over.
+  f.Drag({27, 12}, {33, 12});
+  EXPECT_EQ(f.platform.messageBoxes.size(), 1u);
+  for (int x : {27, 28, 29})
+    EXPECT_EQ(editing::TileAt(editor.document(), 2, x, 12).element, kSolid);
+  for (int x : {31, 32, 33})
+    EXPECT_EQ(editing::TileAt(editor.document(), 2, x, 12).element, kEmpty);
+  EXPECT_TRUE(editor.action("editorUndo")->isEnabled());
+  editor.action("editorUndo")->trigger();
+  for (int x : {27, 28, 29})
+    EXPECT_EQ(editing::TileAt(editor.document(), 2, x, 12).element, kEmpty);
+  EXPECT_FALSE(editing::CanUndo(editor.document()));
+  // Drawing with Tab stops at a refusal too.
+  canvas.SetCursor({28, 12});
+  f.Keys({Qt::Key_Tab, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right});
+  EXPECT_FALSE(canvas.Drawing());
+  EXPECT_EQ(f.platform.messageBoxes.size(), 2u);
+  EXPECT_EQ(editing::TileAt(editor.document(), 2, 31, 12).element, kEmpty);
 }
 
 TEST(EditorWindowCommand, FillAndTheSelectionCutCopyPasteAndMove) {
@@ -434,6 +463,37 @@ TEST(EditorWindowCommand, PlayTestsFromTheCursorAndEscapeReturnsToTheEditorAsItW
   EXPECT_EQ(
       QApplication::focusWidget() == nullptr || QApplication::focusWidget() == &editor.canvas(),
       true);
+}
+
+TEST(EditorWindowCommand, InAPlayTestEscapeClosesTheGamesScrollWindowFirst) {
+  EditorFixture f;
+  testing::FixtureWorld world;
+  world.AddBoard("TITLE");
+  world.AddBoard("START").AddCreatureOn(
+      kObject, 15, testing::FixtureCreature::At(35, 12).WithCode("Hello\rthere\rreader\r"));
+  world.header.StartBoard = 1;
+  world.WriteTo(f.folder / "scroll.qor");
+  EditorWindow& editor = f.EditFixture();
+  ASSERT_TRUE(editor.OpenPath((f.folder / "scroll.qor").string()));
+  QTest::keyClick(&editor.canvas(), Qt::Key_F5);
+  ASSERT_TRUE(editor.PlayTesting());
+  Game& game = *editor.playTest().game();
+  // A step ends the entry pause, and the object speaks.
+  QTest::keyPress(&editor.playTest().screen(), Qt::Key_Down);
+  for (int pass = 0; pass < 20 && !game.state.ScrollOpen; ++pass)
+    editor.playTest().driver()->RunOnePass();
+  QTest::keyRelease(&editor.playTest().screen(), Qt::Key_Down);
+  ASSERT_TRUE(game.state.ScrollOpen);
+  QTest::keyPress(&editor.playTest().screen(), Qt::Key_Escape);
+  for (int pass = 0; pass < 6 && game.state.ScrollOpen; ++pass)
+    editor.playTest().driver()->RunOnePass();
+  QTest::keyRelease(&editor.playTest().screen(), Qt::Key_Escape);
+  EXPECT_FALSE(game.state.ScrollOpen);
+  QTest::qWait(5);
+  EXPECT_TRUE(editor.PlayTesting());
+  QTest::keyClick(&editor.playTest().screen(), Qt::Key_Escape);
+  QTest::qWait(5);
+  EXPECT_FALSE(editor.PlayTesting());
 }
 
 }  // namespace

@@ -206,7 +206,7 @@ void BoardCanvas::mouseMoveEvent(QMouseEvent* event) {
 void BoardCanvas::DragTo(QPoint tile) {
   const QPoint from = cursor_;
   const int steps = std::max(std::abs(tile.x() - from.x()), std::abs(tile.y() - from.y()));
-  for (int i = 1; i <= steps; ++i) {
+  for (int i = 1; i <= steps && plotting_; ++i) {
     const QPoint step(from.x() + (tile.x() - from.x()) * i / steps,
                       from.y() + (tile.y() - from.y()) * i / steps);
     SetCursor(step);

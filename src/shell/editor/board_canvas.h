@@ -29,6 +29,11 @@ class BoardCanvas : public QWidget {
   // Drawing: the cursor plots the pattern on every tile it moves to.
   bool Drawing() const { return drawing_; }
   void SetDrawing(bool drawing);
+  // The mouse's stroke plots no more until the next press.
+  void EndStroke() {
+    plotting_ = false;
+    clickPlotted_ = false;
+  }
   std::optional<QRect> Selection() const { return selection_; }
   void SetSelection(std::optional<QRect> tiles);
 

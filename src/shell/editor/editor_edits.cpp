@@ -41,8 +41,13 @@ void EditorWindow::UpdateTitle() {
 }
 
 void EditorWindow::UpdateCommands() {
+  const auto named = [](const char* command, const std::string& step) {
+    return step.empty() ? QString(command) : QString("%1 %2").arg(command, step.c_str());
+  };
   action("editorUndo")->setEnabled(editing::CanUndo(*document_));
+  action("editorUndo")->setText(named("Undo", editing::UndoLabel(*document_)));
   action("editorRedo")->setEnabled(editing::CanRedo(*document_));
+  action("editorRedo")->setText(named("Redo", editing::RedoLabel(*document_)));
   const bool selected = canvas_->Selection().has_value();
   action("editorCut")->setEnabled(selected);
   action("editorCopy")->setEnabled(selected);
@@ -95,7 +100,16 @@ void EditorWindow::Plot(QPoint tile) {
   const editing::TileContent there = editing::TileAt(*document_, board_, tile.x(), tile.y());
   if (there.element == pattern_.element && there.color == pattern_.color && !pattern_.creature)
     return;
-  clickChanged_ = Done(editing::Plot(*document_, board_, tile.x(), tile.y(), pattern_), "Plot");
+  const editing::Outcome outcome = editing::Plot(*document_, board_, tile.x(), tile.y(), pattern_);
+  if (outcome) {
+    // One refusal is enough: the rest of a stroke or a drawing run would meet it again. The
+    // box takes the mouse, so the stroke ends here, not on a release it may never see.
+    stroke_.reset();
+    canvas_->EndStroke();
+    canvas_->SetDrawing(false);
+    UpdateCommands();  // the stroke's step is done and can be undone
+  }
+  clickChanged_ = Done(outcome, "Plot");
 }
 
 void EditorWindow::Fill(QPoint tile) {

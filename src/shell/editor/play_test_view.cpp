@@ -96,7 +96,8 @@ void PlayTestView::FinishSoon() {
 
 void PlayTestView::HandleKey(QKeyEvent& event, bool down) {
   if (!game_) return;
-  if (event.key() == Qt::Key_Escape) {
+  // Escape ends the test, but a scroll window open in the game is the game's to close.
+  if (event.key() == Qt::Key_Escape && !game_->state.ScrollOpen) {
     if (down) FinishSoon();
     return;
   }
