@@ -217,6 +217,24 @@ TEST(EditorWindowCommand, AStrokeStopsAtItsFirstRefusalWithOneBox) {
   EXPECT_EQ(editing::TileAt(editor.document(), 2, 31, 12).element, kEmpty);
 }
 
+TEST(EditorWindowCommand, TTypesTextTilesUntilEscape) {
+  EditorFixture f;
+  EditorWindow& editor = f.EditFixture();
+  editor.canvas().SetCursor({5, 3});
+  f.Keys({Qt::Key_T});
+  ASSERT_TRUE(editor.canvas().Typing());
+  QTest::keyClicks(&editor.canvas(), "Fc!");
+  f.Keys({Qt::Key_Backspace});
+  f.Keys({Qt::Key_Escape});
+  EXPECT_FALSE(editor.canvas().Typing());
+  f.Keys({Qt::Key_F});  // a command again: fills from (7, 3)
+  const auto at = [&](int x) { return editing::TileAt(editor.document(), 2, x, 3); };
+  EXPECT_EQ(at(5).element, kWhiteText);
+  EXPECT_EQ(at(5).color, 'F');
+  EXPECT_EQ(at(6).color, 'c');
+  EXPECT_EQ(at(7).element, kSolid) << "the ! was taken back, the fill then reached it";
+}
+
 TEST(EditorWindowCommand, FillAndTheSelectionCutCopyPasteAndMove) {
   EditorFixture f;
   EditorWindow& editor = f.EditFixture();

@@ -61,6 +61,38 @@ void BoardCanvas::SetDrawing(bool drawing) {
   if (onDrawingChanged) onDrawingChanged();
 }
 
+void BoardCanvas::SetTyping(bool typing) {
+  if (typing == typing_) return;
+  typing_ = typing;
+  if (typing_) SetDrawing(false);
+  update();
+  if (onDrawingChanged) onDrawingChanged();
+}
+
+bool BoardCanvas::TypeKey(const QKeyEvent& event) {
+  switch (event.key()) {
+    case Qt::Key_Escape:
+      SetTyping(false);
+      return true;
+    case Qt::Key_Backspace:
+      SetCursor(cursor_ - QPoint(1, 0));
+      Call(onClear);
+      return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      SetCursor(QPoint(1, cursor_.y() + 1));
+      return true;
+    default:
+      break;
+  }
+  // The printable characters of the code page are those of ASCII.
+  const QString text = event.text();
+  if (text.size() != 1 || text[0].unicode() < 32 || text[0].unicode() > 126) return false;
+  if (onType) onType(cursor_, static_cast<char>(text[0].unicode()));
+  SetCursor(cursor_ + QPoint(1, 0));
+  return true;
+}
+
 void BoardCanvas::SetSelection(std::optional<QRect> tiles) {
   selection_ = tiles;
   if (!tiles) anchor_.reset();
@@ -108,7 +140,7 @@ void BoardCanvas::paintEvent(QPaintEvent* event) {
   }
   // Two outlines, so the cursor shows on light tiles and on dark ones; red while drawing.
   const QRect cursor = TileRect(QRect(cursor_, QSize(1, 1)));
-  painter.setPen(QPen(drawing_ ? Qt::red : Qt::white, 1));
+  painter.setPen(QPen(drawing_ ? Qt::red : typing_ ? Qt::green : Qt::white, 1));
   painter.drawRect(cursor.adjusted(0, 0, -1, -1));
   painter.setPen(QPen(Qt::black, 1));
   painter.drawRect(cursor.adjusted(1, 1, -2, -2));
@@ -136,6 +168,7 @@ void BoardCanvas::keyPressEvent(QKeyEvent* event) {
     QWidget::keyPressEvent(event);
     return;
   }
+  if (typing_ && TypeKey(*event)) return;
   switch (event->key()) {
     case Qt::Key_Left:
       return MoveCursor(-1, 0, shift);
@@ -148,6 +181,7 @@ void BoardCanvas::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_Space:
       return Call(onPlot);
     case Qt::Key_Tab:
+      SetTyping(false);
       SetDrawing(!drawing_);
       if (drawing_) Call(onPlot);
       return;
@@ -160,6 +194,8 @@ void BoardCanvas::keyPressEvent(QKeyEvent* event) {
       return Call(onEdit);
     case Qt::Key_C:
       return Call(onPick);
+    case Qt::Key_T:
+      return SetTyping(true);
     case Qt::Key_Escape:
       if (selection_) return SetSelection(std::nullopt);
       break;

@@ -34,6 +34,9 @@ class BoardCanvas : public QWidget {
     plotting_ = false;
     clickPlotted_ = false;
   }
+  // Typing: printable keys write text tiles, the cursor moving on; T starts it, Escape ends it.
+  bool Typing() const { return typing_; }
+  void SetTyping(bool typing);
   std::optional<QRect> Selection() const { return selection_; }
   void SetSelection(std::optional<QRect> tiles);
 
@@ -53,6 +56,8 @@ class BoardCanvas : public QWidget {
   std::function<void(QPoint)> onPick;   // C or a right click: the tile into the pattern
   // A double click's first click plotted; the window takes that plot back before editing.
   std::function<void()> onTakeBackClick;
+  // A character typed while typing, for the tile under the cursor.
+  std::function<void(QPoint, char)> onType;
   // A stroke of the mouse, press to release, whose plots are one change.
   std::function<void()> onStrokeStarts;
   std::function<void()> onStrokeEnds;
@@ -71,6 +76,8 @@ class BoardCanvas : public QWidget {
 
  private:
   void MoveCursor(int dx, int dy, bool extendSelection);
+  // A key while typing; false for one that is not the typing's.
+  bool TypeKey(const QKeyEvent& event);
   // Plots every tile from the cursor to `tile`, so a fast drag leaves no gaps.
   void DragTo(QPoint tile);
   void Call(const std::function<void(QPoint)>& request) const;
@@ -81,6 +88,7 @@ class BoardCanvas : public QWidget {
   BoardPicture picture_;
   QPoint cursor_{1, 1};
   bool drawing_ = false;
+  bool typing_ = false;
   std::optional<QRect> selection_;
   // Where a Shift selection started, from the keyboard or the mouse.
   std::optional<QPoint> anchor_;

@@ -72,6 +72,7 @@ QString EditorWindow::StatusText() const {
   text += QString("   pattern: %1")
               .arg(QString::fromStdString(editing::ElementTitle(pattern_.element)));
   if (canvas_->Drawing()) text += "   DRAWING";
+  if (canvas_->Typing()) text += "   TYPING (Escape ends it)";
   return text;
 }
 
@@ -123,6 +124,13 @@ void EditorWindow::Clear(QPoint tile) {
     return;
   }
   Done(editing::Clear(*document_, board_, tile.x(), tile.y()), "Clear");
+}
+
+void EditorWindow::Type(QPoint tile, char character) {
+  const std::uint8_t element =
+      IsTextElement(pattern_.element) ? pattern_.element : std::uint8_t{kWhiteText};
+  const editing::TileContent text{element, static_cast<std::uint8_t>(character), std::nullopt};
+  Done(editing::Plot(*document_, board_, tile.x(), tile.y(), text), "Type");
 }
 
 // The tile, its creature with it, becomes the pattern.

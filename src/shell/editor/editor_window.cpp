@@ -95,6 +95,7 @@ void EditorWindow::BuildPages() {
     stroke_.reset();
     UpdateCommands();
   };
+  canvas_->onType = [this](QPoint t, char c) { Type(t, c); };
   canvas_->onCursorMoved = [this] { UpdateStatus(); };
   canvas_->onDrawingChanged = [this] { UpdateStatus(); };
   playTest_->onFinished = [this] { EndPlayTest(); };

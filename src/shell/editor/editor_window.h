@@ -113,6 +113,8 @@ class EditorWindow : public QMainWindow {
   void Fill(QPoint tile);
   void Clear(QPoint tile);
   void Pick(QPoint tile);
+  // A text tile of the pattern's text colour (white when the pattern is not text).
+  void Type(QPoint tile, char character);
   void Edit(QPoint tile);
   void ChooseElement(std::uint8_t element);
   void ChooseColour(std::uint8_t colour);
