@@ -15,6 +15,8 @@ repo=$(cd "$(dirname "$0")/.." && pwd)
 out=$(realpath -m "$1")
 native=$(realpath -m "${2:-$repo/build/release}")
 jobs=${JOBS:-4}
+# Run from a make of its own (the native build's web target), the inner build is separate.
+unset MAKEFLAGS MFLAGS MAKELEVEL
 
 if [ ! -x "$native/make-soundfx" ] || [ ! -x "$native/tessaly-world" ]; then
   cmake -S "$repo" -B "$native" -DCMAKE_BUILD_TYPE=Release -DTESSALY_DESKTOP=OFF -DBUILD_TESTING=OFF
@@ -39,7 +41,9 @@ export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
 export EMCC_CORES="$jobs"
 
 wasm="$native/web-wasm"
-emcmake cmake -S "$repo/src/web" -B "$wasm" -DCMAKE_BUILD_TYPE=Release >/dev/null
+if [ ! -f "$wasm/CMakeCache.txt" ]; then
+  emcmake cmake -S "$repo/src/web" -B "$wasm" -DCMAKE_BUILD_TYPE=Release >/dev/null
+fi
 cmake --build "$wasm" -j"$jobs"
 
 # The sound library comes from the pinned npm package; only the files the page loads.

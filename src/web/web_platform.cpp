@@ -1,10 +1,19 @@
 #include "web/web_platform.h"
 
+#include <filesystem>
+
 #include "pixels/cp437_unicode.h"
 #include "play/file_commands.h"
 #include "web/page_calls.h"
 
 namespace tessaly::web {
+
+namespace {
+
+// Where Save Game writes in the page's memory before the browser takes the file.
+constexpr const char* kSavesFolder = "/saves";
+
+}  // namespace
 
 std::string PageText(std::string_view text) {
   std::string out;
@@ -45,7 +54,9 @@ std::string WebPlatform::OpenFile(std::string_view title, std::string_view filte
 std::string WebPlatform::SaveFile(std::string_view title, std::string_view filter) {
   if (scripted) return HeadlessPlatform::SaveFile(title, filter);
   Record(dialogFilters, std::string(filter), kDialogsKept);
-  pendingDownload = "/saves/" + saveName;
+  std::error_code ignored;
+  std::filesystem::create_directories(kSavesFolder, ignored);
+  pendingDownload = std::string(kSavesFolder) + "/" + saveName;
   return pendingDownload;
 }
 
