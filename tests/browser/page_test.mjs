@@ -173,6 +173,16 @@ describe('playing with real keys', () => {
     await page.close();
   });
 
+  test('the first key starts the sound: libopenmpt reads the effects module in its worklet', async () => {
+    const page = await openPage('site/');
+    assert.equal(await page.evaluate(() => window.tessaly.sound()), 'off');
+    await page.keyboard.press('p');
+    await page.waitForFunction(() => window.tessaly.sound() !== 'starting', null, { timeout: 10000 });
+    assert.equal(await page.evaluate(() => window.tessaly.sound()), 'playing');
+    assert.deepEqual(page.errors, []);
+    await page.close();
+  });
+
   test('a key held when the page loses the focus is let go', async () => {
     const { page, start } = await startPlaying();
     await page.keyboard.down('ArrowRight');

@@ -116,8 +116,14 @@ function draw() {
   return true;
 }
 
+// The first frame of the world is marked for measurements (performance.getEntriesByName).
+function firstFrameShown() {
+  if (performance.getEntriesByName('tessaly:first-frame').length === 0) performance.mark('tessaly:first-frame');
+  settleReady();
+}
+
 function drawEveryFrame() {
-  if (draw() && drawnPresents > 0) settleReady();
+  if (draw() && drawnPresents > 0) firstFrameShown();
   requestAnimationFrame(drawEveryFrame);
 }
 
@@ -297,8 +303,10 @@ for (const button of document.querySelectorAll('#menu button')) button.addEventL
 async function playScript(name) {
   const script = new TextDecoder().decode(await fetchBytes(name));
   engine._tessaly_start(Number(params.get('seed') || 1));
+  const start = performance.now();
   const failure = engine.ccall('tessaly_play_script', 'string', ['string', 'string'], [worldPath, script]);
   if (failure) throw new Error(`${name}: ${failure}`);
+  performance.measure('tessaly:key-script', { start, end: performance.now() });
   ended = true;
   scripted = true;
   drawnPresents = -1;
@@ -316,7 +324,7 @@ async function start() {
   if (keys) {
     worldPath = path;
     await playScript(keys);
-    settleReady();
+    firstFrameShown();
   } else {
     engine._tessaly_start(Date.now() % 2 ** 32);
     engine.ccall('tessaly_open', null, ['string'], [path]);
@@ -332,7 +340,7 @@ window.tessaly = {
   ready,
   state: () => JSON.parse(engine.ccall('tessaly_state', 'string', [], [])),
   frame: () => frameBytes(),
-  speed: () => engine._tessaly_speed(),
+  sound: () => sound.state,
 };
 
 start().catch((error) => {

@@ -10,6 +10,9 @@ export class PageSound {
     this.moduleUrl = moduleUrl;
     this.player = null;
     this.started = false;
+    // 'off' until the first key or click, then 'starting', then 'playing' once libopenmpt
+    // has read the module, or 'failed'.
+    this.state = 'off';
     this.order = kSilence;
     this.orderTime = 0;
     this.library = import('./chiptune3/chiptune3.js');
@@ -19,6 +22,7 @@ export class PageSound {
   async start() {
     if (this.started) return;
     this.started = true;
+    this.state = 'starting';
     try {
       const { ChiptuneJsPlayer } = await this.library;
       const player = new ChiptuneJsPlayer({ repeatCount: -1 });
@@ -29,8 +33,13 @@ export class PageSound {
         player.setOrderRow(fresh ? this.order : kSilence, 0);
         this.player = player;
       });
-      player.onError((error) => console.warn('Tessaly: sound error', error));
+      player.onMetadata(() => { this.state = 'playing'; });
+      player.onError((error) => {
+        this.state = 'failed';
+        console.warn('Tessaly: sound error', error);
+      });
     } catch (error) {
+      this.state = 'failed';
       console.warn('Tessaly: no sound', error);
     }
   }
