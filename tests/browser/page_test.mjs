@@ -116,11 +116,33 @@ describe('the demo page', () => {
     await page.close();
   });
 
-  test('a world that is not there says so and the ready promise fails', async () => {
-    const page = await browser.newPage();
-    await page.goto(`${address}/site/?world=missing.qor`);
-    await assert.rejects(page.evaluate(() => window.tessaly.ready), /missing\.qor could not be loaded/);
-    assert.match(await page.textContent('#notice'), /missing\.qor could not be loaded \(404/);
+  const refused = [
+    { name: 'a world that is not there', query: '?world=missing.qor', reason: /missing\.qor could not be loaded \(404/ },
+    { name: 'a world from another folder', query: '?world=../demo.qor', reason: /"\.\.\/demo\.qor" is not a file beside the page/ },
+    { name: 'a world from another site', query: '?world=http://example.com/x.qor', reason: /is not a file beside the page/ },
+  ];
+  for (const c of refused) {
+    test(`${c.name} is refused: the page says why and the ready promise fails`, async () => {
+      const page = await browser.newPage();
+      await page.goto(`${address}/site/${c.query}`);
+      await assert.rejects(page.evaluate(() => window.tessaly.ready), c.reason);
+      assert.match(await page.textContent('#notice'), c.reason);
+      await page.close();
+    });
+  }
+
+  test('Q on the title ends the game, and a key starts it again', async () => {
+    const page = await openPage('site/');
+    await page.keyboard.press('q');
+    await page.waitForSelector('#notice:not([hidden])');
+    assert.match(await page.textContent('#notice'), /The game has ended/);
+    const ended = await state(page);
+    await page.waitForTimeout(300);
+    assert.equal((await state(page)).ticks, ended.ticks, 'no passes run after the end');
+    await page.keyboard.press('Enter');
+    await page.waitForSelector('#notice', { state: 'hidden' });
+    const again = await until(page, 'the title again', (s) => s.Mode === kModeTitle && s.ticks > 0);
+    assert.equal(again.CurrentBoard, 1);
     await page.close();
   });
 });
@@ -180,6 +202,22 @@ describe('playing with real keys', () => {
     await page.waitForFunction(() => window.tessaly.sound() !== 'starting', null, { timeout: 10000 });
     assert.equal(await page.evaluate(() => window.tessaly.sound()), 'playing');
     assert.deepEqual(page.errors, []);
+    await page.close();
+  });
+
+  test('the grave accent opens the cheat console; a command typed there is carried out', async () => {
+    const { page } = await startPlaying();
+    const before = await state(page);
+    await page.keyboard.press('Backquote');
+    await page.waitForSelector('#cheat[open]');
+    await page.keyboard.type('ammo');
+    await page.keyboard.press('Enter');
+    await page.waitForSelector('#cheat', { state: 'hidden' });
+    const after = await until(page, 'the ammunition', (s) => s.ammo > before.ammo);
+    assert.equal(after.GameActive, true, 'the game goes on once the console closes');
+    await page.waitForTimeout(300);
+    assert.equal(await page.evaluate(() => document.getElementById('cheat').open), false,
+      'the key that opened the console does not open it again');
     await page.close();
   });
 

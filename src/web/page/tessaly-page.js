@@ -43,10 +43,12 @@ async function fetchBytes(name) {
   return new Uint8Array(await response.arrayBuffer());
 }
 
-// Files the page opens live in the engine's memory, under the name they came with.
+// Files the page opens live in the engine's memory, under the name they came with. The
+// game holds an opened file's bytes itself, so the one opened before is let go.
 function putFile(folder, name, bytes) {
   const safe = name.replace(/[/\\]/g, '_') || 'file';
   if (!engine.FS.analyzePath(folder).exists) engine.FS.mkdir(folder);
+  for (const old of engine.FS.readdir(folder)) if (old !== '.' && old !== '..') engine.FS.unlink(`${folder}/${old}`);
   const path = `${folder}/${safe}`;
   engine.FS.writeFile(path, bytes);
   return path;
@@ -155,13 +157,14 @@ function shortcut(event) {
 }
 
 function onKey(event, down) {
-  if (!engine || modal > 0 || $('cheat').open) return;
+  if (!engine) return;
+  // While a box or the console is open, keys are theirs; letting go still reaches the game.
+  if (down && (modal > 0 || $('cheat').open || event.target instanceof HTMLSelectElement)) return;
   if (down) sound.start();
   if (ended) {
     if (down && !scripted) playAgain();
     return;
   }
-  if (event.target instanceof HTMLInputElement || event.target instanceof HTMLSelectElement) return;
   if (down && shortcut(event)) return;
   if (event.ctrlKey || event.metaKey || event.altKey) return;
   const code = virtualKeyFor(event);
@@ -217,6 +220,8 @@ window.tessalyPage = {
   },
   showCheatConsole() {
     $('cheat-text').value = '';
+    // The console takes the keys, as its own window does on the desktop.
+    engine._tessaly_foreground(0);
     $('cheat').showModal();
   },
   menuState(item, what, value) {
@@ -234,6 +239,7 @@ $('cheat').addEventListener('close', () => {
   if (text !== null && text !== '') engine.ccall('tessaly_cheat', null, ['string'], [text]);
   else engine._tessaly_cheat_closed();
   $('cheat').returnValue = '';
+  engine._tessaly_foreground(1);
   wake();
 });
 $('cheat').addEventListener('cancel', () => { $('cheat').returnValue = 'cancel'; });
@@ -295,8 +301,8 @@ $('full-screen').addEventListener('click', () => {
   if (document.fullscreenElement) document.exitFullscreen();
   else $('stage').requestFullscreen();
 });
-// Clicked buttons give the keys back to the game.
-for (const button of document.querySelectorAll('#menu button')) button.addEventListener('click', () => button.blur());
+// Clicked controls give the keys back to the game.
+for (const control of document.querySelectorAll('#menu button, #sound')) control.addEventListener('click', () => control.blur());
 
 // ---- starting ------------------------------------------------------------------------
 
