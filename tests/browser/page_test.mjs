@@ -77,6 +77,9 @@ const pixelsOf = async (page, expression) =>
   Buffer.from(await page.evaluate(`(${kPixelsOut})(${expression})`), 'base64');
 const canvasPixels = (page) => pixelsOf(page, canvasRgba);
 
+// Both worlds' title boards are called "Title": their tiles tell them apart.
+const sameTiles = (s, expected) => JSON.stringify(s.board.ElementGrid) === JSON.stringify(expected.board.ElementGrid);
+
 // Equal pixels, or the first that differs and how many do.
 function assertSamePixels(actual, expected) {
   assert.equal(actual.length, expected.length);
@@ -233,6 +236,44 @@ describe('playing with real keys', () => {
     await page.close();
   });
 
+  test('the game holds while its tab is hidden and goes on when it is shown', async () => {
+    const { page } = await startPlaying();
+    const setHidden = (hidden) => page.evaluate((value) => {
+      Object.defineProperty(document, 'hidden', { value, configurable: true });
+      document.dispatchEvent(new Event('visibilitychange'));
+    }, hidden);
+    await setHidden(true);
+    const hidden = await state(page);
+    await page.waitForTimeout(500);
+    assert.equal((await state(page)).ticks, hidden.ticks);
+    await setHidden(false);
+    await until(page, 'the game going on', (s) => s.ticks > hidden.ticks);
+    await page.close();
+  });
+
+  test('the bar\'s Speed and Sound reach the game, which sets their marks', async () => {
+    const page = await openPage('site/');
+    await page.selectOption('#speed', '9');
+    await until(page, 'the new speed', (s) => s.Speed === 9);
+    assert.equal(await page.isChecked('#sound'), true);
+    await page.click('#sound');
+    await page.waitForFunction(() => !document.getElementById('sound').checked);
+    await page.keyboard.press('b');  // B toggles the same option
+    await page.waitForFunction(() => document.getElementById('sound').checked);
+    await page.close();
+  });
+
+  test('W on the title opens the file picker, and the world picked there opens', async () => {
+    const page = await openPage('site/');
+    const [chooser] = await Promise.all([page.waitForEvent('filechooser'), page.keyboard.press('w')]);
+    assert.equal(await chooser.element().evaluate((input) => input.accept), '.qor');
+    await chooser.setFiles(join(dirname(options.run), 'stress.qor'));
+    const expected = JSON.parse(execFileSync(options.run, [join(dirname(options.run), 'stress.qor'), '--state', '-'],
+      { stdio: ['ignore', 'pipe', 'ignore'] }));
+    await until(page, 'the picked world', (s) => sameTiles(s, expected));
+    await page.close();
+  });
+
   test('Save Game downloads the game and Restore Game brings it back', async () => {
     const { page } = await startPlaying();
     await page.keyboard.down('ArrowRight');
@@ -266,7 +307,7 @@ describe('playing with real keys', () => {
     await page.click('#message button');
     await page.waitForSelector('#message:not([open])', { state: 'attached' });
     const after = await until(page, 'the title going on', (s) => s.ticks > before.ticks + 2);
-    assert.equal(after.board.BoardName, before.board.BoardName);
+    assert.ok(sameTiles(after, before), 'the demo is still open');
     assert.deepEqual(after.messageBoxes.map((box) => box.title), ['File Error']);
     await page.keyboard.press('p');
     await until(page, 'the game starting', (s) => s.Mode === kModePlaying);
@@ -284,7 +325,7 @@ describe('a world published with tessaly-world web', () => {
     const page = await openPage('published/');
     const expected = JSON.parse(execFileSync(options.run, [join(published, 'stress.qor'), '--state', '-'],
       { stdio: ['ignore', 'pipe', 'ignore'] }));
-    assert.equal((await state(page)).board.BoardName, expected.board.BoardName);
+    assert.ok(sameTiles(await state(page), expected), 'the title board of the published world');
     await page.close();
   });
 
