@@ -89,10 +89,13 @@ void WebSession::CheatConsoleClosed() {
 }
 
 void WebSession::Key(int code, bool down) {
-  if (down)
-    KeyDown(*game_, code);
-  else
+  if (!down) {
     KeyUp(*game_, code);
+    return;
+  }
+  // A key after a key script has ended plays on from there.
+  scriptEnded_ = false;
+  KeyDown(*game_, code);
 }
 
 void WebSession::Foreground(bool foreground) {

@@ -46,7 +46,11 @@ class WebSession {
   std::string State();
 
  private:
-  void Queue(std::function<void()> command) { platform_.queued.push_back(std::move(command)); }
+  // A command after a key script has ended plays on from where the script left the game.
+  void Queue(std::function<void()> command) {
+    platform_.queued.push_back(std::move(command));
+    scriptEnded_ = false;
+  }
   void HandOverDownload();
 
   WebPlatform platform_;

@@ -93,6 +93,15 @@ function assertSamePixels(actual, expected) {
   assert.equal(differing, 0, `${differing} pixels differ, the first at x ${first % 600}, y ${Math.floor(first / 600)}`);
 }
 
+// A file dropped on the page, as a file manager drops one.
+function dropFile(page, name, bytes) {
+  return page.evaluate(([fileName, base64]) => {
+    const data = new DataTransfer();
+    data.items.add(new File([Uint8Array.from(atob(base64), (c) => c.charCodeAt(0))], fileName));
+    document.getElementById('stage').dispatchEvent(new DragEvent('drop', { dataTransfer: data, bubbles: true }));
+  }, [name, bytes.toString('base64')]);
+}
+
 async function until(page, what, check, ms = 5000) {
   const end = Date.now() + ms;
   for (;;) {
@@ -148,6 +157,18 @@ describe('the demo page', () => {
     assert.equal(again.CurrentBoard, 1);
     await page.close();
   });
+
+  test('a world dropped after the game has ended opens in a new game', async () => {
+    const page = await openPage('site/');
+    await page.keyboard.press('q');
+    await page.waitForSelector('#notice:not([hidden])');
+    const stress = join(dirname(options.run), 'stress.qor');
+    await dropFile(page, 'stress.qor', readFileSync(stress));
+    const expected = JSON.parse(execFileSync(options.run, [stress, '--state', '-'], { stdio: ['ignore', 'pipe', 'ignore'] }));
+    await until(page, 'the dropped world', (s) => sameTiles(s, expected) && s.ticks > 0);
+    assert.equal(await page.isHidden('#notice'), true);
+    await page.close();
+  });
 });
 
 describe('a key script ends where tessaly-run ends it', () => {
@@ -168,6 +189,18 @@ describe('a key script ends where tessaly-run ends it', () => {
       await page.close();
     });
   }
+
+  test('a key after the script plays on from where it ended', async () => {
+    const page = await openPage('site/?keys=demo-walk.keys');
+    const ended = await state(page);
+    await page.waitForTimeout(200);
+    assert.equal((await state(page)).ticks, ended.ticks, 'the script stops at its end');
+    await page.keyboard.down('ArrowLeft');
+    const on = await until(page, 'play going on', (s) => s.ticks > ended.ticks + 2);
+    await page.keyboard.up('ArrowLeft');
+    assert.equal(on.Mode, kModePlaying);
+    await page.close();
+  });
 
   test('a key script with a mistake is refused with its line', async () => {
     const page = await browser.newPage();
@@ -297,11 +330,7 @@ describe('playing with real keys', () => {
   test('a dropped file that is no world gets the File Error box and the game goes on', async () => {
     const page = await openPage('site/');
     const before = await state(page);
-    await page.evaluate(() => {
-      const data = new DataTransfer();
-      data.items.add(new File(['these are notes, not a world'], 'notes.txt'));
-      document.getElementById('stage').dispatchEvent(new DragEvent('drop', { dataTransfer: data, bubbles: true }));
-    });
+    await dropFile(page, 'notes.txt', Buffer.from('these are notes, not a world'));
     await page.waitForSelector('#message[open]');
     assert.equal(await page.textContent('#message-title'), 'File Error');
     await page.click('#message button');

@@ -93,10 +93,16 @@ function gameEnded() {
   notice('The game has ended. Click or press a key to play again.');
 }
 
-function playAgain() {
+// After the game has ended, a new one; the page goes on with it.
+function freshGame() {
+  if (ended && !scripted) engine._tessaly_start(Date.now() % 2 ** 32);
   ended = false;
+  scripted = false;
   notice('');
-  engine._tessaly_start(Date.now() % 2 ** 32);
+}
+
+function playAgain() {
+  freshGame();
   engine.ccall('tessaly_open', null, ['string'], [worldPath]);
   wake();
 }
@@ -161,10 +167,10 @@ function onKey(event, down) {
   // While a box or the console is open, keys are theirs; letting go still reaches the game.
   if (down && (modal > 0 || $('cheat').open || event.target instanceof HTMLSelectElement)) return;
   if (down) sound.start();
-  if (ended) {
-    if (down && !scripted) playAgain();
-    return;
-  }
+  if (ended && down && !scripted) return playAgain();
+  // After a key script, a key plays on from where it ended.
+  if (ended && down) freshGame();
+  if (ended) return;
   if (down && shortcut(event)) return;
   if (event.ctrlKey || event.metaKey || event.altKey) return;
   const code = virtualKeyFor(event);
@@ -172,6 +178,7 @@ function onKey(event, down) {
   event.preventDefault();
   // A held key repeats in the browser; to the game it stays down throughout.
   if (!event.repeat) engine._tessaly_key(code, down ? 1 : 0);
+  if (down) wake();
 }
 window.addEventListener('keydown', (event) => onKey(event, true));
 window.addEventListener('keyup', (event) => onKey(event, false));
@@ -259,8 +266,8 @@ $('picker').addEventListener('change', async () => {
   const file = $('picker').files[0];
   if (!file) return;
   const path = putFile('/opened', file.name, new Uint8Array(await file.arrayBuffer()));
+  freshGame();
   engine.ccall('tessaly_picked', null, ['string', 'number'], [path, pickingSavedGame ? 1 : 0]);
-  ended = false;
   wake();
 });
 
@@ -276,8 +283,8 @@ document.addEventListener('drop', async (event) => {
   const file = event.dataTransfer.files[0];
   if (!file || !engine) return;
   const path = putFile('/opened', file.name, new Uint8Array(await file.arrayBuffer()));
+  freshGame();
   engine.ccall('tessaly_open', null, ['string'], [path]);
-  ended = false;
   wake();
 });
 
@@ -317,7 +324,7 @@ async function playScript(name) {
   scripted = true;
   drawnPresents = -1;
   draw();
-  $('status').textContent = `${name} has ended`;
+  $('status').textContent = `${name} has ended; a key plays on`;
 }
 
 async function start() {
