@@ -132,6 +132,7 @@ describe('the demo page', () => {
     { name: 'a world that is not there', query: '?world=missing.qor', reason: /missing\.qor could not be loaded \(404/ },
     { name: 'a world from another folder', query: '?world=../demo.qor', reason: /"\.\.\/demo\.qor" is not a file beside the page/ },
     { name: 'a world from another site', query: '?world=http://example.com/x.qor', reason: /is not a file beside the page/ },
+    { name: 'a file that is no world', query: '?world=tessaly.css', reason: /tessaly\.css is not a world the game can open/, box: 'File Error' },
   ];
   for (const c of refused) {
     test(`${c.name} is refused: the page says why and the ready promise fails`, async () => {
@@ -139,6 +140,7 @@ describe('the demo page', () => {
       await page.goto(`${address}/site/${c.query}`);
       await assert.rejects(page.evaluate(() => window.tessaly.ready), c.reason);
       assert.match(await page.textContent('#notice'), c.reason);
+      if (c.box) assert.equal(await page.textContent('#message[open] #message-title'), c.box);
       await page.close();
     });
   }

@@ -20,6 +20,7 @@ const params = new URLSearchParams(location.search);
 const sound = new PageSound('soundfx.it');
 
 let engine = null;
+let worldName = '';
 let worldPath = '';
 let timer = null;
 let due = 0;
@@ -71,7 +72,15 @@ function pass() {
   timer = null;
   const next = engine._tessaly_pass();
   if (next === kPassQuit) return gameEnded();
-  if (next === kPassIdle) { running = false; return; }
+  if (next === kPassIdle) {
+    running = false;
+    // The world was refused (its File Error box is open): nothing will be shown.
+    if (drawnPresents <= 0 && engine._tessaly_presents() === 0) {
+      notice(`${worldName} is not a world the game can open`);
+      failReady(new Error(`${worldName} is not a world the game can open`));
+    }
+    return;
+  }
   showSpeed();
   schedule(next);
 }
@@ -328,7 +337,7 @@ async function playScript(name) {
 }
 
 async function start() {
-  const worldName = params.get('world') || document.querySelector('meta[name="tessaly-world"]').content;
+  worldName = params.get('world') || document.querySelector('meta[name="tessaly-world"]').content;
   const [made, world] = await Promise.all([TessalyEngine(), fetchBytes(worldName)]);
   engine = made;
   fit();
