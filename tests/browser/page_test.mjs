@@ -14,6 +14,7 @@ import { after, before, describe, test } from 'node:test';
 import { fileURLToPath } from 'node:url';
 import { parseArgs } from 'node:util';
 
+import { virtualKeyFor } from '../../src/web/page/tessaly-keys.js';
 import { serve } from '../../src/web/serve.mjs';
 import { readBmp } from './bmp.mjs';
 
@@ -111,6 +112,27 @@ async function until(page, what, check, ms = 5000) {
     await page.waitForTimeout(50);
   }
 }
+
+describe('the key table', () => {
+  const cases = [
+    [{ key: 'p', code: 'KeyP' }, 80, 'a letter'],
+    [{ key: 'Q', code: 'KeyQ' }, 81, 'a letter with Shift or Caps Lock'],
+    [{ key: 'z', code: 'KeyY' }, 90, 'a letter where the layout puts it'],
+    [{ key: 'ф', code: 'KeyA' }, 65, 'a layout without Latin letters: the key\'s place'],
+    [{ key: 'ArrowLeft', code: 'ArrowLeft' }, 37, 'an arrow'],
+    [{ key: 'ArrowUp', code: 'Numpad8' }, 38, 'a keypad arrow with Num Lock off'],
+    [{ key: '8', code: 'Numpad8' }, 0, 'a keypad digit'],
+    [{ key: 'Shift', code: 'ShiftLeft' }, 160, 'the left Shift'],
+    [{ key: 'Shift', code: 'ShiftRight' }, 161, 'the right Shift'],
+    [{ key: 'Enter', code: 'NumpadEnter' }, 13, 'the keypad\'s Enter'],
+    [{ key: 'Escape', code: 'Escape' }, 27, 'Escape'],
+    [{ key: '0', code: 'Numpad0' }, 96, 'keypad 0, the cheat key'],
+    [{ key: '`', code: 'Backquote' }, 96, 'the grave accent, the cheat key without a keypad'],
+    [{ key: '1', code: 'Digit1' }, 0, 'a key the game does not know'],
+  ];
+  for (const [event, expected, what] of cases)
+    test(what, () => assert.equal(virtualKeyFor(event), expected));
+});
 
 describe('the demo page', () => {
   test('shows the title board of the demo, drawn as the game drew it', async () => {

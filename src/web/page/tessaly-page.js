@@ -70,6 +70,8 @@ function schedule(ms) {
 
 function pass() {
   timer = null;
+  // A pass due when the game was held waits until it is let go (wake).
+  if (held()) return;
   const next = engine._tessaly_pass();
   if (next === kPassQuit) return gameEnded();
   if (next === kPassIdle) {
