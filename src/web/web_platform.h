@@ -2,8 +2,10 @@
 // the headless runner reports), with the page shown, heard and asked on top of them.
 #pragma once
 
-#include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "headless/headless.h"
