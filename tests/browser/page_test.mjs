@@ -331,6 +331,18 @@ describe('playing with real keys', () => {
     await page.close();
   });
 
+  test('Full Screen fills the screen with the game, scaled by a whole factor', async () => {
+    const page = await openPage('site/');
+    await page.click('#full-screen');
+    await page.waitForFunction(() => document.fullscreenElement?.id === 'stage');
+    await page.waitForFunction(() => document.getElementById('screen').getBoundingClientRect().height ===
+      468 * Math.floor(Math.min(innerWidth / 600, innerHeight / 468)));
+    const box = await page.evaluate(() => document.getElementById('screen').getBoundingClientRect().toJSON());
+    assert.equal(box.width / 600, box.height / 468);
+    assert.ok(Number.isInteger(box.width / 600));
+    await page.close();
+  });
+
   test('Save Game downloads the game and Restore Game brings it back', async () => {
     const { page } = await startPlaying();
     await page.keyboard.down('ArrowRight');
