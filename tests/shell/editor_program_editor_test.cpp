@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QTest>
@@ -84,6 +85,19 @@ TEST(ProgramEditor, OkSetsTheProgramForItsSharersOrAloneAsChosen) {
   }
   EXPECT_EQ(document->game().creature(2, 2).Code, "@door\r#end");
   EXPECT_EQ(document->game().creature(2, 3).Code, "@latch");
+}
+
+TEST(ProgramEditor, ChoosingAnotherProgramBindsToItOnOk) {
+  auto document = Objects();
+  ProgramEditor editor(*document, 2, 4);
+  // Objects 2 and 3 hold the same program; each is offered by its slot.
+  ASSERT_EQ(editor.bindTo->count(), 3);
+  EXPECT_EQ(editor.bindTo->itemText(1), "2: @door");
+  editor.bindTo->setCurrentIndex(1);
+  emit editor.bindTo->activated(1);
+  EXPECT_EQ(editor.text->toPlainText(), "@door\n#end\n:open\n#die");
+  editor.accept();
+  EXPECT_EQ(editing::ProgramSharers(*document, 2, 4), (std::vector<int>{2, 3}));
 }
 
 TEST(ProgramEditor, HighlightsEachPartOfALineByWhatItIs) {

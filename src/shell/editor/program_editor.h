@@ -6,6 +6,7 @@
 #include <QDialog>
 
 class QCheckBox;
+class QComboBox;
 class QLabel;
 class QListWidget;
 class QTimer;
@@ -27,12 +28,17 @@ class ProgramEditor : public QDialog {
   void Recheck();
 
   ProgramTextEdit* text = nullptr;
+  // Another creature's program to share instead: choosing one puts its text here, and OK
+  // binds the two.
+  QComboBox* bindTo = nullptr;
   QListWidget* findings = nullptr;
   QLabel* sharing = nullptr;
   QCheckBox* changeSharers = nullptr;
   QLabel* refusal = nullptr;
 
  private:
+  void OfferPrograms();
+
   editing::WorldDocument& document_;
   int board_;
   int slot_;
