@@ -108,8 +108,8 @@ Outcome Fill(WorldDocument& document, int board, int x, int y, const TileContent
   const std::uint8_t colour = b.ColorGrid(x, y);
   if (element == kPlayer) return kPlayerStaysHere;
   if (content.element == kPlayer) return "a board has one player: place it with a plot";
-  if (element == content.element && colour == content.color && !NeedsCreature(element))
-    return std::nullopt;
+  // An area filled with what it holds stays as it is, its creatures' fields too.
+  if (element == content.element && colour == content.color) return std::nullopt;
   // The area first, then the tiles: a tile filled must not join the area.
   std::vector<std::pair<int, int>> area{{x, y}};
   std::vector<bool> seen(kGridWidth * kGridHeight, false);
