@@ -57,10 +57,12 @@ TEST(ProgramEditor, FindingsAppearOnTheirLinesAsTheAuthorTypes) {
       << editor.findings->item(0)->text().toStdString();
   EXPECT_EQ(editor.text->MarkedLines().size(), 1u);
   EXPECT_EQ(editor.text->MarkedLines().begin()->first, 1);
-  // Choosing a finding goes to its line.
+  // Choosing a finding goes to its line, as opening the editor on a finding does.
   editor.text->moveCursor(QTextCursor::Start);
   emit editor.findings->itemActivated(editor.findings->item(0));
   EXPECT_EQ(editor.text->textCursor().blockNumber(), 1);
+  editor.GoToLine(2);
+  EXPECT_EQ(editor.text->textCursor().blockNumber(), 2);
   // Mended, the finding goes.
   editor.text->setPlainText("@key\n#send door:open");
   editor.Recheck();

@@ -114,6 +114,10 @@ void ProgramEditor::Recheck() {
   text->MarkLines(std::move(lines));
 }
 
+void ProgramEditor::GoToLine(int line) {
+  text->GoToLine(line);
+}
+
 void ProgramEditor::accept() {
   const auto refused = editing::SetProgram(
       document_, board_, slot_, Cp437Bytes(text->toPlainText()), changeSharers->isChecked());

@@ -26,6 +26,8 @@ class ProgramEditor : public QDialog {
   void accept() override;
   // Checks the text as it stands now (typing does it after a short pause).
   void Recheck();
+  // Shows a line (from 0, as findings number them) with the cursor on it.
+  void GoToLine(int line);
 
   ProgramTextEdit* text = nullptr;
   // Another creature's program to share instead: choosing one puts its text here, and OK
