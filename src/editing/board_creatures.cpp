@@ -127,7 +127,7 @@ void MakeEmptyBoard(Game& game, int b, const std::string& name) {
   ResetBoard(game, b);
   Board& board = game.board(b);
   board.Loaded = true;
-  board.BoardName = name.substr(0, 33);
+  board.BoardName = name.substr(0, kBoardNameKept);
   board.BoardNameLength = static_cast<std::uint8_t>(board.BoardName.size());
   // Board numbers count from 1 in the records; 1 is no exit.
   board.ExitNorth = board.ExitSouth = board.ExitWest = board.ExitEast = 1;

@@ -8,6 +8,9 @@
 
 namespace tessaly::editing {
 
+// What the records keep of a board's name.
+inline constexpr std::size_t kBoardNameKept = 33;
+
 // Live creatures of the board: they fill slots 1..n.
 int LiveCreatures(const Game& game, int b);
 // Moves the live creatures down over free slots, as a world file would number them.

@@ -12,7 +12,6 @@
 namespace tessaly::editing {
 namespace {
 
-constexpr std::size_t kNameKept = 33;
 constexpr std::size_t kMessageKept = 42;
 
 // Board numbers before and after a change of order: 0 where a board is gone.
@@ -154,7 +153,7 @@ Outcome SetBoardInfo(WorldDocument& document, int board, const BoardInfo& info) 
   DocumentChange change(document, "Board information");
   change.Keep(board);
   Board& b = change.game.board(board);
-  b.BoardName = info.name.substr(0, kNameKept);
+  b.BoardName = info.name.substr(0, kBoardNameKept);
   b.BoardNameLength = static_cast<std::uint8_t>(b.BoardName.size());
   b.ExitNorth = static_cast<std::int16_t>(std::max(info.exitNorth, 1));
   b.ExitSouth = static_cast<std::int16_t>(std::max(info.exitSouth, 1));

@@ -60,6 +60,8 @@ class EditHistory {
   // Names the state the world is in: the number of the last step done (each step has its
   // own), 0 before the first. What "unchanged since saved" compares.
   long Position() const { return undo_.empty() ? 0 : undo_.back().number; }
+  // Roughly the memory the steps keep.
+  std::size_t KeptBytes() const { return bytes_; }
 
  private:
   // Takes the last step of `from` back (or again) and puts it on `to`.

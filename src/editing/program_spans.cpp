@@ -1,5 +1,6 @@
 #include "editing/program_spans.h"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <string>
@@ -45,10 +46,15 @@ void CommandSpans(std::string_view line, std::vector<Span>& spans) {
   Add(spans, 0, wordEnd, known ? SpanKind::kCommand : SpanKind::kMessage);
   if (wordEnd == line.size()) return;
   Add(spans, wordEnd, wordEnd + 1, SpanKind::kArgument);
-  SpanKind rest = SpanKind::kArgument;
-  if (!known || OneOf(word, kMessageCommands)) rest = SpanKind::kMessage;
-  if (OneOf(word, kDirectionCommands)) rest = SpanKind::kDirection;
-  Add(spans, wordEnd + 1, line.size(), rest);
+  if (OneOf(word, kDirectionCommands)) {
+    // The direction is the first word; what follows it ("#put n gem") is an argument.
+    const std::size_t end = std::min(line.find(' ', wordEnd + 1), line.size());
+    Add(spans, wordEnd + 1, end, SpanKind::kDirection);
+    Add(spans, end, line.size(), SpanKind::kArgument);
+    return;
+  }
+  const bool message = !known || OneOf(word, kMessageCommands);
+  Add(spans, wordEnd + 1, line.size(), message ? SpanKind::kMessage : SpanKind::kArgument);
 }
 
 }  // namespace

@@ -43,6 +43,7 @@ const std::string kPlayerStaysHere = "the player stands here: move the player fi
 }  // namespace
 
 TileContent TileAt(const WorldDocument& document, int board, int x, int y) {
+  if (!document.IsBoard(board) || !InPlayArea(x, y)) return {};
   const Game& game = document.game();
   const Board& b = game.boards[board - 1];
   TileContent content{b.ElementGrid(x, y), b.ColorGrid(x, y), std::nullopt};
@@ -53,6 +54,9 @@ TileContent TileAt(const WorldDocument& document, int board, int x, int y) {
 
 int SlotAt(const WorldDocument& document, int board, int x, int y) {
   if (!document.IsBoard(board) || !InPlayArea(x, y)) return 0;
+  // The player stands on top of what it arrived by (a passage): the tile is the player's.
+  const Creature& player = document.game().creatures[board - 1][0];
+  if (!player.Dead && player.Xloc == x && player.Yloc == y) return 1;
   return document.game().creatureAt[board - 1].Get(x, y);
 }
 
@@ -66,7 +70,7 @@ Outcome PutTile(DocumentChange& change, int b, int x, int y, const TileContent& 
     game.board(b).ColorGrid(x, y) = content.color;
     return std::nullopt;
   }
-  const int there = game.CreatureAt(b).Get(x, y);
+  const int there = SlotAt(change.document, b, x, y);
   if (there == 1) return change.Refuse(kPlayerStaysHere);
   if (NeedsCreature(content.element) && game.creature(b, 1).Dead)
     return change.Refuse("this board has no player yet: place the player first");
@@ -104,8 +108,8 @@ Outcome Fill(WorldDocument& document, int board, int x, int y, const TileContent
   const std::uint8_t colour = b.ColorGrid(x, y);
   if (element == kPlayer) return kPlayerStaysHere;
   if (content.element == kPlayer) return "a board has one player: place it with a plot";
-  if (element == content.element && colour == content.color && !NeedsCreature(element))
-    return std::nullopt;
+  // An area filled with what it holds stays as it is, its creatures' fields too.
+  if (element == content.element && colour == content.color) return std::nullopt;
   // The area first, then the tiles: a tile filled must not join the area.
   std::vector<std::pair<int, int>> area{{x, y}};
   std::vector<bool> seen(kGridWidth * kGridHeight, false);

@@ -12,6 +12,11 @@
 #include "editing/play_test.h"
 #include "editing/world_info.h"
 #include "format/catalogue.h"
+#include "play/file_commands.h"
+#include "state/keyboard.h"
+#include "support/board_setup.h"
+#include "support/test_paths.h"
+#include "support/world_fixture.h"
 
 namespace tessaly::editing {
 namespace {
@@ -114,6 +119,50 @@ TEST(MadeWorld, ABoardPastItsSizeIsRefusedBeforeItCanBeSaved) {
   // So is a paste or copy that would carry the program past it.
   EXPECT_TRUE(PasteArea(*document, 3, 20, 20, CopyArea(*document, 3, Area{10, 10, 1, 1})));
   EXPECT_FALSE(Bytes(*document).empty());
+}
+
+// The hall of a world to play: east of the player a blue key, a blue door and the passage
+// to the vault; below the key an object that speaks when touched.
+std::unique_ptr<WorldDocument> WorldToPlay() {
+  auto document = WorldDocument::NewWorld();
+  EXPECT_FALSE(AddBoard(*document, "Vault"));
+  const Creature& player = document->game().creature(2, 1);
+  const int x = player.Xloc;
+  const int y = player.Yloc;
+  EXPECT_FALSE(Plot(*document, 2, x + 1, y, Tile(kKey, 0x09)));
+  EXPECT_FALSE(Plot(*document, 2, x + 2, y, Tile(kDoor, 0x1F)));
+  Creature passage = DefaultCreature(kPassage, 0, 0);
+  passage.P3 = 2;
+  EXPECT_FALSE(Plot(*document, 2, x + 4, y, TileContent{kPassage, 0x1F, passage}));
+  EXPECT_FALSE(Plot(*document, 2, x + 1, y + 1, Tile(kObject, 0x0E)));
+  EXPECT_FALSE(SetProgram(*document, 2, SlotAt(*document, 2, x + 1, y + 1),
+                          "@Guide\n#end\n:touch\nThe key opens the door.\n#end"));
+  return document;
+}
+
+TEST(MadeWorld, PlaysAsMade) {
+  testing::TestGame t;
+  const auto path = testing::ScratchDir() / "made.qor";
+  testing::WriteBytes(path, Bytes(*WorldToPlay()));
+  t.platform.dialogAnswers = {path.string()};
+  ASSERT_TRUE(LoadWorldCommand(*t.game));
+  testing::TickWith(*t.game, {'P'});
+  Game& game = *t.game;
+  ASSERT_EQ(game.state.Mode, kModePlaying);
+  ASSERT_EQ(game.state.CurrentBoard, 2);
+  const auto walk = [&game](int key, int ticks) {
+    for (int n = 0; n < ticks; ++n) testing::TickWith(game, {key});
+    for (int n = 0; n < 4; ++n) testing::TickWith(game, {});
+  };
+  walk(kKeyRight, 1);
+  EXPECT_TRUE(game.state.Keys[1]);  // the blue key
+  walk(kKeyDown, 1);                // into the object, which speaks
+  for (int n = 0; n < 10; ++n) testing::TickWith(game, {});
+  EXPECT_NE(game.current().Message.find("The key opens the door."), std::string::npos)
+      << game.current().Message;
+  for (int step = 0; step < 6 && game.state.CurrentBoard == 2; ++step) walk(kKeyRight, 1);
+  EXPECT_FALSE(game.state.Keys[1]);  // it opened the door
+  EXPECT_EQ(game.state.CurrentBoard, 3);
 }
 
 }  // namespace

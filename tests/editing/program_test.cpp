@@ -28,6 +28,8 @@ TEST(ProgramSpans, EachLineKindAndEachCommandsArgument) {
       {"!yes;Sure", {{0, 5, K::kChoice}, {5, 4, K::kText}}},
       {"#end", {{0, 4, K::kCommand}}},
       {"#GO north", {{0, 3, K::kCommand}, {3, 1, K::kArgument}, {4, 5, K::kDirection}}},
+      {"#put n gem",
+       {{0, 4, K::kCommand}, {4, 1, K::kArgument}, {5, 1, K::kDirection}, {6, 4, K::kArgument}}},
       {"#send door:open", {{0, 5, K::kCommand}, {5, 1, K::kArgument}, {6, 9, K::kMessage}}},
       {"#give gems 5", {{0, 5, K::kCommand}, {5, 1, K::kArgument}, {6, 6, K::kArgument}}},
       // A word the interpreter does not know sends a message.

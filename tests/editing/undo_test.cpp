@@ -158,5 +158,16 @@ TEST(UndoHistory, ANewChangeDropsWhatCouldBeRedone) {
   EXPECT_FALSE(Redo(*document));
 }
 
+TEST(UndoHistory, AStepKeepsWhatItChangedNotTheWholeWorld) {
+  auto document = WorldDocument::NewWorld();
+  while (document->BoardCount() < MostBoards()) ASSERT_FALSE(AddBoard(*document, "More"));
+  const std::size_t boardsAdded = document->history().KeptBytes();
+  for (int step = 0; step < 300; ++step)
+    ASSERT_FALSE(Plot(*document, 2 + step % 99, 1 + step % 60, 1, Tile(kSolid, 14)));
+  const std::size_t perPlot = (document->history().KeptBytes() - boardsAdded) / 300;
+  // One board and its creatures a plot: a hundredth of the world or less.
+  EXPECT_LT(perPlot, boardsAdded / 98 * 2);
+}
+
 }  // namespace
 }  // namespace tessaly::editing

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QTest>
@@ -56,10 +57,12 @@ TEST(ProgramEditor, FindingsAppearOnTheirLinesAsTheAuthorTypes) {
       << editor.findings->item(0)->text().toStdString();
   EXPECT_EQ(editor.text->MarkedLines().size(), 1u);
   EXPECT_EQ(editor.text->MarkedLines().begin()->first, 1);
-  // Choosing a finding goes to its line.
+  // Choosing a finding goes to its line, as opening the editor on a finding does.
   editor.text->moveCursor(QTextCursor::Start);
   emit editor.findings->itemActivated(editor.findings->item(0));
   EXPECT_EQ(editor.text->textCursor().blockNumber(), 1);
+  editor.GoToLine(2);
+  EXPECT_EQ(editor.text->textCursor().blockNumber(), 2);
   // Mended, the finding goes.
   editor.text->setPlainText("@key\n#send door:open");
   editor.Recheck();
@@ -84,6 +87,19 @@ TEST(ProgramEditor, OkSetsTheProgramForItsSharersOrAloneAsChosen) {
   }
   EXPECT_EQ(document->game().creature(2, 2).Code, "@door\r#end");
   EXPECT_EQ(document->game().creature(2, 3).Code, "@latch");
+}
+
+TEST(ProgramEditor, ChoosingAnotherProgramBindsToItOnOk) {
+  auto document = Objects();
+  ProgramEditor editor(*document, 2, 4);
+  // Objects 2 and 3 hold the same program; each is offered by its slot.
+  ASSERT_EQ(editor.bindTo->count(), 3);
+  EXPECT_EQ(editor.bindTo->itemText(1), "2: @door");
+  editor.bindTo->setCurrentIndex(1);
+  emit editor.bindTo->activated(1);
+  EXPECT_EQ(editor.text->toPlainText(), "@door\n#end\n:open\n#die");
+  editor.accept();
+  EXPECT_EQ(editing::ProgramSharers(*document, 2, 4), (std::vector<int>{2, 3}));
 }
 
 TEST(ProgramEditor, HighlightsEachPartOfALineByWhatItIs) {

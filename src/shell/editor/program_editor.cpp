@@ -1,6 +1,8 @@
 #include "shell/editor/program_editor.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QTimer>
@@ -52,6 +54,7 @@ ProgramEditor::ProgramEditor(editing::WorldDocument& document, int board, int sl
                        : tr("Shared with creatures %1 of this board.").arg(Numbers(sharers)));
   changeSharers->setVisible(!sharers.empty());
   refusal = MakeRefusalLine(this);
+  OfferPrograms();
 
   pause_->setSingleShot(true);
   pause_->setInterval(kPauseBeforeCheck);
@@ -63,6 +66,9 @@ ProgramEditor::ProgramEditor(editing::WorldDocument& document, int board, int sl
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(sharing);
   layout->addWidget(changeSharers);
+  auto* bindRow = new QFormLayout;
+  bindRow->addRow(tr("&Share the program of"), bindTo);
+  layout->addLayout(bindRow);
   layout->addWidget(text, 1);
   layout->addWidget(new QLabel(tr("Findings"), this));
   layout->addWidget(findings);
@@ -70,6 +76,26 @@ ProgramEditor::ProgramEditor(editing::WorldDocument& document, int board, int sl
   layout->addWidget(MakeOkCancel(this));
   resize(640, 520);
   Recheck();
+}
+
+// The other programs of the board that this creature could share: those of its own kind.
+void ProgramEditor::OfferPrograms() {
+  bindTo = new QComboBox(this);
+  bindTo->addItem(tr("(its own)"), 0);
+  const auto& creatures = document_.game().creatures[board_ - 1];
+  const Creature& own = creatures[slot_ - 1];
+  for (int s = 1; s <= static_cast<int>(creatures.size()); ++s) {
+    const Creature& c = creatures[s - 1];
+    if (s == slot_ || c.Dead || c.ID != own.ID || c.Code.empty() || c.Code == own.Code) continue;
+    const QString first = Cp437Text(c.Code.substr(0, c.Code.find('\r')));
+    bindTo->addItem(tr("%1: %2").arg(s).arg(first), s);
+  }
+  bindTo->setEnabled(bindTo->count() > 1);
+  connect(bindTo, qOverload<int>(&QComboBox::activated), this, [this](int index) {
+    const int other = bindTo->itemData(index).toInt();
+    if (other == 0) return;
+    text->setPlainText(Cp437Text(document_.game().creatures[board_ - 1][other - 1].Code));
+  });
 }
 
 void ProgramEditor::Recheck() {
@@ -86,6 +112,10 @@ void ProgramEditor::Recheck() {
     onLine = onLine.isEmpty() ? what : onLine + QLatin1Char('\n') + what;
   }
   text->MarkLines(std::move(lines));
+}
+
+void ProgramEditor::GoToLine(int line) {
+  text->GoToLine(line);
 }
 
 void ProgramEditor::accept() {

@@ -6,6 +6,7 @@
 #include <QDialog>
 
 class QCheckBox;
+class QComboBox;
 class QLabel;
 class QListWidget;
 class QTimer;
@@ -25,14 +26,21 @@ class ProgramEditor : public QDialog {
   void accept() override;
   // Checks the text as it stands now (typing does it after a short pause).
   void Recheck();
+  // Shows a line (from 0, as findings number them) with the cursor on it.
+  void GoToLine(int line);
 
   ProgramTextEdit* text = nullptr;
+  // Another creature's program to share instead: choosing one puts its text here, and OK
+  // binds the two.
+  QComboBox* bindTo = nullptr;
   QListWidget* findings = nullptr;
   QLabel* sharing = nullptr;
   QCheckBox* changeSharers = nullptr;
   QLabel* refusal = nullptr;
 
  private:
+  void OfferPrograms();
+
   editing::WorldDocument& document_;
   int board_;
   int slot_;

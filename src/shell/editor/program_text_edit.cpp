@@ -72,6 +72,8 @@ ProgramTextEdit::ProgramTextEdit(QWidget* parent)
     : QPlainTextEdit(parent), margin_(new Margin(this)) {
   setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
   setLineWrapMode(QPlainTextEdit::NoWrap);
+  // A tab is no character of the code page's programs: Tab moves on, as in the other boxes.
+  setTabChangesFocus(true);
   new ProgramHighlighter(document());
   connect(this, &QPlainTextEdit::blockCountChanged,
           [this] { setViewportMargins(MarginWidth(), 0, 0, 0); });
