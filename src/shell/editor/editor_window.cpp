@@ -232,7 +232,7 @@ void EditorWindow::Adopt(std::unique_ptr<editing::WorldDocument> document,
   name_ =
       path.empty() ? "Untitled" : QFileInfo(QString::fromStdString(path)).fileName().toStdString();
   clip_.reset();
-  findings_->Show({}, {});
+  findings_->Reset();
   board_ = 0;
   GoToBoard(document_->BoardCount() > 1 ? 2 : 1);
   // The pattern starts as a solid wall.

@@ -28,6 +28,15 @@ FindingsList::FindingsList(QWidget* parent)
   connect(list_, &QListWidget::itemClicked, list_, &QListWidget::itemActivated);
 }
 
+void FindingsList::Reset() {
+  findings_.clear();
+  list_->clear();
+  auto* hint = new QListWidgetItem(
+      "Check World (Ctrl+K) lists what would go wrong in play; choosing a finding goes there.",
+      list_);
+  hint->setFlags(Qt::ItemIsEnabled);
+}
+
 void FindingsList::Show(std::vector<Finding> findings, const QStringList& texts) {
   findings_ = std::move(findings);
   list_->clear();

@@ -17,6 +17,8 @@ class FindingsList : public QWidget {
   explicit FindingsList(QWidget* parent = nullptr);
   // The findings with the line each is shown as; an empty list says the world checks clean.
   void Show(std::vector<Finding> findings, const QStringList& texts);
+  // Nothing checked yet: the list says what Check World does.
+  void Reset();
   const std::vector<Finding>& Findings() const { return findings_; }
   QListWidget* list() const { return list_; }
   QPushButton* checkButton() const { return check_; }
