@@ -483,6 +483,16 @@ TEST(EditorWindowCommand, PlayTestsFromTheCursorAndEscapeReturnsToTheEditorAsItW
       true);
 }
 
+TEST(EditorWindowCommand, PlayTestsFromThePlayersOwnTile) {
+  EditorFixture f;
+  EditorWindow& editor = f.EditFixture();
+  ASSERT_EQ(editor.canvas().Cursor(), QPoint(30, 12));
+  QTest::keyClick(&editor.canvas(), Qt::Key_F5);
+  EXPECT_TRUE(f.platform.messageBoxes.empty()) << f.platform.messageBoxes.front().text;
+  ASSERT_TRUE(editor.PlayTesting());
+  EXPECT_EQ(editor.playTest().game()->player().Xloc, 30);
+}
+
 TEST(EditorWindowCommand, InAPlayTestEscapeClosesTheGamesScrollWindowFirst) {
   EditorFixture f;
   testing::FixtureWorld world;

@@ -106,7 +106,10 @@ void EditorWindow::BuildPages() {
   Dock(this, "editorSideDock", "Colour and boards", BuildSidePanel(), Qt::RightDockWidgetArea);
   findings_ = new FindingsList(this);
   findings_->onCheck = [this] { CheckWorld(); };
-  findings_->onChosen = [this](const Finding& f) { GoToFinding(f); };
+  findings_->onChosen = [this](const Finding& f) {
+    GoToFinding(f);
+    canvas_->setFocus(Qt::OtherFocusReason);
+  };
   QDockWidget* found =
       Dock(this, "editorFindingsDock", "Findings", findings_, Qt::BottomDockWidgetArea);
   // A few lines of findings; the board keeps the room.
@@ -121,7 +124,11 @@ QWidget* EditorWindow::BuildSidePanel() {
   colours_->onPicked = [this](std::uint8_t c) { ChooseColour(c); };
   layout->addWidget(colours_);
   boardList_ = new BoardList(panel);
-  boardList_->onGoTo = [this](int row) { GoToBoard(row + 1); };
+  // Chosen from a list, a board or a finding is drawn on next: the keys go to the board.
+  boardList_->onGoTo = [this](int row) {
+    GoToBoard(row + 1);
+    canvas_->setFocus(Qt::OtherFocusReason);
+  };
   boardList_->onAdd = [this] { AddBoard(); };
   boardList_->onCopy = [this](int row) { CopyBoard(row + 1); };
   boardList_->onDelete = [this](int row) { DeleteBoard(row + 1); };
