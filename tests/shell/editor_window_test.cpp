@@ -191,6 +191,19 @@ TEST(EditorWindowCommand, AMouseStrokeIsOneChange) {
   for (int x = 3; x <= 8; ++x)
     EXPECT_EQ(editing::TileAt(editor.document(), 2, x, 3).element, kEmpty);
   EXPECT_FALSE(editing::CanUndo(editor.document()));
+  // So is a drawing run from Tab to Tab, and an undo in the middle of one ends it first.
+  editor.canvas().SetCursor({3, 6});
+  f.Keys({Qt::Key_Tab, Qt::Key_Right, Qt::Key_Right, Qt::Key_Tab});
+  f.Keys({Qt::Key_Down, Qt::Key_Tab, Qt::Key_Right});
+  editor.action("editorUndo")->trigger();
+  EXPECT_FALSE(editor.canvas().Drawing());
+  EXPECT_EQ(editing::TileAt(editor.document(), 2, 5, 7).element, kEmpty);
+  for (int x = 3; x <= 5; ++x)
+    EXPECT_EQ(editing::TileAt(editor.document(), 2, x, 6).element, kSolid);
+  editor.action("editorUndo")->trigger();
+  for (int x = 3; x <= 5; ++x)
+    EXPECT_EQ(editing::TileAt(editor.document(), 2, x, 6).element, kEmpty);
+  EXPECT_FALSE(editing::CanUndo(editor.document()));
 }
 
 TEST(EditorWindowCommand, AStrokeStopsAtItsFirstRefusalWithOneBox) {

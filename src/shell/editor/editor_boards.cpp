@@ -27,6 +27,7 @@ int EditorWindow::LastBoard() const {
 void EditorWindow::GoToBoard(int board) {
   if (board < FirstBoard() || board > LastBoard()) return;
   const bool other = board != board_;
+  if (other) EndRun();
   board_ = board;
   if (other) {
     canvas_->SetSelection(std::nullopt);
@@ -45,20 +46,24 @@ void EditorWindow::ShowBoards() {
 }
 
 void EditorWindow::AddBoard() {
+  EndRun();
   if (Done(editing::AddBoard(*document_, "New board"), "Add Board")) GoToBoard(LastBoard());
 }
 
 void EditorWindow::CopyBoard(int board) {
+  EndRun();
   if (Done(editing::CopyBoard(*document_, board), "Copy Board")) GoToBoard(LastBoard());
 }
 
 void EditorWindow::DeleteBoard(int board) {
+  EndRun();
   if (!Done(editing::DeleteBoard(*document_, board), "Delete Board")) return;
   board_ = std::clamp(board_, FirstBoard(), LastBoard());
   Changed();
 }
 
 void EditorWindow::MoveBoard(int from, int to) {
+  EndRun();
   if (to < FirstBoard() || to > LastBoard()) return;
   if (Done(editing::MoveBoard(*document_, from, to), "Move Board")) GoToBoard(to);
 }
@@ -82,6 +87,7 @@ void EditorWindow::GoToFinding(const Finding& finding) {
 
 void EditorWindow::StartPlayTest() {
   if (PlayTesting()) return;
+  EndRun();
   const QPoint at = canvas_->Cursor();
   std::string reason;
   auto bytes = editing::PlayTestWorld(*document_, board_, at.x(), at.y(), reason);

@@ -17,6 +17,7 @@
 namespace tessaly {
 
 void EditorWindow::RunDialog(QDialog& dialog) {
+  EndRun();
   if (runDialog)
     runDialog(dialog);
   else

@@ -113,11 +113,19 @@ void EditorWindow::Plot(QPoint tile) {
   clickChanged_ = Done(outcome, "Plot");
 }
 
+void EditorWindow::EndRun() {
+  canvas_->SetDrawing(false);
+  canvas_->EndStroke();
+  stroke_.reset();
+}
+
 void EditorWindow::Fill(QPoint tile) {
+  EndRun();
   Done(editing::Fill(*document_, board_, tile.x(), tile.y(), pattern_), "Fill");
 }
 
 void EditorWindow::Clear(QPoint tile) {
+  EndRun();
   if (auto area = SelectedArea()) {
     editing::Clip discarded;
     Done(editing::CutArea(*document_, board_, *area, discarded), "Clear");
@@ -127,6 +135,7 @@ void EditorWindow::Clear(QPoint tile) {
 }
 
 void EditorWindow::Type(QPoint tile, char character) {
+  EndRun();
   const std::uint8_t element =
       IsTextElement(pattern_.element) ? pattern_.element : std::uint8_t{kWhiteText};
   const editing::TileContent text{element, static_cast<std::uint8_t>(character), std::nullopt};
@@ -142,10 +151,12 @@ void EditorWindow::Pick(QPoint tile) {
 }
 
 void EditorWindow::Undo() {
+  EndRun();
   if (editing::Undo(*document_)) AfterHistoryStep();
 }
 
 void EditorWindow::Redo() {
+  EndRun();
   if (editing::Redo(*document_)) AfterHistoryStep();
 }
 
@@ -167,6 +178,7 @@ void EditorWindow::CopySelection() {
 }
 
 void EditorWindow::CutSelection() {
+  EndRun();
   const auto area = SelectedArea();
   if (!area) return;
   editing::Clip clip;
@@ -175,12 +187,14 @@ void EditorWindow::CutSelection() {
 }
 
 void EditorWindow::Paste() {
+  EndRun();
   if (!clip_) return;
   const QPoint at = canvas_->Cursor();
   Done(editing::PasteArea(*document_, board_, at.x(), at.y(), *clip_), "Paste");
 }
 
 void EditorWindow::MoveSelection() {
+  EndRun();
   const auto area = SelectedArea();
   if (!area) return;
   const QPoint to = canvas_->Cursor();

@@ -97,7 +97,14 @@ void EditorWindow::BuildPages() {
   };
   canvas_->onType = [this](QPoint t, char c) { Type(t, c); };
   canvas_->onCursorMoved = [this] { UpdateStatus(); };
-  canvas_->onDrawingChanged = [this] { UpdateStatus(); };
+  // A drawing run is one step, as a stroke of the mouse is.
+  canvas_->onDrawingChanged = [this] {
+    if (canvas_->Drawing() && !stroke_)
+      stroke_ = std::make_unique<editing::StepGroup>(*document_, "Draw");
+    else if (!canvas_->Drawing())
+      stroke_.reset();
+    UpdateStatus();
+  };
   playTest_->onFinished = [this] { EndPlayTest(); };
 
   palette_ = new ElementPalette(this);
@@ -198,6 +205,7 @@ bool EditorWindow::OpenBytes(std::vector<std::uint8_t> bytes, const std::string&
 }
 
 bool EditorWindow::Save() {
+  EndRun();
   if (path_.empty()) return SaveAs(false);
   std::string reason;
   const auto bytes = document_->WorldBytes(reason);
@@ -233,7 +241,7 @@ bool EditorWindow::SaveAs(bool source) {
 void EditorWindow::Adopt(std::unique_ptr<editing::WorldDocument> document,
                          const std::string& path) {
   if (PlayTesting()) EndPlayTest();
-  stroke_.reset();
+  EndRun();
   document_ = std::move(document);
   path_ = path;
   name_ =

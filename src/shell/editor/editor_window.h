@@ -126,6 +126,9 @@ class EditorWindow : public QMainWindow {
   void MoveSelection();
   std::optional<editing::Area> SelectedArea() const;
   void AfterHistoryStep();
+  // Ends a drawing run (Tab) or a mouse stroke: its plots are one step, done before the
+  // next change.
+  void EndRun();
   int FirstBoard() const;
   int LastBoard() const;
 
