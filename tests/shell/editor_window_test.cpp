@@ -25,6 +25,7 @@
 #include "format/catalogue.h"
 #include "play/make_game.h"
 #include "play/world_reader.h"
+#include "shell/cheat_window.h"
 #include "shell/editor/board_canvas.h"
 #include "shell/editor/board_info_dialog.h"
 #include "shell/editor/board_list.h"
@@ -504,6 +505,27 @@ TEST(EditorWindowCommand, PlayTestsFromThePlayersOwnTile) {
   EXPECT_TRUE(f.platform.messageBoxes.empty()) << f.platform.messageBoxes.front().text;
   ASSERT_TRUE(editor.PlayTesting());
   EXPECT_EQ(editor.playTest().game()->player().Xloc, 30);
+}
+
+TEST(EditorWindowCommand, APlayTestHasItsCheatConsole) {
+  EditorFixture f;
+  EditorWindow& editor = f.EditFixture();
+  QTest::keyClick(&editor.canvas(), Qt::Key_F5);
+  ASSERT_TRUE(editor.PlayTesting());
+  Game& game = *editor.playTest().game();
+  QTest::keyPress(&editor.playTest().screen(), Qt::Key_QuoteLeft);
+  for (int pass = 0; pass < 6 && !editor.playTest().cheatWindow(); ++pass)
+    editor.playTest().driver()->RunOnePass();
+  QTest::keyRelease(&editor.playTest().screen(), Qt::Key_QuoteLeft);
+  CheatWindow* console = editor.playTest().cheatWindow();
+  ASSERT_NE(console, nullptr);
+  EXPECT_TRUE(console->isVisible());
+  EXPECT_FALSE(game.state.GameActive);
+  const int ammo = game.state.ammo;
+  QTest::keyClicks(console->Text1, "ammo");
+  QTest::keyClick(console->Text1, Qt::Key_Return);
+  EXPECT_EQ(game.state.ammo, ammo + 5);
+  EXPECT_TRUE(game.state.GameActive) << "the test game goes on";
 }
 
 TEST(EditorWindowCommand, InAPlayTestEscapeClosesTheGamesScrollWindowFirst) {

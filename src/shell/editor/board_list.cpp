@@ -42,6 +42,9 @@ BoardList::BoardList(QWidget* parent) : QWidget(parent), list_(new QListWidget(t
   grid->addWidget(AddButton("boardInfo", "Info...", "The board's name, exits and settings",
                             [this, call] { call(onInformation); }),
                   2, 2);
+  connect(list_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
+    if (onInformation) onInformation(list_->row(item));
+  });
   connect(list_, &QListWidget::currentRowChanged, this, [this](int r) {
     if (!showing_ && r >= 0 && onGoTo) onGoTo(r);
   });

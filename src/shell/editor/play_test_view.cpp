@@ -7,6 +7,7 @@
 #include "play/main_loop.h"
 #include "play/make_game.h"
 #include "play/world_reader.h"
+#include "shell/cheat_window.h"
 #include "shell/key_table.h"
 #include "shell/loop_driver.h"
 #include "shell/screen_view.h"
@@ -63,6 +64,11 @@ bool PlayTestView::Start(std::vector<std::uint8_t> bytes, const std::string& nam
   Game& game = *game_;
   driver_->Attach(game);
   driver_->onQuit = [this] { FinishSoon(); };
+  // The game waits while its console is open; the author may cheat in a test.
+  driver_->onShowCheatConsole = [this] {
+    if (!cheat_) cheat_ = new CheatWindow(*game_, this);
+    cheat_->Open();
+  };
   StartUp(game);
   game.options = options;
   if (!LoadWorld(game, std::move(bytes), name)) {
@@ -80,6 +86,9 @@ bool PlayTestView::Start(std::vector<std::uint8_t> bytes, const std::string& nam
 }
 
 void PlayTestView::Stop() {
+  // The console works on the game, so it goes first.
+  delete cheat_;
+  cheat_ = nullptr;
   driver_.reset();
   game_.reset();
   borrowed_.reset();

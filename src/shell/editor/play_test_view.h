@@ -15,6 +15,7 @@ namespace tessaly {
 
 struct Game;
 struct Options;
+class CheatWindow;
 class LoopDriver;
 class ScreenView;
 
@@ -34,6 +35,8 @@ class PlayTestView : public QWidget {
   void Stop();
 
   Game* game() { return game_.get(); }
+  // The cheat console of the test game, once it has been opened.
+  CheatWindow* cheatWindow() { return cheat_; }
   LoopDriver* driver() { return driver_.get(); }
   ScreenView& screen() { return *screen_; }
   // The game ended: Escape, or Q and Escape on its title. Runs after the game is gone.
@@ -49,6 +52,7 @@ class PlayTestView : public QWidget {
   std::unique_ptr<ModuleMusic> borrowed_;
   std::unique_ptr<LoopDriver> driver_;
   std::unique_ptr<Game> game_;
+  CheatWindow* cheat_ = nullptr;
 };
 
 }  // namespace tessaly
