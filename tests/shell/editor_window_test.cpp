@@ -41,6 +41,7 @@
 #include "shell/screen_view.h"
 #include "shell_fixture.h"
 #include "state/game.h"
+#include "state/keyboard.h"
 #include "support/world_fixture.h"
 
 namespace tessaly {
@@ -505,6 +506,20 @@ TEST(EditorWindowCommand, PlayTestsFromThePlayersOwnTile) {
   EXPECT_TRUE(f.platform.messageBoxes.empty()) << f.platform.messageBoxes.front().text;
   ASSERT_TRUE(editor.PlayTesting());
   EXPECT_EQ(editor.playTest().game()->player().Xloc, 30);
+}
+
+TEST(EditorWindowCommand, APlayTestLetsGoOfItsKeysWhenTheWindowLeavesTheFront) {
+  EditorFixture f;
+  EditorWindow& editor = f.EditFixture();
+  QTest::keyClick(&editor.canvas(), Qt::Key_F5);
+  ASSERT_TRUE(editor.PlayTesting());
+  Game& game = *editor.playTest().game();
+  QTest::keyPress(&editor.playTest().screen(), Qt::Key_Up);
+  // The main window comes to the front (the offscreen platform is told so directly).
+  QApplication::setActiveWindow(f.window.get());
+  ASSERT_EQ(QApplication::activeWindow(), f.window.get());
+  PollKeys(game);
+  EXPECT_FALSE(KeyIsDown(game, kKeyUp)) << "a held key is let go, not stuck";
 }
 
 TEST(EditorWindowCommand, APlayTestHasItsCheatConsole) {

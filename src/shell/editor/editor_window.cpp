@@ -2,6 +2,7 @@
 #include "editing/element_defaults.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDockWidget>
 #include <QFileInfo>
@@ -23,6 +24,7 @@
 #include "shell/editor/world_files.h"
 #include "shell/qt_dialogs.h"
 #include "state/game.h"
+#include "state/keyboard.h"
 
 namespace tessaly {
 
@@ -252,6 +254,12 @@ void EditorWindow::Adopt(std::unique_ptr<editing::WorldDocument> document,
   GoToBoard(document_->BoardCount() > 1 ? 2 : 1);
   // The pattern starts as a solid wall.
   ChooseElement(kSolid);
+}
+
+void EditorWindow::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::ActivationChange && playTest_->game())
+    SetForeground(*playTest_->game(), QApplication::activeWindow() == this);
+  QMainWindow::changeEvent(event);
 }
 
 void EditorWindow::closeEvent(QCloseEvent* event) {

@@ -87,6 +87,8 @@ class EditorWindow : public QMainWindow {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  // A test game lets go of its keys while the window is not in front, as the player's does.
+  void changeEvent(QEvent* event) override;
 
  private:
   void BuildPages();
