@@ -83,6 +83,11 @@ struct EditorFixture : ShellFixture {
     QApplication::sendEvent(&canvas, &move);
     QTest::mouseRelease(&canvas, Qt::LeftButton, {}, centre(to));
   }
+  // F5, and the test game it starts; nothing when none started.
+  Game* PlayTest() {
+    QTest::keyClick(&Editor().canvas(), Qt::Key_F5);
+    return Editor().PlayTesting() ? Editor().playTest().game() : nullptr;
+  }
   // The world as a player's game loads it from the disk.
   std::unique_ptr<Game> LoadFromDisk(const std::filesystem::path& file) {
     auto game = MakeGame(loadPlatform.seams());
@@ -511,9 +516,9 @@ TEST(EditorWindowCommand, PlayTestsFromThePlayersOwnTile) {
 TEST(EditorWindowCommand, APlayTestLetsGoOfItsKeysWhenTheWindowLeavesTheFront) {
   EditorFixture f;
   EditorWindow& editor = f.EditFixture();
-  QTest::keyClick(&editor.canvas(), Qt::Key_F5);
-  ASSERT_TRUE(editor.PlayTesting());
-  Game& game = *editor.playTest().game();
+  Game* started = f.PlayTest();
+  ASSERT_NE(started, nullptr);
+  Game& game = *started;
   QTest::keyPress(&editor.playTest().screen(), Qt::Key_Up);
   // The main window comes to the front (the offscreen platform is told so directly).
   QApplication::setActiveWindow(f.window.get());
@@ -525,9 +530,9 @@ TEST(EditorWindowCommand, APlayTestLetsGoOfItsKeysWhenTheWindowLeavesTheFront) {
 TEST(EditorWindowCommand, APlayTestHasItsCheatConsole) {
   EditorFixture f;
   EditorWindow& editor = f.EditFixture();
-  QTest::keyClick(&editor.canvas(), Qt::Key_F5);
-  ASSERT_TRUE(editor.PlayTesting());
-  Game& game = *editor.playTest().game();
+  Game* started = f.PlayTest();
+  ASSERT_NE(started, nullptr);
+  Game& game = *started;
   QTest::keyPress(&editor.playTest().screen(), Qt::Key_QuoteLeft);
   for (int pass = 0; pass < 6 && !editor.playTest().cheatWindow(); ++pass)
     editor.playTest().driver()->RunOnePass();
@@ -553,9 +558,9 @@ TEST(EditorWindowCommand, InAPlayTestEscapeClosesTheGamesScrollWindowFirst) {
   world.WriteTo(f.folder / "scroll.qor");
   EditorWindow& editor = f.EditFixture();
   ASSERT_TRUE(editor.OpenPath((f.folder / "scroll.qor").string()));
-  QTest::keyClick(&editor.canvas(), Qt::Key_F5);
-  ASSERT_TRUE(editor.PlayTesting());
-  Game& game = *editor.playTest().game();
+  Game* started = f.PlayTest();
+  ASSERT_NE(started, nullptr);
+  Game& game = *started;
   // A step ends the entry pause, and the object speaks.
   QTest::keyPress(&editor.playTest().screen(), Qt::Key_Down);
   for (int pass = 0; pass < 20 && !game.state.ScrollOpen; ++pass)
