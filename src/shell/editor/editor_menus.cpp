@@ -9,6 +9,24 @@
 
 namespace tessaly {
 
+namespace {
+
+// What the board's own keys and the mouse do; the menus show their own shortcuts.
+constexpr const char* kBoardKeys =
+    "Arrows: move the cursor (Shift + arrows select a rectangle)\n"
+    "Space or a click: plot the pattern; a drag plots as it goes\n"
+    "Tab: draw as the cursor moves, on or off\n"
+    "F: fill the area of the same element and colour\n"
+    "Delete: clear the tile, or the selection\n"
+    "C or a right click: copy the tile, with its creature, into the pattern\n"
+    "T: type text onto the board until Escape\n"
+    "Enter or a double click: the creature's fields\n"
+    "Shift + drag: select a rectangle; Escape drops it\n"
+    "Page Up, Page Down: the previous and next board\n"
+    "F5: play-test from the cursor; Escape comes back";
+
+}  // namespace
+
 QAction* EditorWindow::AddCommand(QMenu* menu, const QString& name, const QString& caption,
                                   const QKeySequence& keys, std::function<void()> command) {
   auto* action = new QAction(caption, menu);
@@ -31,6 +49,10 @@ void EditorWindow::BuildMenus() {
   play->setObjectName("editorPlay");
   AddCommand(play, "editorPlayTest", "Play-Test From the Cursor", Qt::Key_F5,
              [this] { StartPlayTest(); });
+  QMenu* help = menuBar()->addMenu("Help");
+  help->setObjectName("editorHelp");
+  AddCommand(help, "editorKeys", "Keys on the Board", QKeySequence::HelpContents,
+             [this] { dialogs_->MessageBox("Keys on the Board", kBoardKeys); });
 }
 
 void EditorWindow::BuildFileMenu() {
