@@ -1,27 +1,21 @@
 #include "shell/editor/editor_window.h"
-#include "editing/element_defaults.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDockWidget>
-#include <QFileInfo>
 #include <QLabel>
-#include <QMessageBox>
 #include <QScreen>
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QVBoxLayout>
-#include <filesystem>
 
-#include "format/catalogue.h"
 #include "shell/editor/board_canvas.h"
 #include "shell/editor/board_list.h"
 #include "shell/editor/colour_picker.h"
 #include "shell/editor/element_palette.h"
 #include "shell/editor/findings_list.h"
 #include "shell/editor/play_test_view.h"
-#include "shell/editor/world_files.h"
 #include "shell/qt_dialogs.h"
 #include "state/game.h"
 #include "state/keyboard.h"
@@ -29,15 +23,6 @@
 namespace tessaly {
 
 namespace {
-
-EditorWindow::Unsaved AskWithABox(QWidget* parent, const QString& world) {
-  const auto answer = QMessageBox::question(
-      parent, "Editor", QString("%1 has changes that are not saved. Save them first?").arg(world),
-      QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
-  if (answer == QMessageBox::Save) return EditorWindow::Unsaved::Save;
-  if (answer == QMessageBox::Discard) return EditorWindow::Unsaved::Discard;
-  return EditorWindow::Unsaved::Cancel;
-}
 
 QDockWidget* Dock(QMainWindow* window, const QString& name, const QString& title, QWidget* content,
                   Qt::DockWidgetArea area) {
@@ -59,7 +44,7 @@ EditorWindow::EditorWindow(Folders& folders, ModuleMusic& music, Dialogs* dialog
     ownDialogs_ = std::make_unique<QtDialogs>(this);
     dialogs_ = ownDialogs_.get();
   }
-  askUnsaved = [this](const QString& world) { return AskWithABox(this, world); };
+  askUnsaved = [this](const QString& world) { return AskWithABox(world); };
   BuildPages();
   BuildMenus();
   // Room for the board at its own size and the panels beside it, within the screen.
@@ -155,105 +140,6 @@ QAction* EditorWindow::action(const QString& name) const {
 
 bool EditorWindow::PlayTesting() const {
   return pages_->currentWidget() == playTest_;
-}
-
-bool EditorWindow::MayDiscard() {
-  if (!document_ || !document_->Modified()) return true;
-  switch (askUnsaved(QString::fromStdString(name_))) {
-    case Unsaved::Save:
-      return Save();
-    case Unsaved::Discard:
-      return true;
-    case Unsaved::Cancel:
-      return false;
-  }
-  return false;
-}
-
-bool EditorWindow::NewWorld() {
-  if (!MayDiscard()) return false;
-  Adopt(editing::WorldDocument::NewWorld(), "");
-  return true;
-}
-
-bool EditorWindow::OpenPath(const std::string& path) {
-  if (!MayDiscard()) return false;
-  std::string error;
-  auto bytes = ReadWorldForEditing(path, error);
-  std::unique_ptr<editing::WorldDocument> document;
-  if (bytes) document = editing::WorldDocument::FromWorldBytes(std::move(*bytes), path, error);
-  if (!document) {
-    dialogs_->MessageBox("File Error", error);
-    return false;
-  }
-  // A source folder is built from many files; the world is saved to a file of its own.
-  Adopt(std::move(document), std::filesystem::is_directory(path) ? std::string() : path);
-  return true;
-}
-
-bool EditorWindow::OpenBytes(std::vector<std::uint8_t> bytes, const std::string& name,
-                             const std::string& path) {
-  if (!MayDiscard()) return false;
-  std::string error;
-  auto document = editing::WorldDocument::FromWorldBytes(std::move(bytes), name, error);
-  if (!document) {
-    dialogs_->MessageBox("File Error", error);
-    return false;
-  }
-  Adopt(std::move(document), path);
-  name_ = QFileInfo(QString::fromStdString(name)).fileName().toStdString();
-  UpdateTitle();
-  return true;
-}
-
-bool EditorWindow::Save() {
-  EndRun();
-  if (path_.empty()) return SaveAs(false);
-  std::string reason;
-  const auto bytes = document_->WorldBytes(reason);
-  if (!bytes) {
-    dialogs_->MessageBox("Save", "The world cannot be saved: " + reason);
-    return false;
-  }
-  if (auto failed = WriteWorldFromEditor(path_, *bytes, folders_)) {
-    dialogs_->MessageBox("File Error", "Cannot save the world to \"" + path_ + "\": " + *failed);
-    return false;
-  }
-  document_->MarkSaved();
-  UpdateTitle();
-  return true;
-}
-
-bool EditorWindow::SaveAs(bool source) {
-  const std::string path =
-      source ? dialogs_->SaveFile("Save World Source", "World Sources (*.toml)|*.toml")
-             : dialogs_->SaveFile("Save World", "World Files (*.QOR)|*.qor");
-  if (path.empty()) return false;
-  const std::string before = path_;
-  path_ = path;
-  if (Save()) {
-    name_ = QFileInfo(QString::fromStdString(path)).fileName().toStdString();
-    UpdateTitle();
-    return true;
-  }
-  path_ = before;
-  return false;
-}
-
-void EditorWindow::Adopt(std::unique_ptr<editing::WorldDocument> document,
-                         const std::string& path) {
-  if (PlayTesting()) EndPlayTest();
-  EndRun();
-  document_ = std::move(document);
-  path_ = path;
-  name_ =
-      path.empty() ? "Untitled" : QFileInfo(QString::fromStdString(path)).fileName().toStdString();
-  clip_.reset();
-  findings_->Reset();
-  board_ = 0;
-  GoToBoard(document_->BoardCount() > 1 ? 2 : 1);
-  // The pattern starts as a solid wall.
-  ChooseElement(kSolid);
 }
 
 void EditorWindow::changeEvent(QEvent* event) {

@@ -101,6 +101,7 @@ class EditorWindow : public QMainWindow {
   QAction* AddCommand(QMenu* menu, const QString& name, const QString& caption,
                       const QKeySequence& keys, std::function<void()> command);
   void Adopt(std::unique_ptr<editing::WorldDocument> document, const std::string& path);
+  Unsaved AskWithABox(const QString& world);
 
   // The world changed (or may have): redraw, list the boards, say where things stand.
   void Changed();
