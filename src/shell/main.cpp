@@ -4,6 +4,7 @@
 
 #include "audio/sdl_module_music.h"
 #include "shell/desktop_folders.h"
+#include "shell/game_controller.h"
 #include "shell/main_window.h"
 
 int main(int argc, char** argv) {
@@ -26,6 +27,8 @@ int main(int argc, char** argv) {
   // Without a sound device the library reports it at start-up and the game plays on silently.
   auto music = tessaly::MakeSdlModuleMusic();
   tessaly::MainWindow window(folders, *music);
+  window.SetReplayFolder(folders.ReplayFolder());
+  window.UseController(std::make_unique<tessaly::GameController>());
   window.show();
   if (!parser.positionalArguments().isEmpty())
     window.OpenWhenReady(parser.positionalArguments().front());

@@ -113,14 +113,15 @@ void Session::RunTicks(long count) {
 }
 
 // The text goes to the console that kp0 opened, then Enter carries it out and closes the
-// console, so the game goes on. With no console open there is nothing to type into.
+// console, so the game goes on; an empty text is a console closed with nothing typed. With
+// no console open there is nothing to type into.
 void Session::TypeCheat(const KeyStep& step) {
   if (platform_.cheatConsoleShown <= consolesClosed_) {
     std::cerr << "tessaly-run: line " << step.line
               << ": no cheat console is open (hold kp0 first); \"" << step.text << "\" ignored\n";
     return;
   }
-  EnterCheat(*game_, step.text);
+  if (!step.text.empty()) EnterCheat(*game_, step.text);
   if (IsRecording()) recording_.AddText(KeyStep::Kind::Cheat, step.text);
   ++consolesClosed_;
   game_->state.GameActive = true;
