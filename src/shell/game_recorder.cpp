@@ -1,5 +1,6 @@
 #include "shell/game_recorder.h"
 
+#include <algorithm>
 #include <charconv>
 #include <vector>
 
@@ -30,12 +31,15 @@ std::vector<int> HeldKeys(const std::array<bool, 256>& keys) {
 }  // namespace
 
 void GameRecorder::Begin(std::string world, std::uint64_t worldHash, bool restored,
-                         std::uint64_t seed, long tick) {
+                         std::uint64_t seed, const HintFlags& hints, long tick) {
   recording_ = Recording{};
   recording_->world = std::move(world);
   recording_->worldHash = worldHash;
   recording_->restored = restored;
   recording_->seed = seed;
+  recording_->hints = hints;
+  lastKeys_.clear();
+  usedUp_.clear();
   begun_ = recordedTo_ = tick;
   gameStart_.reset();
   if (restored) gameStart_ = tick;
@@ -46,13 +50,33 @@ void GameRecorder::CatchUp(long tick) {
   if (!recording_ || !stopNote_.empty() || tick <= recordedTo_) return;
   recording_->AddHold({}, tick - recordedTo_);
   recordedTo_ = tick;
+  lastKeys_.clear();
+  usedUp_.clear();
 }
 
 void GameRecorder::KeysPolled(const std::array<bool, 256>& keys, long tick) {
   if (!recording_ || !stopNote_.empty()) return;
+  // After ticks that read nothing a replay has let go of every key.
+  if (tick - 1 > recordedTo_) usedUp_.clear();
   CatchUp(tick - 1);
-  recording_->AddHold(HeldKeys(keys), 1);
+  const std::vector<int> held = HeldKeys(keys);
+  std::vector<int> again;
+  for (int code : held)
+    if (std::find(usedUp_.begin(), usedUp_.end(), code) != usedUp_.end()) again.push_back(code);
+  recording_->AddHold(held, 1, again);
   recordedTo_ = tick;
+  lastKeys_ = held;
+  usedUp_.clear();
+}
+
+void GameRecorder::TickEnded(const std::array<bool, 256>& keys, long tick) {
+  if (tick != recordedTo_) return;
+  usedUp_.clear();
+  for (int code : lastKeys_) {
+    const bool down =
+        code == kKeyLeftShift ? keys[kKeyLeftShift] || keys[kKeyRightShift] : keys[code];
+    if (!down) usedUp_.push_back(code);
+  }
 }
 
 void GameRecorder::CheatTyped(const std::string& text, long tick) {
@@ -81,9 +105,9 @@ std::optional<std::string> GameRecorder::TakeGame(long tick) {
   CatchUp(tick);
   if (!recording_ || !gameStart_) return std::nullopt;
   std::string text = RecordingText(*recording_);
-  // After the four header lines, before the steps.
-  std::size_t at = 0;
-  for (int line = 0; line < 4; ++line) at = text.find('\n', at) + 1;
+  // After the header (its seed line and, in version 2, its hints line), before the steps.
+  std::size_t at = text.find('\n', text.find("\nseed ") + 1) + 1;
+  if (text.compare(at, 6, "hints ") == 0) at = text.find('\n', at) + 1;
   text.insert(at, std::string(kGameStartNote) + std::to_string(*gameStart_ - begun_) + '\n');
   if (!stopNote_.empty()) text.insert(text.rfind("end "), stopNote_ + '\n');
   gameStart_.reset();

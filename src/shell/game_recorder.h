@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "headless/replay_file.h"
 
@@ -14,11 +15,15 @@ namespace tessaly {
 
 class GameRecorder {
  public:
-  // A world or saved game was just loaded and the random numbers seeded with `seed`.
+  // A world or saved game was just loaded and the random numbers seeded with `seed`; `hints`
+  // were shown before.
   void Begin(std::string world, std::uint64_t worldHash, bool restored, std::uint64_t seed,
-             long tick);
+             const HintFlags& hints, long tick);
   // The tick numbered `tick` read `keys`. Ticks that read no keys count as "-".
   void KeysPolled(const std::array<bool, 256>& keys, long tick);
+  // The tick numbered `tick` has ended with the key table `keys`: a key it read that is up
+  // now was used up, and a replay must press it anew to have the next tick read it.
+  void TickEnded(const std::array<bool, 256>& keys, long tick);
   // The cheat console closed after `tick` ticks: `text` was typed, empty when cancelled.
   void CheatTyped(const std::string& text, long tick);
   // A game started (P on the title) after `tick` ticks.
@@ -37,6 +42,8 @@ class GameRecorder {
   long begun_ = 0;
   long recordedTo_ = 0;
   std::optional<long> gameStart_;
+  std::vector<int> lastKeys_;  // read by the tick recorded last
+  std::vector<int> usedUp_;    // of those, the keys that tick used up
   // Set when the game met what a recording cannot hold; nothing after it is kept.
   std::string stopNote_;
 };

@@ -51,6 +51,7 @@ void MainWindow::BuildReplayItems(QMenu* file) {
 void MainWindow::FollowRecording() {
   const GameState& st = game_->state;
   const long ticks = game_->loop.ticks;
+  recorder_.TickEnded(game_->keyboard.KeyState, ticks);
   if (st.worldsLoaded != loadsRecorded_) {
     loadsRecorded_ = st.worldsLoaded;
     KeepGame(recorder_.End(ticks));
@@ -76,7 +77,7 @@ void MainWindow::BeginRecording() {
   g.loop.TickPhase = true;
   const auto bytes = ReadBytes(world);
   recorder_.Begin(g.state.WorldFileName, bytes ? HashOf(*bytes) : 0, g.state.Mode == kModePlaying,
-                  seed, g.loop.ticks);
+                  seed, g.state.hints, g.loop.ticks);
 }
 
 void MainWindow::KeepGame(std::optional<std::string> text) {
@@ -126,6 +127,7 @@ bool MainWindow::PlayReplay(const QString& path, bool fast) {
   driver_.Queue([this, recording, gameStart] {
     Game& g = *game_;
     EndRecording();
+    g.state.hints = recording.hints;
     const bool loaded = recording.restored ? RestoreGame(g, recording.world)
                                            : LoadWorldFromDesktop(g, recording.world);
     if (!loaded) return;

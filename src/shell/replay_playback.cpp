@@ -15,17 +15,21 @@ bool ReplayPlayback::InTitle(const Game& game) const {
   return game.loop.ticks < gameStart_;
 }
 
-// Keys of the step go down, keys of the step before that it does not name come up.
-void ReplayPlayback::Hold(Game& game, const std::vector<int>& keys, long ticks) {
+// As tessaly-run holds a step: keys of the step go down, keys of the step before that it
+// does not name come up, and those it presses anew come up first.
+void ReplayPlayback::Hold(Game& game, const KeyStep& step) {
+  auto names = [](const std::vector<int>& keys, int code) {
+    return std::find(keys.begin(), keys.end(), code) != keys.end();
+  };
   for (int code : held_)
-    if (std::find(keys.begin(), keys.end(), code) == keys.end()) KeyUp(game, code);
-  for (int code : keys) KeyDown(game, code);
-  held_ = keys;
-  stepEnd_ = game.loop.ticks + ticks;
+    if (!names(step.keys, code) || names(step.again, code)) KeyUp(game, code);
+  for (int code : step.keys) KeyDown(game, code);
+  held_ = step.keys;
+  stepEnd_ = game.loop.ticks + step.count;
 }
 
 void ReplayPlayback::Release(Game& game) {
-  Hold(game, {}, 0);
+  Hold(game, KeyStep{});
 }
 
 void ReplayPlayback::Feed(Game& game) {
@@ -34,7 +38,7 @@ void ReplayPlayback::Feed(Game& game) {
   while (next_ < steps.size()) {
     const KeyStep& step = steps[next_++];
     if (step.kind == KeyStep::Kind::Hold) {
-      Hold(game, step.keys, step.count);
+      Hold(game, step);
       return;
     }
     // An empty cheat is a console closed with nothing typed.

@@ -26,7 +26,7 @@ class ReplayPlayback {
   void Release(Game& game);
 
  private:
-  void Hold(Game& game, const std::vector<int>& keys, long ticks);
+  void Hold(Game& game, const KeyStep& step);
 
   Recording recording_;
   long gameStart_;

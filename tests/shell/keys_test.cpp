@@ -8,8 +8,8 @@
 #include <QTest>
 
 #include "shell/controller_keys.h"
-#include "shell/key_table.h"
 #include "shell/key_bindings.h"
+#include "shell/key_table.h"
 #include "shell/keys_window.h"
 #include "shell/main_window.h"
 #include "shell_fixture.h"

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "format/catalogue.h"
 #include "headless/replay_file.h"
 #include "headless/state_json.h"
 #include "pixels/screen.h"
@@ -19,8 +20,10 @@
 #include "shell/replays_window.h"
 #include "shell_fixture.h"
 #include "state/game.h"
+#include "support/json_reader.h"
 #include "support/run_program.h"
 #include "support/test_paths.h"
+#include "support/world_fixture.h"
 
 namespace tessaly {
 namespace {
@@ -92,29 +95,139 @@ void PlayAGame(ShellFixture& f) {
   ASSERT_EQ(w.game().state.Mode, kModeTitle);
 }
 
+// Plays the one recording kept in tessaly-run and expects the window's state and screen at
+// the game's end. Returns the recording.
+std::string ExpectTheRunnerReplaysIt(ShellFixture& f) {
+  Game& g = f.window->game();
+  const std::string state =
+      StateJson(g, RunRecord{&f.platform.messageBoxes, &f.platform.positionsPlayed});
+  EXPECT_TRUE(SaveScreenshot(g.screen, (f.folder / "window.bmp").string()));
+  const auto kept = Recordings(f.folder / "replays");
+  if (kept.size() != 1u) {
+    ADD_FAILURE() << kept.size() << " recordings kept";
+    return {};
+  }
+  const std::string text = ReadFile(kept[0]);
+  const auto run = testing::RunProgram(
+      "tessaly-run",
+      {"--replay", kept[0].string(), "--state", (f.folder / "replayed.json").string(),
+       "--screenshot", (f.folder / "replayed.bmp").string()},
+      f.folder);
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(ReadFile(f.folder / "replayed.json"), state) << text;
+  EXPECT_EQ(ReadFile(f.folder / "replayed.bmp"), ReadFile(f.folder / "window.bmp"));
+  return text;
+}
+
 TEST(DesktopRecording, AGameReplayedByTheRunnerEndsInTheWindowsStateAndScreen) {
   ShellFixture f;
   const fs::path world = CopyDemo(f.folder);
   f.platform.clock = &f.window->game().loop.ticks;
   f.Open(world);
   PlayAGame(f);
-  Game& g = f.window->game();
-  const std::string state =
-      StateJson(g, RunRecord{&f.platform.messageBoxes, &f.platform.positionsPlayed});
-  ASSERT_TRUE(SaveScreenshot(g.screen, (f.folder / "window.bmp").string()));
+  EXPECT_NE(ExpectTheRunnerReplaysIt(f).find("cheat ammo"), std::string::npos);
+}
 
+// A host who answers a choice in the tick it is made, in a window of its own.
+fs::path WriteInn(const fs::path& folder) {
+  testing::FixtureWorld world;
+  world.header.StartBoard = 1;
+  world.AddBoard("Title");
+  world.AddBoard("Inn").AddCreatureOn(
+      kObject, 0x0F,
+      testing::FixtureCreature::At(34, 12).WithCode(
+          "@Host\r$Good evening!\rWhat will it be?\r!tea;A cup of tea\r#end\r"
+          ":tea\rHere you are.\rMind, it is hot.\r#end"));
+  world.WriteTo(folder / "inn.qor");
+  return folder / "inn.qor";
+}
+
+// Enter closes a window and is used up; tapped again at the very next tick it closes the
+// next window, and the replay must press it anew to do the same.
+TEST(DesktopRecording, AKeyTappedAgainAtTheNextTickIsReplayedAsANewPress) {
+  ShellFixture f;
+  f.platform.clock = &f.window->game().loop.ticks;
+  f.Open(WriteInn(f.folder));
+  MainWindow& w = *f.window;
+  QTest::keyClick(&w.screen(), Qt::Key_P);
+  f.Ticks(1);
+  Hold(f, Qt::Key_Left, 1);
+  f.Ticks(2);
+  ASSERT_TRUE(w.game().state.ScrollOpen);
+  for (int line = 0; line < 2; ++line) {
+    QTest::keyClick(&w.screen(), Qt::Key_Down);
+    f.Ticks(1);
+  }
+  for (int tap = 0; tap < 2; ++tap) {
+    QTest::keyClick(&w.screen(), Qt::Key_Return);
+    f.Ticks(1);
+  }
+  ASSERT_FALSE(w.game().state.ScrollOpen);
+  f.Ticks(3);
+  QTest::keyClick(&w.screen(), Qt::Key_Escape);
+  f.Ticks(1);
+  EXPECT_NE(ExpectTheRunnerReplaysIt(f).find("1 !enter"), std::string::npos);
+}
+
+// The game's own state, without the run's clock and the record of its boxes and sounds.
+testing::Json GameState(const std::string& state) {
+  auto json = testing::ParseJson(state);
+  if (!json) return {};
+  for (const char* key : {"ticks", "messageBoxes", "sounds"}) json->erase(key);
+  return *json;
+}
+
+// A world whose start board has a gem east of the player.
+fs::path WriteGemWorld(const fs::path& folder) {
+  testing::FixtureWorld world;
+  world.header.StartBoard = 1;
+  world.AddBoard("Title");
+  world.AddBoard("Gem").SetTile(31, 12, kGem, 0x0A);
+  world.WriteTo(folder / "gem.qor");
+  return folder / "gem.qor";
+}
+
+void TakeTheGem(ShellFixture& f) {
+  QTest::keyClick(&f.window->screen(), Qt::Key_P);
+  f.Ticks(1);
+  Hold(f, Qt::Key_Right, 2);
+  f.Ticks(3);
+  QTest::keyClick(&f.window->screen(), Qt::Key_Escape);
+  f.Ticks(1);
+}
+
+// A hint is shown once a run: a world loaded later in the run is recorded with the hints
+// already shown, and its replay does not show them either.
+TEST(DesktopRecording, ALaterWorldOfTheRunIsReplayedWithTheHintsAlreadyShown) {
+  ShellFixture f;
+  const fs::path world = WriteGemWorld(f.folder);
+  f.Open(world);
+  TakeTheGem(f);
+  ASSERT_TRUE(f.window->game().state.hints.gem);
+  const auto first = Recordings(f.folder / "replays");
+  ASSERT_EQ(first.size(), 1u);
+  fs::rename(first[0], f.folder / "first.replay");
+
+  f.Open(world);
+  QTest::keyClick(&f.window->screen(), Qt::Key_P);
+  f.Ticks(1);
+  Hold(f, Qt::Key_Right, 2);
+  f.Ticks(3);
+  const testing::Json state = GameState(StateJson(f.window->game(), RunRecord{}));
+  ASSERT_EQ(state.at("gems"), 1);
+  EXPECT_EQ(state.at("board").at("Message").get<std::string>().find("Gems give"),
+            std::string::npos);
+  // The program's end keeps the game as it stands.
+  f.window->close();
   const auto kept = Recordings(f.folder / "replays");
   ASSERT_EQ(kept.size(), 1u);
   const std::string text = ReadFile(kept[0]);
-  EXPECT_NE(text.find("cheat ammo"), std::string::npos) << text;
-  const auto run = testing::RunProgram(
-      "tessaly-run",
-      {"--replay", kept[0].string(), "--state", (f.folder / "replayed.json").string(),
-       "--screenshot", (f.folder / "replayed.bmp").string()},
-      f.folder);
+  EXPECT_NE(text.find("tessaly-replay 2\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("\nhints gem\n"), std::string::npos) << text;
+  const auto run =
+      testing::RunProgram("tessaly-run", {"--replay", kept[0].string(), "--state", "-"}, f.folder);
   ASSERT_EQ(run.status, 0) << run.err;
-  EXPECT_EQ(ReadFile(f.folder / "replayed.json"), state) << text;
-  EXPECT_EQ(ReadFile(f.folder / "replayed.bmp"), ReadFile(f.folder / "window.bmp"));
+  EXPECT_EQ(GameState(run.out), state);
 }
 
 TEST(DesktopRecording, OnlyGamesAreKeptAndEachEndKeepsOne) {
@@ -144,7 +257,7 @@ TEST(DesktopRecording, OnlyGamesAreKeptAndEachEndKeepsOne) {
 
 TEST(DesktopRecording, ACheatHoldingTheCommentSignEndsTheRecordingThereWithANote) {
   GameRecorder recorder;
-  recorder.Begin("w.qor", 1, false, 9, 0);
+  recorder.Begin("w.qor", 1, false, 9, HintFlags{}, 0);
   std::array<bool, 256> keys{};
   keys['P'] = true;
   recorder.KeysPolled(keys, 1);

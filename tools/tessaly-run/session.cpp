@@ -32,10 +32,12 @@ Session::Session(const Arguments& arguments) : arguments_(arguments) {
 
 bool Session::Load() {
   StartUp(*game_);
+  game_->state.hints = arguments_.hintsShown;
   platform_.dialogAnswers.push_back(arguments_.world);
   recording_.world = arguments_.world;
   recording_.restored = arguments_.restore;
   recording_.seed = arguments_.seed;
+  recording_.hints = arguments_.hintsShown;
   std::ifstream file(arguments_.world, std::ios::binary);
   recording_.worldHash = HashOfBytes(
       std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()));
@@ -94,15 +96,18 @@ void Session::HoldRandomKeys(long ticks) {
   Hold(KeyStep{KeyStep::Kind::Hold, 0, {}, {}, 0});
 }
 
-// Keys of the step go down, keys of the previous step that it does not name come up.
+// Keys of the step go down, keys of the previous step that it does not name come up, and
+// those it presses anew come up first.
 void Session::Hold(const KeyStep& step) {
   for (int code : held_)
-    if (std::find(step.keys.begin(), step.keys.end(), code) == step.keys.end()) KeyUp(*game_, code);
+    if (std::find(step.keys.begin(), step.keys.end(), code) == step.keys.end() ||
+        std::find(step.again.begin(), step.again.end(), code) != step.again.end())
+      KeyUp(*game_, code);
   for (int code : step.keys) KeyDown(*game_, code);
   held_ = step.keys;
   const long start = game_->loop.ticks;
   RunTicks(step.count);
-  if (IsRecording()) recording_.AddHold(held_, game_->loop.ticks - start);
+  if (IsRecording()) recording_.AddHold(held_, game_->loop.ticks - start, step.again);
 }
 
 // Two passes to a tick, as in the window, with no sleeping.
