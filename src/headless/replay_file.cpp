@@ -112,6 +112,9 @@ std::optional<std::string> ReadHeader(std::string_view& text, Recording& recordi
       !ReadNumber(value.substr(0, 16), recording.worldHash, 16))
     return "line 2: expected \"world HASH PATH\"";
   recording.world = std::string(value.substr(17));
+  // A line end inside the name could not be written back as the same line.
+  if (recording.world.find('\r') != std::string::npos)
+    return "line 2: the world's name holds a carriage return";
   if (!ReadField(NextLine(text), "restored", value) || (value != "yes" && value != "no"))
     return "line 3: expected \"restored yes\" or \"restored no\"";
   recording.restored = value == "yes";

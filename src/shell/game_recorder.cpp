@@ -32,6 +32,9 @@ std::vector<int> HeldKeys(const std::array<bool, 256>& keys) {
 
 void GameRecorder::Begin(std::string world, std::uint64_t worldHash, bool restored,
                          std::uint64_t seed, const HintFlags& hints, long tick) {
+  recording_.reset();
+  // A line end in the name would end the header's line: such a world is not recorded.
+  if (world.find_first_of("\r\n") != std::string::npos) return;
   recording_ = Recording{};
   recording_->world = std::move(world);
   recording_->worldHash = worldHash;

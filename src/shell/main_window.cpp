@@ -292,7 +292,7 @@ void MainWindow::TogglePauseWhenInactive() {
 }
 
 void MainWindow::FollowActivation() {
-  driver_.SetHeld(game_->options.pauseWhenInactive && !isActiveWindow());
+  driver_.SetHeld((game_->options.pauseWhenInactive && !isActiveWindow()) || ReplayHeld());
 }
 
 // Quit and Q or Escape outside play: no configuration is written. Qt's quit() would send

@@ -123,6 +123,8 @@ class MainWindow : public QMainWindow, public MenuBar {
   void FollowPlayback();
   void StopReplay();
   void StopReplayToTitle();
+  // A replay paused with P, or played to its end, holds the loop.
+  bool ReplayHeld() const;
   // P and Escape while a replay plays; every other key is kept from the game.
   void HandleReplayKey(QKeyEvent& event, bool down);
   // Options > Keys… and the game controller.
@@ -154,6 +156,7 @@ class MainWindow : public QMainWindow, public MenuBar {
   std::int16_t modeSeen_ = 1;
   bool replayFast_ = false;
   bool replayPaused_ = false;
+  bool replayEnded_ = false;
   QString replayFolder_;
   ReplaysWindow* replays_ = nullptr;
   KeyBindings bindings_;

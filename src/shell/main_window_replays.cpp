@@ -8,6 +8,7 @@
 #include <QRandomGenerator>
 
 #include "play/file_commands.h"
+#include "shell/cheat_window.h"
 #include "shell/desktop_open.h"
 #include "shell/main_window.h"
 #include "shell/notice_label.h"
@@ -126,7 +127,10 @@ bool MainWindow::PlayReplay(const QString& path, bool fast) {
   replayFast_ = fast;
   driver_.Queue([this, recording, gameStart] {
     Game& g = *game_;
+    StopReplay();
     EndRecording();
+    // A replay types its own cheats.
+    if (cheat_) cheat_->hide();
     g.state.hints = recording.hints;
     const bool loaded = recording.restored ? RestoreGame(g, recording.world)
                                            : LoadWorldFromDesktop(g, recording.world);
@@ -134,7 +138,7 @@ bool MainWindow::PlayReplay(const QString& path, bool fast) {
     g.random.Seed(recording.seed);
     g.loop.TickPhase = true;
     playbackLoad_ = g.state.worldsLoaded;
-    replayPaused_ = false;
+    replayPaused_ = replayEnded_ = false;
     playback_ = std::make_unique<ReplayPlayback>(recording, g.loop.ticks, gameStart);
     driver_.beforeEvents = [this] {
       if (playback_) playback_->Feed(*game_);
@@ -147,10 +151,15 @@ bool MainWindow::PlayReplay(const QString& path, bool fast) {
 
 void MainWindow::FollowPlayback() {
   driver_.SetFast(replayFast_ || playback_->InTitle(*game_));
-  if (playback_->Finished() && !driver_.Held()) {
-    driver_.SetHeld(true);
+  if (playback_->Finished() && !replayEnded_) {
+    replayEnded_ = true;
+    FollowActivation();
     notice_->Show("The replay has ended: Escape returns to the title");
   }
+}
+
+bool MainWindow::ReplayHeld() const {
+  return playback_ && (replayPaused_ || replayEnded_);
 }
 
 void MainWindow::StopReplay() {
@@ -159,7 +168,6 @@ void MainWindow::StopReplay() {
   playback_.reset();
   driver_.beforeEvents = nullptr;
   driver_.SetFast(false);
-  driver_.SetHeld(false);
   FollowActivation();
   SetForeground(*game_, isActiveWindow());
 }
@@ -168,7 +176,7 @@ void MainWindow::HandleReplayKey(QKeyEvent& event, bool down) {
   if (!down || event.isAutoRepeat()) return;
   if (event.key() == Qt::Key_P && !playback_->Finished()) {
     replayPaused_ = !replayPaused_;
-    driver_.SetHeld(replayPaused_);
+    FollowActivation();
   } else if (event.key() == Qt::Key_Escape) {
     StopReplayToTitle();
   }

@@ -101,6 +101,9 @@ TEST(Replay, ADamagedRecordingIsRefusedWithItsReason) {
       {whole.substr(0, hold) + "\n1 p+f1\n" + whole.substr(hold + 5), "line 5: unknown key"},
       {whole.substr(0, hold) + "\n2 p\n" + whole.substr(hold + 5), "end line says"},
       {"tessaly-replay 1\nworld 12 x\nrestored no\nseed 1\nend 0\n", "line 2"},
+      // Read back, the name would lose its last carriage return.
+      {"tessaly-replay 1\nworld 0000000000000001 a\r\r\nrestored no\nseed 1\nend 0\n",
+       "line 2: the world's name holds a carriage return"},
       {"tessaly-replay 2\nworld 0000000000000001 x\nrestored no\nseed 1\nend 0\n", "line 5"},
       {"tessaly-replay 2\nworld 0000000000000001 x\nrestored no\nseed 1\nhints gem+\nend 0\n",
        "line 5"},

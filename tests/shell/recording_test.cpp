@@ -321,6 +321,11 @@ TEST(ReplaysWindow, ListsTheGamesAndPlaysTheChosenOneBackInTheWindow) {
   list->findChild<QPushButton*>("cmdPlayFast")->click();
   f.Passes(1);
   ASSERT_TRUE(f.window->InReplay());
+  // P pauses and goes on.
+  QTest::keyClick(&f.window->screen(), Qt::Key_P);
+  EXPECT_TRUE(f.window->driver().Held());
+  QTest::keyClick(&f.window->screen(), Qt::Key_P);
+  EXPECT_FALSE(f.window->driver().Held());
   // Keys of the player do not reach a game being replayed.
   QTest::keyPress(&f.window->screen(), Qt::Key_Down);
   for (int guard = 0; guard < 2000 && !f.window->driver().Held(); ++guard)
