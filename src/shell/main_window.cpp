@@ -26,6 +26,7 @@
 #include "shell/game_controller.h"
 #include "shell/notice_label.h"
 #include "shell/qt_dialogs.h"
+#include "shell/replay_dialogs.h"
 #include "shell/replay_playback.h"
 #include "shell/screen_view.h"
 #include "shell/thread_priority.h"
@@ -47,7 +48,8 @@ MainWindow::MainWindow(Folders& folders, ModuleMusic& music, Dialogs* dialogs)
   setAcceptDrops(true);
   screen_->setFocus();
   screen_->onKey = [this](QKeyEvent& event, bool down) { HandleKey(event, down); };
-  game_ = MakeGame(Seams{screen_, dialogs_, this, &driver_, &folders_, &music_});
+  gameDialogs_ = std::make_unique<ReplayDialogs>(*dialogs_, [this] { return InReplay(); });
+  game_ = MakeGame(Seams{screen_, gameDialogs_.get(), this, &driver_, &folders_, &music_});
   driver_.Attach(*game_);
   driver_.onShowCheatConsole = [this] { ShowCheatConsole(); };
   // Q on the title of a replay ends the replay, not the program.

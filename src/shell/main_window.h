@@ -136,6 +136,8 @@ class MainWindow : public QMainWindow, public MenuBar {
   ModuleMusic& music_;
   std::unique_ptr<Dialogs> ownDialogs_;
   Dialogs* dialogs_;
+  // What the game is given: the same, but silent while a replay plays.
+  std::unique_ptr<Dialogs> gameDialogs_;
   ScreenView* screen_;
   LoopDriver driver_;
   std::unique_ptr<Game> game_;

@@ -77,8 +77,10 @@ void MainWindow::BeginRecording() {
   // The first tick after a load comes on the second pass, as after the first load of a run.
   g.loop.TickPhase = true;
   const auto bytes = ReadBytes(world);
-  recorder_.Begin(g.state.WorldFileName, bytes ? HashOf(*bytes) : 0, g.state.Mode == kModePlaying,
-                  seed, g.state.hints, g.loop.ticks);
+  // Named in full, so the recording plays from any folder.
+  recorder_.Begin(QFile::encodeName(QFileInfo(world).absoluteFilePath()).toStdString(),
+                  bytes ? HashOf(*bytes) : 0, g.state.Mode == kModePlaying, seed, g.state.hints,
+                  g.loop.ticks);
 }
 
 void MainWindow::KeepGame(std::optional<std::string> text) {

@@ -340,6 +340,29 @@ TEST(ReplaysWindow, ListsTheGamesAndPlaysTheChosenOneBackInTheWindow) {
   EXPECT_EQ(Recordings(f.folder / "replays").size(), 1u);
 }
 
+// A recording of tessaly-run plays in the window too; a file dialog its ticks open is not
+// put to the player watching.
+TEST(ReplaysWindow, AFileDialogOfAReplayedTickIsAnsweredAsCancelled) {
+  ShellFixture f;
+  const fs::path world = f.WriteWorld();
+  Recording recording;
+  recording.world = world.string();
+  recording.worldHash = HashOfBytes(ReadFile(world));
+  recording.AddHold({}, 3);
+  recording.AddHold({'W'}, 1);
+  recording.AddHold({'S'}, 1);
+  recording.AddHold({}, 3);
+  std::ofstream(f.folder / "run.replay") << RecordingText(recording);
+  ASSERT_TRUE(
+      f.window->PlayReplay(QString::fromStdString((f.folder / "run.replay").string()), true));
+  for (int guard = 0; guard < 200 && !(f.window->InReplay() && f.window->driver().Held()); ++guard)
+    f.window->driver().RunOnePass();
+  EXPECT_TRUE(f.platform.dialogFilters.empty());
+  // W set the speed back to 5 and S stepped it on, as in the runner.
+  EXPECT_EQ(f.window->game().loop.Speed, 6);
+  EXPECT_EQ(f.window->game().loop.ticks, 8);
+}
+
 TEST(ReplaysWindow, ARecordingOfAChangedOrMissingWorldIsRefusedNamingTheWorld) {
   ShellFixture f;
   const fs::path world = CopyDemo(f.folder);
