@@ -28,6 +28,15 @@ std::optional<QByteArray> ReadBytes(const QString& path) {
   return file.readAll();
 }
 
+// A replay starts from a fresh game's clocks: the first tick after the load comes on the
+// second pass, and the blinking starts over, as after the first load of a run.
+void RestartClocks(Game& game) {
+  game.loop.TickPhase = true;
+  game.loop.BlinkPhase = false;
+  game.loop.BlinkCountdown = 0;
+  game.state.PlayerBlink = false;
+}
+
 std::uint64_t HashOf(const QByteArray& bytes) {
   return HashOfBytes(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
 }
@@ -74,8 +83,7 @@ void MainWindow::BeginRecording() {
   const QString world = QFile::decodeName(g.state.WorldFileName.c_str());
   const std::uint64_t seed = QRandomGenerator::global()->generate64() >> 1;
   g.random.Seed(seed);
-  // The first tick after a load comes on the second pass, as after the first load of a run.
-  g.loop.TickPhase = true;
+  RestartClocks(g);
   const auto bytes = ReadBytes(world);
   // Named in full, so the recording plays from any folder.
   recorder_.Begin(QFile::encodeName(QFileInfo(world).absoluteFilePath()).toStdString(),
@@ -138,7 +146,7 @@ bool MainWindow::PlayReplay(const QString& path, bool fast) {
                                            : LoadWorldFromDesktop(g, recording.world);
     if (!loaded) return;
     g.random.Seed(recording.seed);
-    g.loop.TickPhase = true;
+    RestartClocks(g);
     playbackLoad_ = g.state.worldsLoaded;
     replayPaused_ = replayEnded_ = false;
     playback_ = std::make_unique<ReplayPlayback>(recording, g.loop.ticks, gameStart);

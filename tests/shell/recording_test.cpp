@@ -214,6 +214,7 @@ TEST(DesktopRecording, ALaterWorldOfTheRunIsReplayedWithTheHintsAlreadyShown) {
   Hold(f, Qt::Key_Right, 2);
   f.Ticks(3);
   const testing::Json state = GameState(StateJson(f.window->game(), RunRecord{}));
+  ASSERT_TRUE(SaveScreenshot(f.window->game().screen, (f.folder / "window.bmp").string()));
   ASSERT_EQ(state.at("gems"), 1);
   EXPECT_EQ(state.at("board").at("Message").get<std::string>().find("Gems give"),
             std::string::npos);
@@ -224,10 +225,42 @@ TEST(DesktopRecording, ALaterWorldOfTheRunIsReplayedWithTheHintsAlreadyShown) {
   const std::string text = ReadFile(kept[0]);
   EXPECT_NE(text.find("tessaly-replay 2\n"), std::string::npos) << text;
   EXPECT_NE(text.find("\nhints gem\n"), std::string::npos) << text;
-  const auto run =
-      testing::RunProgram("tessaly-run", {"--replay", kept[0].string(), "--state", "-"}, f.folder);
+  const auto run = testing::RunProgram("tessaly-run",
+                                       {"--replay", kept[0].string(), "--state", "-",
+                                        "--screenshot", (f.folder / "replayed.bmp").string()},
+                                       f.folder);
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(GameState(run.out), state);
+  EXPECT_EQ(ReadFile(f.folder / "replayed.bmp"), ReadFile(f.folder / "window.bmp"));
+}
+
+// The player blinks on the entry tile of a new game: a world loaded after some ticks of
+// another blinks in step with its replay.
+TEST(DesktopRecording, ALaterWorldOfTheRunBlinksInStepWithItsReplay) {
+  for (int before = 0; before < 3; ++before) {
+    for (int paused = 2; paused < 4; ++paused) {
+      ShellFixture f;
+      const fs::path world = WriteGemWorld(f.folder);
+      f.Open(world);
+      f.Ticks(before);
+      TakeTheGem(f);
+      for (const fs::path& earlier : Recordings(f.folder / "replays")) fs::remove(earlier);
+      f.Open(world);
+      QTest::keyClick(&f.window->screen(), Qt::Key_P);
+      f.Ticks(paused);
+      ASSERT_TRUE(SaveScreenshot(f.window->game().screen, (f.folder / "window.bmp").string()));
+      f.window->close();
+      const auto kept = Recordings(f.folder / "replays");
+      ASSERT_EQ(kept.size(), 1u);
+      const auto run = testing::RunProgram(
+          "tessaly-run",
+          {"--replay", kept[0].string(), "--screenshot", (f.folder / "replayed.bmp").string()},
+          f.folder);
+      ASSERT_EQ(run.status, 0) << run.err;
+      EXPECT_EQ(ReadFile(f.folder / "replayed.bmp"), ReadFile(f.folder / "window.bmp"))
+          << before << " ticks before, " << paused << " paused";
+    }
+  }
 }
 
 TEST(DesktopRecording, OnlyGamesAreKeptAndEachEndKeepsOne) {
