@@ -1,9 +1,9 @@
 cmake_minimum_required(VERSION 3.25)
 # Fails when an engine core source includes a system header that is not part of the C++
 # standard library: the core must build anywhere. The world checker beside it keeps the
-# same rule; the frontends are not checked.
+# same rule, and so does the editor's model; the frontends are not checked.
 include(${SOURCE_DIR}/cmake/CoreLayers.cmake)
-set(core_folders ${TESSALY_CORE_LAYERS} checker)
+set(core_folders ${TESSALY_CORE_LAYERS} checker editing)
 set(sources "")
 foreach(folder ${core_folders})
   file(GLOB_RECURSE found ${SOURCE_DIR}/src/${folder}/*.h ${SOURCE_DIR}/src/${folder}/*.cpp)

@@ -12,7 +12,11 @@ packages=(
   xvfb xdotool openbox x11-utils
   clang-14 libclang-rt-14-dev
   man-db appstream dpkg-dev file
+  emscripten chromium
 )
+# The web page's sound library and the browser tests' driver come from npm; a Node.js that
+# brings its own npm needs no Debian npm.
+command -v npm >/dev/null || packages+=(npm)
 packages+=("$@")
 
 missing=()
@@ -21,7 +25,22 @@ for p in "${packages[@]}"; do
     missing+=("$p")
   fi
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
+
+# The npm packages, as pinned in the lock file, when they are not there yet.
+install_npm_packages() {
+  local web
+  web="$(cd "$(dirname "$0")/.." && pwd)/src/web"
+  # A copy of the lock file they were installed from tells whether they are current.
+  if ! cmp -s "$web/package-lock.json" "$web/node_modules/.installed-lock.json"; then
+    (cd "$web" && npm ci --no-audit --no-fund --loglevel=error)
+    cp "$web/package-lock.json" "$web/node_modules/.installed-lock.json"
+  fi
+}
+
+if [ ${#missing[@]} -eq 0 ]; then
+  install_npm_packages
+  exit 0
+fi
 
 sudo=""
 if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi
@@ -46,3 +65,4 @@ for ((waited = 0; ; waited += 5)); do
   sleep 5
 done
 "${apt[@]}" install -y -qq --no-install-recommends "${missing[@]}"
+install_npm_packages

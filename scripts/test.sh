@@ -6,7 +6,7 @@ cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 jobs=${JOBS:-$(nproc)}
 cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DTESSALY_SANITIZE=ON -DTESSALY_WERROR=ON \
-  -DTESSALY_BENCHMARKS=ON
+  -DTESSALY_BENCHMARKS=ON -DTESSALY_WEB=ON
 cmake --build build/test -j"$jobs"
 ctest --test-dir build/test --output-on-failure -j"$jobs" | tee build/test/ctest-summary.log
 

@@ -7,8 +7,8 @@
 #include <memory>
 
 #include "authoring/board_source.h"
-#include "authoring/world_encoding.h"
 #include "authoring/world_fields.h"
+#include "codec/world_encoder.h"
 #include "play/make_game.h"
 #include "state/game.h"
 

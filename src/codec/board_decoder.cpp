@@ -205,17 +205,6 @@ int ReadCreatures(Game& game, int b, ByteReader& in, int records) {
   return records;
 }
 
-void LayRing(Board& board) {
-  for (int y = 0; y < kGridHeight; ++y) {
-    board.ElementGrid(0, y) = kLine;
-    board.ElementGrid(kGridWidth - 1, y) = kLine;
-  }
-  for (int x = 0; x < kGridWidth; ++x) {
-    board.ElementGrid(x, 0) = kLine;
-    board.ElementGrid(x, kGridHeight - 1) = kLine;
-  }
-}
-
 }  // namespace
 
 void DecodeBoard(Game& game, int b) {
@@ -233,6 +222,17 @@ void DecodeBoard(Game& game, int b) {
   const int filled = ReadCreatures(game, b, in, records);
   for (int slot = filled + 1; slot <= kSlotCount; ++slot) game.creature(b, slot) = Creature{};
   LayRing(board);
+}
+
+void LayRing(Board& board) {
+  for (int y = 0; y < kGridHeight; ++y) {
+    board.ElementGrid(0, y) = kLine;
+    board.ElementGrid(kGridWidth - 1, y) = kLine;
+  }
+  for (int x = 0; x < kGridWidth; ++x) {
+    board.ElementGrid(x, 0) = kLine;
+    board.ElementGrid(x, kGridHeight - 1) = kLine;
+  }
 }
 
 bool BoardExists(const Game& game, int b) {

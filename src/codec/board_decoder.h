@@ -4,9 +4,12 @@
 namespace tessaly {
 
 struct Game;
+struct Board;
 
 // Fills board b, its creatures and its tile map from the open world file.
 void DecodeBoard(Game& game, int b);
+// Sets the ring around the play area to line tiles, as every decoded board has it.
+void LayRing(Board& board);
 // A restored game takes over the counters and keys kept in the saved game's header; a file
 // without the saved-game mark leaves them as they are.
 void TakeOverSavedCounters(Game& game);

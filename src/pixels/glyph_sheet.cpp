@@ -1,6 +1,6 @@
 // The glyph sheet: the built-in one and its scan into the glyph bits.
-#include <bit>
 #include <cassert>
+#include <cstring>
 
 #include "pixels/screen.h"
 
@@ -32,7 +32,10 @@ bool SheetInk(std::span<const std::uint8_t> sheet, int x, int y) {
 std::uint64_t ByteMask(const Screen& screen, int x, int y, int count) {
   std::array<std::uint8_t, 8> bytes{};
   for (int i = 0; i < count; ++i) bytes[i] = GlyphPixel(screen, x + i, y) ? 0xFF : 0x00;
-  return std::bit_cast<std::uint64_t>(bytes);
+  // memcpy rather than std::bit_cast, which the web build's standard library lacks.
+  std::uint64_t mask = 0;
+  std::memcpy(&mask, bytes.data(), sizeof mask);
+  return mask;
 }
 
 void BuildGlyphRows(Screen& screen) {

@@ -23,4 +23,24 @@ QString Cp437Text(std::string_view text) {
   return out;
 }
 
+std::string Cp437Bytes(const QString& text, char lineEnd) {
+  std::string out;
+  out.reserve(static_cast<std::size_t>(text.size()));
+  for (const QChar c : text) {
+    if (c == QChar('\n')) {
+      out.push_back(lineEnd);
+      continue;
+    }
+    char code = '?';
+    for (std::size_t k = 1; k < kCp437ToUnicode.size(); ++k) {
+      if (kCp437ToUnicode[k] == c.unicode()) {
+        code = static_cast<char>(k);
+        break;
+      }
+    }
+    out.push_back(code);
+  }
+  return out;
+}
+
 }  // namespace tessaly

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <string>
 #include <string_view>
 
 namespace tessaly {
@@ -9,5 +10,8 @@ namespace tessaly {
 // Line ends (CR LF, a lone CR or LF) become new lines, code 0 a blank; every other code
 // shows its code page 437 character.
 QString Cp437Text(std::string_view text);
+// The way back, for text an author types: each character as its code page 437 code, a new
+// line as `lineEnd`, and "?" for a character the code page does not have.
+std::string Cp437Bytes(const QString& text, char lineEnd = '\r');
 
 }  // namespace tessaly

@@ -1,7 +1,6 @@
 #include "shell/replay_playback.h"
 
-#include <algorithm>
-
+#include "headless/script_player.h"
 #include "play/cheat_commands.h"
 #include "state/game.h"
 #include "state/keyboard.h"
@@ -15,16 +14,9 @@ bool ReplayPlayback::InTitle(const Game& game) const {
   return game.loop.ticks < gameStart_;
 }
 
-// As tessaly-run holds a step: keys of the step go down, keys of the step before that it
-// does not name come up, and those it presses anew come up first.
+// As tessaly-run holds a step.
 void ReplayPlayback::Hold(Game& game, const KeyStep& step) {
-  auto names = [](const std::vector<int>& keys, int code) {
-    return std::find(keys.begin(), keys.end(), code) != keys.end();
-  };
-  for (int code : held_)
-    if (!names(step.keys, code) || names(step.again, code)) KeyUp(game, code);
-  for (int code : step.keys) KeyDown(game, code);
-  held_ = step.keys;
+  ChangeHeldKeys(game, held_, step.keys, step.again);
   stepEnd_ = game.loop.ticks + step.count;
 }
 

@@ -8,7 +8,6 @@
 
 #include "audio/data_folder.h"
 #include "headless/state_json.h"
-#include "play/cheat_commands.h"
 #include "play/file_commands.h"
 #include "play/main_loop.h"
 #include "play/make_game.h"
@@ -18,16 +17,20 @@
 
 namespace tessaly::run {
 
-Session::Session(const Arguments& arguments) : arguments_(arguments) {
+Session::Session(const Arguments& arguments)
+    : arguments_(arguments), game_(MakeGame(PrepareSeams())), player_(*game_, platform_) {
+  platform_.clock = &game_->loop.ticks;
+  game_->random.Seed(arguments.seed);
+}
+
+Seams Session::PrepareSeams() {
   platform_.echoMessageBoxes = true;
-  platform_.soundFails = arguments.noSound;
+  platform_.soundFails = arguments_.noSound;
   platform_.dataFolder = audio::DataFolderFor(audio::ProgramFolder());
   Seams seams = platform_.seams();
   seams.music = &sounds_;
-  if (!arguments.wavFile.empty()) sounds_.KeepTimeline();
-  game_ = MakeGame(seams);
-  platform_.clock = &game_->loop.ticks;
-  game_->random.Seed(arguments.seed);
+  if (!arguments_.wavFile.empty()) sounds_.KeepTimeline();
+  return seams;
 }
 
 bool Session::Load() {
@@ -47,24 +50,27 @@ bool Session::Load() {
 void Session::Play(const KeyScript& script) {
   for (const KeyStep& step : script.steps) {
     if (game_->loop.quitRequested) return;
-    switch (step.kind) {
-      case KeyStep::Kind::Hold:
-        Hold(step);
-        break;
-      case KeyStep::Kind::Answer:
-        platform_.dialogAnswers.push_back(step.text);
-        if (IsRecording()) recording_.AddText(KeyStep::Kind::Answer, step.text);
-        break;
-      case KeyStep::Kind::Cheat:
-        TypeCheat(step);
-        break;
-    }
+    PlayStep(step);
   }
   if (arguments_.randomKeys) {
     HoldRandomKeys(arguments_.ticks);
   } else {
-    Hold(KeyStep{KeyStep::Kind::Hold, arguments_.ticks, {}, {}, 0});
+    PlayStep(KeyStep{KeyStep::Kind::Hold, arguments_.ticks, {}, {}, 0});
   }
+}
+
+void Session::PlayStep(const KeyStep& step) {
+  const StepPlayed played = player_.Play(step);
+  if (step.kind == KeyStep::Kind::Cheat && !played.cheatTyped) {
+    std::cerr << "tessaly-run: line " << step.line
+              << ": no cheat console is open (hold kp0 first); \"" << step.text << "\" ignored\n";
+    return;
+  }
+  if (!IsRecording()) return;
+  if (step.kind == KeyStep::Kind::Hold)
+    recording_.AddHold(player_.held(), played.ticks, step.again);
+  else
+    recording_.AddText(step.kind, step.text);
 }
 
 // Mostly walking and shooting, a few ticks at a time; P starts a game from the title and
@@ -91,45 +97,9 @@ void Session::HoldRandomKeys(long ticks) {
       step.keys = {kArrows[draw % 4]};
     }
     step.count = std::min(step.count, end - game_->loop.ticks);
-    Hold(step);
+    PlayStep(step);
   }
-  Hold(KeyStep{KeyStep::Kind::Hold, 0, {}, {}, 0});
-}
-
-// Keys of the step go down, keys of the previous step that it does not name come up, and
-// those it presses anew come up first.
-void Session::Hold(const KeyStep& step) {
-  for (int code : held_)
-    if (std::find(step.keys.begin(), step.keys.end(), code) == step.keys.end() ||
-        std::find(step.again.begin(), step.again.end(), code) != step.again.end())
-      KeyUp(*game_, code);
-  for (int code : step.keys) KeyDown(*game_, code);
-  held_ = step.keys;
-  const long start = game_->loop.ticks;
-  RunTicks(step.count);
-  if (IsRecording()) recording_.AddHold(held_, game_->loop.ticks - start, step.again);
-}
-
-// Two passes to a tick, as in the window, with no sleeping.
-void Session::RunTicks(long count) {
-  const long target = game_->loop.ticks + count;
-  while (game_->loop.ticks < target && game_->loop.entered && !game_->loop.quitRequested)
-    RunPass(*game_);
-}
-
-// The text goes to the console that kp0 opened, then Enter carries it out and closes the
-// console, so the game goes on; an empty text is a console closed with nothing typed. With
-// no console open there is nothing to type into.
-void Session::TypeCheat(const KeyStep& step) {
-  if (platform_.cheatConsoleShown <= consolesClosed_) {
-    std::cerr << "tessaly-run: line " << step.line
-              << ": no cheat console is open (hold kp0 first); \"" << step.text << "\" ignored\n";
-    return;
-  }
-  if (!step.text.empty()) EnterCheat(*game_, step.text);
-  if (IsRecording()) recording_.AddText(KeyStep::Kind::Cheat, step.text);
-  ++consolesClosed_;
-  game_->state.GameActive = true;
+  PlayStep(KeyStep{KeyStep::Kind::Hold, 0, {}, {}, 0});
 }
 
 bool Session::WriteOutputs() {

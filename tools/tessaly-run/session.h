@@ -8,6 +8,7 @@
 #include "headless/headless.h"
 #include "headless/key_script.h"
 #include "headless/replay_file.h"
+#include "headless/script_player.h"
 #include "sound_timeline.h"
 #include "state/game.h"
 
@@ -27,12 +28,12 @@ class Session {
   std::string StateText();
 
  private:
+  // Readies the recording platform before the game is made with its seams.
+  Seams PrepareSeams();
   // Only a run asked to record keeps its steps: a long soak would otherwise grow without end.
   bool IsRecording() const { return !arguments_.recordFile.empty(); }
-  void Hold(const KeyStep& step);
+  void PlayStep(const KeyStep& step);
   void HoldRandomKeys(long ticks);
-  void RunTicks(long count);
-  void TypeCheat(const KeyStep& step);
   bool WriteSave();
   bool WriteScreenshot();
   bool WriteState();
@@ -42,8 +43,7 @@ class Session {
   HeadlessPlatform platform_;
   SoundTimeline sounds_{platform_};
   std::unique_ptr<Game> game_;
-  std::vector<int> held_;
-  int consolesClosed_ = 0;
+  ScriptPlayer player_;
   Recording recording_;
 };
 

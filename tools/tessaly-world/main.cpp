@@ -1,6 +1,7 @@
 // tessaly-world: looks into world files and saved games, checks them and builds them from source.
 #include <string>
 
+#include "audio/data_folder.h"
 #include "check_command.h"
 #include "command_line/command_line.h"
 #include "dump_command.h"
@@ -8,6 +9,7 @@
 #include "info_command.h"
 #include "render_command.h"
 #include "source_commands.h"
+#include "web_command.h"
 
 namespace {
 
@@ -17,7 +19,8 @@ constexpr const char* kUsage =
     "       tessaly-world render WORLD BOARD OUT.bmp|OUT.png\n"
     "       tessaly-world check WORLD|SOURCE\n"
     "       tessaly-world build SOURCE OUT.qor\n"
-    "       tessaly-world decompile WORLD OUT|OUT.toml\n";
+    "       tessaly-world decompile WORLD OUT|OUT.toml\n"
+    "       tessaly-world web WORLD OUT\n";
 
 struct Words {
   std::string world;
@@ -83,6 +86,8 @@ int main(int argc, char** argv) {
   tools::AddFile(*decompile, "OUT", words.out,
                  "a new folder for the source, or one file when it ends in .toml")
       ->required();
+  CLI::App* web = AddCommand(app, "web", "writes a web page that plays the world", words.world);
+  tools::AddFile(*web, "OUT", words.out, "the folder to write the page into")->required();
   if (argc > 1 && !IsCommandOrOption(app, argv[1]))
     return line.Refuse(std::string("unknown command ") + argv[1]);
   if (const auto status = line.Parse(argc, argv)) return *status;
@@ -93,5 +98,7 @@ int main(int argc, char** argv) {
   if (check->parsed()) return CheckCommand(words.world);
   if (build->parsed()) return BuildCommand(words.source, words.out);
   if (decompile->parsed()) return DecompileCommand(words.world, words.out);
-  return line.Refuse("a command is needed: info, dump, render, check, build or decompile");
+  if (web->parsed())
+    return WebCommand(words.world, words.out, WebPageFolderFor(audio::ProgramFolder()));
+  return line.Refuse("a command is needed: info, dump, render, check, build, decompile or web");
 }

@@ -1,9 +1,9 @@
-#include "authoring/world_encoding.h"
+#include "codec/world_encoder.h"
 
 #include "codec/board_encoder.h"
 #include "format/world_header_io.h"
 
-namespace tessaly::authoring {
+namespace tessaly {
 namespace {
 
 constexpr std::size_t kHeadSize = 53;  // size field, name length, name
@@ -51,4 +51,4 @@ std::optional<std::vector<std::uint8_t>> EncodeWorld(const Game& game, int board
   return bytes;
 }
 
-}  // namespace tessaly::authoring
+}  // namespace tessaly

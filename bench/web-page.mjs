@@ -1,0 +1,108 @@
+// Measures the web page in Chromium beside tessaly-run: the weight of the page's files,
+// the time from navigation to the first frame of the world, and the cost of a tick in the
+// page against the same key script played natively.
+//
+//   node bench/web-page.mjs WEB_FOLDER TESSALY_RUN [RUNS]
+// The crowded stress world is taken from beside TESSALY_RUN.
+// (bench/web-page.sh builds both for release and runs this.)
+import { execFileSync } from 'node:child_process';
+import { cpSync, mkdtempSync, readdirSync, readFileSync, rmSync, statSync, writeFileSync } from 'node:fs';
+import { createRequire } from 'node:module';
+import { tmpdir } from 'node:os';
+import { dirname, join, relative } from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { gzipSync } from 'node:zlib';
+
+import { serve } from '../src/web/serve.mjs';
+
+const repo = join(dirname(fileURLToPath(import.meta.url)), '..');
+const { chromium } = createRequire(join(repo, 'src/web/package.json'))('playwright-core');
+const [folder, tessalyRun, runsText] = process.argv.slice(2);
+const runs = Number(runsText || 5);
+const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+const kb = (bytes) => `${(bytes / 1024).toFixed(1)} KB`;
+
+function files(at) {
+  return readdirSync(at).flatMap((name) => {
+    const path = join(at, name);
+    return statSync(path).isDirectory() ? files(path) : [path];
+  });
+}
+
+function weights() {
+  let total = 0;
+  let packed = 0;
+  console.log('| file | bytes | gzip -9 |\n|---|---|---|');
+  for (const path of files(folder).sort()) {
+    const bytes = readFileSync(path);
+    const zipped = gzipSync(bytes, { level: 9 }).length;
+    total += bytes.length;
+    packed += zipped;
+    console.log(`| ${relative(folder, path)} | ${kb(bytes.length)} | ${kb(zipped)} |`);
+  }
+  console.log(`| all | ${kb(total)} | ${kb(packed)} |\n`);
+}
+
+// Loads `path` in a fresh page; the page's own marks and measures, in milliseconds.
+async function load(browser, address, path) {
+  const page = await browser.newPage();
+  await page.goto(`${address}/${path}`);
+  await page.evaluate(() => window.tessaly.ready);
+  const figures = await page.evaluate(() => ({
+    firstFrame: performance.getEntriesByName('tessaly:first-frame')[0]?.startTime,
+    script: performance.getEntriesByName('tessaly:key-script')[0]?.duration,
+    ticks: window.tessaly.state().ticks,
+  }));
+  await page.close();
+  return figures;
+}
+
+function nativeSeconds(world, keys) {
+  let best = Infinity;
+  for (let i = 0; i < runs; ++i) {
+    const start = process.hrtime.bigint();
+    execFileSync(tessalyRun, [world, '--keys', keys, '--state', '/dev/null'], { stdio: 'ignore' });
+    best = Math.min(best, Number(process.hrtime.bigint() - start) / 1e9);
+  }
+  return best;
+}
+
+weights();
+// The page is served from a copy, with the measurements' worlds and key scripts beside it.
+const scratch = mkdtempSync(join(tmpdir(), 'tessaly-web-bench-'));
+const site = join(scratch, 'site');
+cpSync(folder, site, { recursive: true });
+cpSync(join(dirname(tessalyRun), 'stress.qor'), join(site, 'stress.qor'));
+const scripts = {
+  'demo.qor': ['1 p\n1 right\n100000 -\n', 'the demo adventure, 100,000 ticks'],
+  'stress.qor': ['1 p\n1 right\n20000 -\n', 'the crowded stress world, 20,000 ticks'],
+};
+for (const [world, [text]] of Object.entries(scripts)) writeFileSync(join(site, `bench-${world}.keys`), text);
+const server = await serve(site);
+const address = `http://127.0.0.1:${server.address().port}`;
+const args = process.getuid && process.getuid() === 0 ? ['--no-sandbox'] : [];
+const browser = await chromium.launch({ executablePath: '/usr/bin/chromium', args });
+try {
+  const first = [];
+  for (let i = 0; i < runs; ++i) first.push((await load(browser, address, '')).firstFrame);
+  console.log(`first frame of the demo's title after navigation: median ${median(first).toFixed(0)} ms, ` +
+              `best ${Math.min(...first).toFixed(0)} ms, worst ${Math.max(...first).toFixed(0)} ms (${runs} loads)\n`);
+  console.log('| key script | page | native | page / native |\n|---|---|---|---|');
+  for (const [world, [, what]] of Object.entries(scripts)) {
+    const page = [];
+    let ticks = 0;
+    for (let i = 0; i < runs; ++i) {
+      const figures = await load(browser, address, `?world=${world}&keys=bench-${world}.keys`);
+      page.push(figures.script / 1000);
+      ticks = figures.ticks;
+    }
+    const inPage = Math.min(...page);
+    const native = nativeSeconds(join(site, world), join(site, `bench-${world}.keys`));
+    console.log(`| ${what} | ${(inPage * 1e6 / ticks).toFixed(2)} us a tick | ` +
+                `${(native * 1e6 / ticks).toFixed(2)} us a tick | ${(inPage / native).toFixed(2)} |`);
+  }
+} finally {
+  await browser.close();
+  server.close();
+  rmSync(scratch, { recursive: true, force: true });
+}

@@ -1,0 +1,62 @@
+#!/usr/bin/env bash
+# Builds the web page into OUT_DIR: the game as WebAssembly (Debian's emscripten), the
+# page, its sound library, the effects module and the demo world. A static folder that
+# any web server can serve.
+#
+#   scripts/build-web.sh OUT_DIR [NATIVE_BUILD]
+#
+# NATIVE_BUILD is a native build folder holding make-soundfx and tessaly-world (default
+# build/release; built there with the desktop off when they are missing). Emscripten's
+# system libraries are built into build/emscripten-cache on the first run (about a minute);
+# EM_CACHE names another folder.
+set -euo pipefail
+repo=$(cd "$(dirname "$0")/.." && pwd)
+[ $# -ge 1 ] || { echo "usage: $0 OUT_DIR [NATIVE_BUILD]" >&2; exit 2; }
+out=$(realpath -m "$1")
+native=$(realpath -m "${2:-$repo/build/release}")
+jobs=${JOBS:-4}
+# Run from a make of its own (the native build's web target), the inner build is separate.
+unset MAKEFLAGS MFLAGS MAKELEVEL
+
+if [ ! -x "$native/make-soundfx" ] || [ ! -x "$native/tessaly-world" ]; then
+  cmake -S "$repo" -B "$native" -DCMAKE_BUILD_TYPE=Release -DTESSALY_DESKTOP=OFF -DBUILD_TESTING=OFF
+  cmake --build "$native" -j"$jobs" --target make-soundfx tessaly-world
+fi
+
+# Debian's emscripten keeps a frozen, empty cache in /usr/share: the build gets a cache
+# of its own through a configuration that lets emscripten fill it.
+cache=$(realpath -m "${EM_CACHE:-$repo/build/emscripten-cache}")
+mkdir -p "$cache"
+config="$cache/emscripten.config"
+{
+  grep -v -E '^(FROZEN_CACHE|CACHE) *=' /usr/share/emscripten/.emscripten
+  echo
+  echo "FROZEN_CACHE = False"
+  echo "CACHE = '$cache'"
+} >"$config"
+export EM_CONFIG="$config"
+unset EM_CACHE
+# emscripten's JavaScript tools use Debian's node modules (acorn).
+export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
+export EMCC_CORES="$jobs"
+
+wasm="$native/web-wasm"
+if [ ! -f "$wasm/CMakeCache.txt" ]; then
+  emcmake cmake -S "$repo/src/web" -B "$wasm" -DCMAKE_BUILD_TYPE=Release >/dev/null
+fi
+cmake --build "$wasm" -j"$jobs"
+
+# The sound library comes from the pinned npm package; only the files the page loads.
+player="$repo/src/web/node_modules/chiptune3"
+if [ ! -f "$player/chiptune3.js" ]; then
+  (cd "$repo/src/web" && npm ci --no-audit --no-fund --silent)
+fi
+
+mkdir -p "$out/chiptune3"
+cp "$wasm/tessaly.js" "$wasm/tessaly.wasm" "$out/"
+cp "$repo"/src/web/page/* "$out/"
+cp "$player/chiptune3.js" "$player/chiptune3.worklet.js" "$player/libopenmpt.worklet.js" \
+  "$player/LICENSE" "$out/chiptune3/"
+"$native/make-soundfx" "$out/soundfx.it"
+"$native/tessaly-world" build "$repo/worlds/demo" "$out/demo.qor"
+echo "The web page is in $out"

@@ -1,0 +1,14 @@
+// Putting content on one tile inside a change, without its checks of the limits: the
+// drawing functions share it.
+#pragma once
+
+#include "editing/document_change.h"
+
+namespace tessaly::editing {
+
+// The tile keeps `content`; its old creature goes (the player's tile is refused).
+Outcome PutTile(DocumentChange& change, int b, int x, int y, const TileContent& content);
+// Empties the tile; refused on the player's tile.
+Outcome EmptyTile(DocumentChange& change, int b, int x, int y);
+
+}  // namespace tessaly::editing

@@ -1,0 +1,18 @@
+// Undo and redo over every change made through the editing functions, across boards.
+#pragma once
+
+#include <string>
+
+#include "editing/world_document.h"
+
+namespace tessaly::editing {
+
+bool Undo(WorldDocument& document);
+bool Redo(WorldDocument& document);
+bool CanUndo(const WorldDocument& document);
+bool CanRedo(const WorldDocument& document);
+// What the next undo or redo would take back ("Plot", "Move board"), "" for none.
+std::string UndoLabel(const WorldDocument& document);
+std::string RedoLabel(const WorldDocument& document);
+
+}  // namespace tessaly::editing

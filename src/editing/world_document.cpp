@@ -1,0 +1,90 @@
+#include "editing/world_document.h"
+
+#include <algorithm>
+#include <string_view>
+
+#include "codec/board_decoder.h"
+#include "codec/world_encoder.h"
+#include "editing/board_creatures.h"
+#include "format/catalogue.h"
+#include "play/make_game.h"
+#include "play/world_reader.h"
+#include "state/quiet_seams.h"
+
+namespace tessaly::editing {
+
+// Quiet seams that keep the reader's last message: the reason a file is not a world.
+struct DocumentPlatform : QuietSeams {
+  void MessageBox(std::string_view, std::string_view text) override { lastMessage = text; }
+  std::string lastMessage;
+};
+
+WorldDocument::WorldDocument()
+    : platform_(std::make_unique<DocumentPlatform>()),
+      game_(MakeGame(Seams{nullptr, platform_.get()})) {}
+
+WorldDocument::~WorldDocument() = default;
+
+std::unique_ptr<WorldDocument> WorldDocument::NewWorld() {
+  std::unique_ptr<WorldDocument> document(new WorldDocument());
+  Game& game = *document->game_;
+  game.header.MagicMark = {255, 255};
+  game.header.StartBoard = 1;
+  game.header.health = 100;
+  MakeEmptyBoard(game, 1, "Title");
+  MakeEmptyBoard(game, 2, "First board");
+  game.state.CurrentBoard = 1;
+  document->SetBoardCount(2);
+  return document;
+}
+
+std::unique_ptr<WorldDocument> WorldDocument::FromWorldBytes(std::vector<std::uint8_t> bytes,
+                                                             const std::string& name,
+                                                             std::string& error) {
+  std::unique_ptr<WorldDocument> document(new WorldDocument());
+  Game& game = *document->game_;
+  if (!LoadWorld(game, std::move(bytes), name)) {
+    const std::string& said = document->platform_->lastMessage;
+    error = said.empty() ? name + " is not a world file" : said;
+    return nullptr;
+  }
+  const int boards = BoardsInFile(game);
+  if (boards < 1) {
+    error = name + " holds no board";
+    return nullptr;
+  }
+  for (int b = 1; b <= boards; ++b) {
+    if (!game.board(b).Loaded) DecodeBoard(game, b);
+    CloseSlotGaps(game, b);
+  }
+  document->SetBoardCount(boards);
+  return document;
+}
+
+std::optional<std::vector<std::uint8_t>> WorldDocument::WorldBytes(std::string& reason) const {
+  int tooLarge = 0;
+  auto bytes = EncodeWorld(*game_, boards_, tooLarge);
+  if (!bytes)
+    reason = "board " + std::to_string(tooLarge) + " holds more than a board record can carry";
+  return bytes;
+}
+
+void WorldDocument::SetBoardCount(int boards) {
+  boards_ = boards;
+  // As the reader counts them: one more than the records, at most the most boards.
+  game_->header.BoardCount = static_cast<std::int16_t>(std::min(boards + 1, kBoardCount));
+  if (!IsBoardNumber(game_->state.CurrentBoard) || game_->state.CurrentBoard > boards)
+    game_->state.CurrentBoard = 1;
+}
+
+void SyncWorldFlags(Game& game) {
+  for (std::size_t k = 0; k < game.state.WorldFlags.size(); ++k) {
+    const std::string flag = game.header.FlagText[k].Meant();
+    const auto first = flag.find_first_not_of(' ');
+    game.state.WorldFlags[k] = first == std::string::npos
+                                   ? ""
+                                   : flag.substr(first, flag.find_last_not_of(' ') - first + 1);
+  }
+}
+
+}  // namespace tessaly::editing

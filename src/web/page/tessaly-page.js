@@ -1,0 +1,373 @@
+// The page around the game: loads the engine and the world, paces the main loop as the
+// desktop does, draws the screen, passes keys on, and stands in for the desktop's menus,
+// file dialogs and message boxes.
+import { virtualKeyFor } from './tessaly-keys.js';
+import { PageSound } from './tessaly-sound.js';
+
+const kWidth = 600;
+const kHeight = 468;
+const kPassIdle = -1;
+const kPassQuit = -2;
+const kMenuSaveGame = 1;
+const kMenuSound = 3;
+// A loop that fell this far behind (a busy machine) starts counting afresh.
+const kMostBehindMs = 100;
+
+const $ = (id) => document.getElementById(id);
+const canvas = $('screen');
+const context = canvas.getContext('2d', { alpha: false });
+const params = new URLSearchParams(location.search);
+const sound = new PageSound('soundfx.it');
+
+let engine = null;
+let worldName = '';
+let worldPath = '';
+let timer = null;
+let due = 0;
+let running = false;    // passes are wanted (a world is open, the loop is not idle)
+let modal = 0;          // message boxes open: the loop is held
+let ended = false;      // the game asked to end, or a key script has played
+let scripted = false;   // a key script played: the page shows where it ended
+let drawnPresents = -1;
+let settleReady;
+let failReady;
+
+// A name of a file beside the page: nothing from another folder or site.
+function besideThePage(name) {
+  if (!/^[^/\\:?#]+$/.test(name) || name.startsWith('.')) throw new Error(`"${name}" is not a file beside the page`);
+  return name;
+}
+
+async function fetchBytes(name) {
+  const response = await fetch(besideThePage(name));
+  if (!response.ok) throw new Error(`${name} could not be loaded (${response.status} ${response.statusText})`);
+  return new Uint8Array(await response.arrayBuffer());
+}
+
+// Files the page opens live in the engine's memory, under the name they came with. The
+// game holds an opened file's bytes itself, so the one opened before is let go.
+function putFile(folder, name, bytes) {
+  const safe = name.replace(/[/\\]/g, '_') || 'file';
+  if (!engine.FS.analyzePath(folder).exists) engine.FS.mkdir(folder);
+  for (const old of engine.FS.readdir(folder)) if (old !== '.' && old !== '..') engine.FS.unlink(`${folder}/${old}`);
+  const path = `${folder}/${safe}`;
+  engine.FS.writeFile(path, bytes);
+  return path;
+}
+
+// ---- the loop ------------------------------------------------------------------------
+
+function held() { return modal > 0 || document.hidden || ended; }
+
+function schedule(ms) {
+  if (timer !== null) clearTimeout(timer);
+  timer = null;
+  if (!running || held()) return;
+  const now = performance.now();
+  due = ms === 0 || due < now - kMostBehindMs ? now + ms : due + ms;
+  timer = setTimeout(pass, Math.max(0, due - now));
+}
+
+function pass() {
+  timer = null;
+  // A pass due when the game was held waits until it is let go (wake).
+  if (held()) return;
+  const next = engine._tessaly_pass();
+  if (next === kPassQuit) return gameEnded();
+  if (next === kPassIdle) {
+    running = false;
+    // The world was refused (its File Error box is open): nothing will be shown.
+    if (drawnPresents <= 0 && engine._tessaly_presents() === 0) {
+      notice(`${worldName} is not a world the game can open`);
+      failReady(new Error(`${worldName} is not a world the game can open`));
+    }
+    return;
+  }
+  showSpeed();
+  schedule(next);
+}
+
+// A command from the page runs in the event step of the next pass, which comes at once.
+function showSpeed() {
+  const speed = String(engine._tessaly_speed());
+  if ($('speed').value !== speed) $('speed').value = speed;
+}
+
+function wake() {
+  running = true;
+  if (!held()) schedule(0);
+}
+
+function gameEnded() {
+  running = false;
+  ended = true;
+  notice('The game has ended. Click or press a key to play again.');
+}
+
+// After the game has ended, a new one; the page goes on with it.
+function freshGame() {
+  if (ended && !scripted) engine._tessaly_start(Date.now() % 2 ** 32);
+  ended = false;
+  scripted = false;
+  notice('');
+}
+
+function playAgain() {
+  freshGame();
+  engine.ccall('tessaly_open', null, ['string'], [worldPath]);
+  wake();
+}
+
+document.addEventListener('visibilitychange', () => { if (!document.hidden) wake(); });
+
+// ---- the screen ----------------------------------------------------------------------
+
+function frameBytes() {
+  const at = engine._tessaly_rgba();
+  return engine.HEAPU8.slice(at, at + kWidth * kHeight * 4);
+}
+
+function draw() {
+  const presents = engine._tessaly_presents();
+  if (presents === drawnPresents) return false;
+  drawnPresents = presents;
+  context.putImageData(new ImageData(new Uint8ClampedArray(frameBytes().buffer), kWidth, kHeight), 0, 0);
+  return true;
+}
+
+// The first frame of the world is marked for measurements (performance.getEntriesByName).
+function firstFrameShown() {
+  if (performance.getEntriesByName('tessaly:first-frame').length === 0) performance.mark('tessaly:first-frame');
+  settleReady();
+}
+
+function drawEveryFrame() {
+  if (draw() && drawnPresents > 0) firstFrameShown();
+  requestAnimationFrame(drawEveryFrame);
+}
+
+// The largest whole factor that fits, centred by the stage.
+function fit() {
+  const stage = $('stage');
+  const factor = Math.max(1, Math.floor(Math.min(stage.clientWidth / kWidth, stage.clientHeight / kHeight)));
+  canvas.style.width = `${kWidth * factor}px`;
+  canvas.style.height = `${kHeight * factor}px`;
+}
+window.addEventListener('resize', fit);
+document.addEventListener('fullscreenchange', fit);
+
+function notice(text) {
+  $('notice').textContent = text;
+  $('notice').hidden = !text;
+}
+
+// ---- keys and focus ------------------------------------------------------------------
+
+function shortcut(event) {
+  if (!(event.ctrlKey || event.metaKey) || event.altKey) return false;
+  const commands = { o: () => $('load-world').click(), s: () => $('save-game').click() };
+  const command = commands[event.key.toLowerCase()];
+  if (!command) return false;
+  event.preventDefault();
+  command();
+  return true;
+}
+
+function onKey(event, down) {
+  if (!engine) return;
+  // While a box or the console is open, keys are theirs; letting go still reaches the game.
+  if (down && (modal > 0 || $('cheat').open || event.target instanceof HTMLSelectElement)) return;
+  if (down) sound.start();
+  if (ended && down && !scripted) return playAgain();
+  // After a key script, a key plays on from where it ended.
+  if (ended && down) freshGame();
+  if (ended) return;
+  if (down && shortcut(event)) return;
+  if (event.ctrlKey || event.metaKey || event.altKey) return;
+  const code = virtualKeyFor(event);
+  if (code === 0) return;
+  event.preventDefault();
+  // A held key repeats in the browser; to the game it stays down throughout.
+  if (!event.repeat) engine._tessaly_key(code, down ? 1 : 0);
+  if (down) wake();
+}
+window.addEventListener('keydown', (event) => onKey(event, true));
+window.addEventListener('keyup', (event) => onKey(event, false));
+window.addEventListener('pointerdown', () => {
+  sound.start();
+  if (ended && !scripted && engine) playAgain();
+});
+// Keys held when the page loses the focus are let go.
+window.addEventListener('blur', () => engine && engine._tessaly_foreground(0));
+window.addEventListener('focus', () => engine && engine._tessaly_foreground(1));
+
+// ---- what the game asks of the page --------------------------------------------------
+
+const messages = [];
+
+function showNextMessage() {
+  const [title, text] = messages[0];
+  $('message-title').textContent = title;
+  $('message-text').textContent = text;
+  $('message').showModal();
+}
+
+$('message').addEventListener('close', () => {
+  messages.shift();
+  if (messages.length > 0) return showNextMessage();
+  modal = 0;
+  engine._tessaly_foreground(1);
+  wake();
+});
+
+window.tessalyPage = {
+  showMessage(title, text) {
+    messages.push([title, text]);
+    if (messages.length > 1) return;
+    modal = 1;
+    engine._tessaly_foreground(0);
+    showNextMessage();
+  },
+  openPicker(savedGame) { openPicker(savedGame); },
+  download(name, bytes) {
+    const link = document.createElement('a');
+    link.href = URL.createObjectURL(new Blob([bytes], { type: 'application/octet-stream' }));
+    link.download = name;
+    link.click();
+    setTimeout(() => URL.revokeObjectURL(link.href), 10000);
+  },
+  showCheatConsole() {
+    $('cheat-text').value = '';
+    // The console takes the keys, as its own window does on the desktop.
+    engine._tessaly_foreground(0);
+    $('cheat').showModal();
+  },
+  menuState(item, what, value) {
+    const control = { [kMenuSaveGame]: $('save-game'), [kMenuSound]: $('sound') }[item];
+    if (!control) return;
+    if (what === 0) control.disabled = !value;
+    if (what === 1) control.hidden = !value;
+    if (what === 2) control.checked = value;
+  },
+  playPosition(order) { sound.playPosition(order); },
+};
+
+$('cheat').addEventListener('close', () => {
+  const text = $('cheat').returnValue === 'cancel' ? null : $('cheat-text').value;
+  if (text !== null && text !== '') engine.ccall('tessaly_cheat', null, ['string'], [text]);
+  else engine._tessaly_cheat_closed();
+  $('cheat').returnValue = '';
+  engine._tessaly_foreground(1);
+  wake();
+});
+$('cheat').addEventListener('cancel', () => { $('cheat').returnValue = 'cancel'; });
+
+// ---- files ---------------------------------------------------------------------------
+
+let pickingSavedGame = false;
+
+function openPicker(savedGame) {
+  pickingSavedGame = savedGame;
+  $('picker').accept = savedGame ? '.sav' : '.qor';
+  $('picker').value = '';
+  $('picker').click();
+}
+
+$('picker').addEventListener('change', async () => {
+  const file = $('picker').files[0];
+  if (!file) return;
+  const path = putFile('/opened', file.name, new Uint8Array(await file.arrayBuffer()));
+  freshGame();
+  engine.ccall('tessaly_picked', null, ['string', 'number'], [path, pickingSavedGame ? 1 : 0]);
+  wake();
+});
+
+// A world or saved game dropped on the page opens as on the desktop window.
+document.addEventListener('dragover', (event) => {
+  event.preventDefault();
+  $('stage').classList.add('dropping');
+});
+document.addEventListener('dragleave', () => $('stage').classList.remove('dropping'));
+document.addEventListener('drop', async (event) => {
+  event.preventDefault();
+  $('stage').classList.remove('dropping');
+  const file = event.dataTransfer.files[0];
+  if (!file || !engine) return;
+  const path = putFile('/opened', file.name, new Uint8Array(await file.arrayBuffer()));
+  freshGame();
+  engine.ccall('tessaly_open', null, ['string'], [path]);
+  wake();
+});
+
+// ---- the menu bar --------------------------------------------------------------------
+
+$('load-world').addEventListener('click', () => openPicker(false));
+$('restore-game').addEventListener('click', () => openPicker(true));
+$('save-game').addEventListener('click', () => { engine._tessaly_save_game(); wake(); });
+$('sound').addEventListener('click', (event) => {
+  event.preventDefault();  // the game sets the check mark
+  sound.start();
+  engine._tessaly_toggle_sound();
+  wake();
+});
+$('speed').addEventListener('change', () => {
+  engine._tessaly_set_speed(Number($('speed').value));
+  wake();
+  canvas.focus();
+});
+$('full-screen').addEventListener('click', () => {
+  if (document.fullscreenElement) document.exitFullscreen();
+  else $('stage').requestFullscreen();
+});
+// Clicked controls give the keys back to the game.
+for (const control of document.querySelectorAll('#menu button, #sound')) control.addEventListener('click', () => control.blur());
+
+// ---- starting ------------------------------------------------------------------------
+
+async function playScript(name) {
+  const script = new TextDecoder().decode(await fetchBytes(name));
+  engine._tessaly_start(Number(params.get('seed') || 1));
+  const start = performance.now();
+  const failure = engine.ccall('tessaly_play_script', 'string', ['string', 'string'], [worldPath, script]);
+  if (failure) throw new Error(`${name}: ${failure}`);
+  performance.measure('tessaly:key-script', { start, end: performance.now() });
+  ended = true;
+  scripted = true;
+  drawnPresents = -1;
+  draw();
+  $('status').textContent = `${name} has ended; a key plays on`;
+}
+
+async function start() {
+  worldName = params.get('world') || document.querySelector('meta[name="tessaly-world"]').content;
+  const [made, world] = await Promise.all([TessalyEngine(), fetchBytes(worldName)]);
+  engine = made;
+  fit();
+  const path = putFile('/worlds', worldName, world);
+  const keys = params.get('keys');
+  if (keys) {
+    worldPath = path;
+    await playScript(keys);
+    firstFrameShown();
+  } else {
+    engine._tessaly_start(Date.now() % 2 ** 32);
+    engine.ccall('tessaly_open', null, ['string'], [path]);
+    worldPath = path;
+    wake();
+  }
+  requestAnimationFrame(drawEveryFrame);
+  canvas.focus();
+}
+
+const ready = new Promise((resolve, reject) => { settleReady = resolve; failReady = reject; });
+window.tessaly = {
+  ready,
+  state: () => JSON.parse(engine.ccall('tessaly_state', 'string', [], [])),
+  frame: () => frameBytes(),
+  sound: () => sound.state,
+};
+
+start().catch((error) => {
+  notice(error.message);
+  failReady(error);
+});

@@ -1,0 +1,62 @@
+// One game on the page: its platform, the commands the page sends between passes, and the
+// key-script mode that plays a script at full speed and stops at its end.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "state/game.h"
+#include "web/web_platform.h"
+
+namespace tessaly::web {
+
+// What a pass tells the page about the next one.
+inline constexpr int kPassIdle = -1;  // nothing moves until the page sends a command
+inline constexpr int kPassQuit = -2;  // the game asked to end
+
+class WebSession {
+ public:
+  explicit WebSession(std::uint64_t seed);
+
+  // Opens a world or saved game at `path` as a file dropped on the window does.
+  void Open(const std::string& path);
+  // The file the player picked in the picker that Load World or Restore Game opened.
+  void Picked(const std::string& path, bool savedGame);
+  void SaveGame();
+  void ToggleSound();
+  void SetSpeed(int speed);
+  void Cheat(const std::string& text);
+  void CheatConsoleClosed();
+  void Key(int code, bool down);
+  void Foreground(bool foreground);
+
+  // One pass of the main loop; the milliseconds to the next, or kPassIdle / kPassQuit.
+  int Pass();
+  // Loads the world as Load World does and plays `script` at full speed; the reason when
+  // the script cannot be read, empty otherwise. The loop stays stopped afterwards.
+  std::string PlayScript(const std::string& worldPath, const std::string& script);
+
+  // The screen as RGBA bytes, 600 x 468 from the top: the frame shown last, or the whole
+  // screen (as a screenshot holds it) once a key script has ended.
+  const std::uint8_t* Rgba();
+  int Speed() const { return game_->loop.Speed; }
+  long Presents() const { return platform_.presents; }
+  std::string State();
+
+ private:
+  // A command after a key script has ended plays on from where the script left the game.
+  void Queue(std::function<void()> command) {
+    platform_.queued.push_back(std::move(command));
+    scriptEnded_ = false;
+  }
+  void HandOverDownload();
+
+  WebPlatform platform_;
+  std::unique_ptr<Game> game_;
+  bool scriptEnded_ = false;
+  std::vector<std::uint8_t> rgba_;
+};
+
+}  // namespace tessaly::web

@@ -1,0 +1,406 @@
+// The web page in a real browser (Debian's Chromium through playwright-core): the demo
+// shows, a key script ends where tessaly-run ends it, real keys play, a saved game goes
+// out as a download and comes back, a file that is no world is refused and play goes on,
+// and a world published with tessaly-world web plays the same.
+//
+//   node page_test.mjs --page WEB_FOLDER --run TESSALY_RUN --world-tool TESSALY_WORLD
+//                      --chromium CHROMIUM --scratch FOLDER
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import { cpSync, mkdirSync, readFileSync, rmSync } from 'node:fs';
+import { createRequire } from 'node:module';
+import { dirname, join } from 'node:path';
+import { after, before, describe, test } from 'node:test';
+import { fileURLToPath } from 'node:url';
+import { parseArgs } from 'node:util';
+
+import { virtualKeyFor } from '../../src/web/page/tessaly-keys.js';
+import { serve } from '../../src/web/serve.mjs';
+import { readBmp } from './bmp.mjs';
+
+const here = dirname(fileURLToPath(import.meta.url));
+const repo = join(here, '..', '..');
+const { chromium } = createRequire(join(repo, 'src/web/package.json'))('playwright-core');
+const { values: options } = parseArgs({
+  options: {
+    page: { type: 'string' }, run: { type: 'string' }, 'world-tool': { type: 'string' },
+    chromium: { type: 'string', default: '/usr/bin/chromium' }, scratch: { type: 'string' },
+  },
+});
+
+const kModeTitle = 0;
+const kModePlaying = 2;
+const site = join(options.scratch, 'site');
+const published = join(options.scratch, 'published');
+let browser;
+let server;
+let address;
+
+before(async () => {
+  rmSync(options.scratch, { recursive: true, force: true });
+  mkdirSync(options.scratch, { recursive: true });
+  cpSync(options.page, site, { recursive: true });
+  for (const keys of ['scripts/demo-walk.keys', 'scripts/demo-dialogue.keys', 'tests/browser/cheat.keys'])
+    cpSync(join(repo, keys), join(site, keys.split('/').pop()));
+  cpSync(join(repo, 'tests/browser/cheat.keys'), join(options.scratch, 'cheat.keys'));
+  server = await serve(options.scratch);
+  address = `http://127.0.0.1:${server.address().port}`;
+  // Root needs Chromium's sandbox off.
+  const args = process.getuid && process.getuid() === 0 ? ['--no-sandbox'] : [];
+  browser = await chromium.launch({ executablePath: options.chromium, args });
+});
+
+after(async () => {
+  await browser?.close();
+  server?.close();
+});
+
+async function openPage(path) {
+  const page = await browser.newPage({ viewport: { width: 1280, height: 1000 }, acceptDownloads: true });
+  const errors = [];
+  page.on('pageerror', (error) => errors.push(error.message));
+  page.errors = errors;
+  await page.goto(`${address}/${path}`);
+  await page.evaluate(() => window.tessaly.ready);
+  return page;
+}
+
+const state = (page) => page.evaluate(() => window.tessaly.state());
+const player = (s) => s.creatures.find((c) => c.slot === 1);
+// Pixels leave the page as base64: a million numbers as JSON take seconds.
+const kPixelsOut = `(bytes) => {
+  let text = '';
+  for (let i = 0; i < bytes.length; i += 0x8000) text += String.fromCharCode(...bytes.subarray(i, i + 0x8000));
+  return btoa(text);
+}`;
+const canvasRgba = `document.getElementById('screen').getContext('2d').getImageData(0, 0, 600, 468).data`;
+const pixelsOf = async (page, expression) =>
+  Buffer.from(await page.evaluate(`(${kPixelsOut})(${expression})`), 'base64');
+const canvasPixels = (page) => pixelsOf(page, canvasRgba);
+
+// Both worlds' title boards are called "Title": their tiles tell them apart.
+const sameTiles = (s, expected) => JSON.stringify(s.board.ElementGrid) === JSON.stringify(expected.board.ElementGrid);
+
+// Equal pixels, or the first that differs and how many do.
+function assertSamePixels(actual, expected) {
+  assert.equal(actual.length, expected.length);
+  let differing = 0;
+  let first = -1;
+  for (let i = 0; i < actual.length; i += 4) {
+    if (actual[i] === expected[i] && actual[i + 1] === expected[i + 1] && actual[i + 2] === expected[i + 2]) continue;
+    if (first < 0) first = i / 4;
+    ++differing;
+  }
+  assert.equal(differing, 0, `${differing} pixels differ, the first at x ${first % 600}, y ${Math.floor(first / 600)}`);
+}
+
+// A file dropped on the page, as a file manager drops one.
+function dropFile(page, name, bytes) {
+  return page.evaluate(([fileName, base64]) => {
+    const data = new DataTransfer();
+    data.items.add(new File([Uint8Array.from(atob(base64), (c) => c.charCodeAt(0))], fileName));
+    document.getElementById('stage').dispatchEvent(new DragEvent('drop', { dataTransfer: data, bubbles: true }));
+  }, [name, bytes.toString('base64')]);
+}
+
+async function until(page, what, check, ms = 5000) {
+  const end = Date.now() + ms;
+  for (;;) {
+    const s = await state(page);
+    if (check(s)) return s;
+    if (Date.now() > end) assert.fail(`${what} did not happen; the state: Mode ${s.Mode}, ticks ${s.ticks}`);
+    await page.waitForTimeout(50);
+  }
+}
+
+describe('the key table', () => {
+  const cases = [
+    [{ key: 'p', code: 'KeyP' }, 80, 'a letter'],
+    [{ key: 'Q', code: 'KeyQ' }, 81, 'a letter with Shift or Caps Lock'],
+    [{ key: 'z', code: 'KeyY' }, 90, 'a letter where the layout puts it'],
+    [{ key: 'ф', code: 'KeyA' }, 65, 'a layout without Latin letters: the key\'s place'],
+    [{ key: 'ArrowLeft', code: 'ArrowLeft' }, 37, 'an arrow'],
+    [{ key: 'ArrowUp', code: 'Numpad8' }, 38, 'a keypad arrow with Num Lock off'],
+    [{ key: '8', code: 'Numpad8' }, 0, 'a keypad digit'],
+    [{ key: 'Shift', code: 'ShiftLeft' }, 160, 'the left Shift'],
+    [{ key: 'Shift', code: 'ShiftRight' }, 161, 'the right Shift'],
+    [{ key: 'Enter', code: 'NumpadEnter' }, 13, 'the keypad\'s Enter'],
+    [{ key: 'Escape', code: 'Escape' }, 27, 'Escape'],
+    [{ key: '0', code: 'Numpad0' }, 96, 'keypad 0, the cheat key'],
+    [{ key: '`', code: 'Backquote' }, 96, 'the grave accent, the cheat key without a keypad'],
+    [{ key: '1', code: 'Digit1' }, 0, 'a key the game does not know'],
+  ];
+  for (const [event, expected, what] of cases)
+    test(what, () => assert.equal(virtualKeyFor(event), expected));
+});
+
+describe('the demo page', () => {
+  test('shows the title board of the demo, drawn as the game drew it', async () => {
+    const page = await openPage('site/');
+    const s = await state(page);
+    assert.equal(s.Mode, kModeTitle);
+    assert.equal(s.CurrentBoard, 1);
+    // Read in the animation frame that drew the canvas, before another pass can run.
+    const [pixels, frame] = await page.evaluate(`new Promise((done) => requestAnimationFrame(() =>
+      done([(${kPixelsOut})(${canvasRgba}), (${kPixelsOut})(window.tessaly.frame())])))`);
+    assertSamePixels(Buffer.from(pixels, 'base64'), Buffer.from(frame, 'base64'));
+    const colours = new Set(Buffer.from(pixels, 'base64').filter((_, i) => i % 4 === 2));
+    assert.ok(colours.size > 2, 'the title is more than a blank screen');
+    assert.deepEqual(page.errors, []);
+    await page.close();
+  });
+
+  const refused = [
+    { name: 'a world that is not there', query: '?world=missing.qor', reason: /missing\.qor could not be loaded \(404/ },
+    { name: 'a world from another folder', query: '?world=../demo.qor', reason: /"\.\.\/demo\.qor" is not a file beside the page/ },
+    { name: 'a world from another site', query: '?world=http://example.com/x.qor', reason: /is not a file beside the page/ },
+    { name: 'a file that is no world', query: '?world=tessaly.css', reason: /tessaly\.css is not a world the game can open/, box: 'File Error' },
+  ];
+  for (const c of refused) {
+    test(`${c.name} is refused: the page says why and the ready promise fails`, async () => {
+      const page = await browser.newPage();
+      await page.goto(`${address}/site/${c.query}`);
+      await assert.rejects(page.evaluate(() => window.tessaly.ready), c.reason);
+      assert.match(await page.textContent('#notice'), c.reason);
+      if (c.box) assert.equal(await page.textContent('#message[open] #message-title'), c.box);
+      await page.close();
+    });
+  }
+
+  test('Q on the title ends the game, and a key starts it again', async () => {
+    const page = await openPage('site/');
+    await page.keyboard.press('q');
+    await page.waitForSelector('#notice:not([hidden])');
+    assert.match(await page.textContent('#notice'), /The game has ended/);
+    const ended = await state(page);
+    await page.waitForTimeout(300);
+    assert.equal((await state(page)).ticks, ended.ticks, 'no passes run after the end');
+    await page.keyboard.press('Enter');
+    await page.waitForSelector('#notice', { state: 'hidden' });
+    const again = await until(page, 'the title again', (s) => s.Mode === kModeTitle && s.ticks > 0);
+    assert.equal(again.CurrentBoard, 1);
+    await page.close();
+  });
+
+  test('a world dropped after the game has ended opens in a new game', async () => {
+    const page = await openPage('site/');
+    await page.keyboard.press('q');
+    await page.waitForSelector('#notice:not([hidden])');
+    const stress = join(dirname(options.run), 'stress.qor');
+    await dropFile(page, 'stress.qor', readFileSync(stress));
+    const expected = JSON.parse(execFileSync(options.run, [stress, '--state', '-'], { stdio: ['ignore', 'pipe', 'ignore'] }));
+    await until(page, 'the dropped world', (s) => sameTiles(s, expected) && s.ticks > 0);
+    assert.equal(await page.isHidden('#notice'), true);
+    await page.close();
+  });
+});
+
+describe('a key script ends where tessaly-run ends it', () => {
+  const cases = [
+    { name: 'a walk through the green', folder: 'site', world: join(options.page, 'demo.qor'), keys: 'demo-walk.keys', seed: 1 },
+    { name: 'a scroll window open at the end', folder: 'site', world: join(options.page, 'demo.qor'), keys: 'demo-dialogue.keys', seed: 7 },
+    { name: 'a cheat typed into the console', folder: 'site', world: join(options.page, 'demo.qor'), keys: 'cheat.keys', seed: 3 },
+  ];
+  for (const c of cases) {
+    test(c.name, async () => {
+      const screenshot = join(options.scratch, `${c.keys}.bmp`);
+      const expected = JSON.parse(execFileSync(options.run, [c.world, '--keys', join(site, c.keys),
+        '--seed', String(c.seed), '--state', '-', '--screenshot', screenshot], { stdio: ['ignore', 'pipe', 'ignore'] }));
+      const page = await openPage(`${c.folder}/?keys=${c.keys}&seed=${c.seed}`);
+      assert.deepEqual(await state(page), expected);
+      assertSamePixels(await canvasPixels(page), readBmp(readFileSync(screenshot)));
+      assert.deepEqual(page.errors, []);
+      await page.close();
+    });
+  }
+
+  test('a key after the script plays on from where it ended', async () => {
+    const page = await openPage('site/?keys=demo-walk.keys');
+    const ended = await state(page);
+    await page.waitForTimeout(200);
+    assert.equal((await state(page)).ticks, ended.ticks, 'the script stops at its end');
+    await page.keyboard.down('ArrowLeft');
+    const on = await until(page, 'play going on', (s) => s.ticks > ended.ticks + 2);
+    await page.keyboard.up('ArrowLeft');
+    assert.equal(on.Mode, kModePlaying);
+    await page.close();
+  });
+
+  test('a key script with a mistake is refused with its line', async () => {
+    const page = await browser.newPage();
+    await page.goto(`${address}/site/?keys=index.html`);
+    await assert.rejects(page.evaluate(() => window.tessaly.ready), /index\.html: line 1:/);
+    await page.close();
+  });
+});
+
+// The demo's title, then P: the game is on, the player on the entry tile.
+async function startPlaying() {
+  const page = await openPage('site/');
+  await page.keyboard.press('p');
+  const start = player(await until(page, 'the game starting', (s) => s.Mode === kModePlaying));
+  return { page, start };
+}
+
+describe('playing with real keys', () => {
+  test('P starts the game and the arrows walk the player', async () => {
+    const { page, start } = await startPlaying();
+    await page.keyboard.down('ArrowRight');
+    const moved = await until(page, 'a step right', (s) => player(s).Xloc > start.Xloc);
+    await page.keyboard.up('ArrowRight');
+    assert.equal(player(moved).Yloc, start.Yloc);
+    await page.keyboard.down('ArrowUp');
+    await until(page, 'a step up', (s) => player(s).Yloc < start.Yloc);
+    await page.keyboard.up('ArrowUp');
+    await page.close();
+  });
+
+  test('the first key starts the sound: libopenmpt reads the effects module in its worklet', async () => {
+    const page = await openPage('site/');
+    assert.equal(await page.evaluate(() => window.tessaly.sound()), 'off');
+    await page.keyboard.press('p');
+    await page.waitForFunction(() => window.tessaly.sound() !== 'starting', null, { timeout: 10000 });
+    assert.equal(await page.evaluate(() => window.tessaly.sound()), 'playing');
+    assert.deepEqual(page.errors, []);
+    await page.close();
+  });
+
+  test('the grave accent opens the cheat console; a command typed there is carried out', async () => {
+    const { page } = await startPlaying();
+    const before = await state(page);
+    await page.keyboard.press('Backquote');
+    await page.waitForSelector('#cheat[open]');
+    await page.keyboard.type('ammo');
+    await page.keyboard.press('Enter');
+    await page.waitForSelector('#cheat', { state: 'hidden' });
+    const after = await until(page, 'the ammunition', (s) => s.ammo > before.ammo);
+    assert.equal(after.GameActive, true, 'the game goes on once the console closes');
+    await page.waitForTimeout(300);
+    assert.equal(await page.evaluate(() => document.getElementById('cheat').open), false,
+      'the key that opened the console does not open it again');
+    await page.close();
+  });
+
+  test('a key held when the page loses the focus is let go', async () => {
+    const { page, start } = await startPlaying();
+    await page.keyboard.down('ArrowRight');
+    await until(page, 'a step right', (s) => player(s).Xloc > start.Xloc);
+    await page.evaluate(() => window.dispatchEvent(new Event('blur')));
+    const stopped = player(await state(page)).Xloc;
+    await page.waitForTimeout(600);
+    assert.ok(player(await state(page)).Xloc <= stopped + 1, `the player walked on from ${stopped}`);
+    await page.keyboard.up('ArrowRight');
+    await page.close();
+  });
+
+  test('the game holds while its tab is hidden and goes on when it is shown', async () => {
+    const { page } = await startPlaying();
+    const setHidden = (hidden) => page.evaluate((value) => {
+      Object.defineProperty(document, 'hidden', { value, configurable: true });
+      document.dispatchEvent(new Event('visibilitychange'));
+    }, hidden);
+    await setHidden(true);
+    const hidden = await state(page);
+    await page.waitForTimeout(500);
+    assert.equal((await state(page)).ticks, hidden.ticks);
+    await setHidden(false);
+    await until(page, 'the game going on', (s) => s.ticks > hidden.ticks);
+    await page.close();
+  });
+
+  test('the bar\'s Speed and Sound reach the game, which sets their marks', async () => {
+    const page = await openPage('site/');
+    await page.selectOption('#speed', '9');
+    await until(page, 'the new speed', (s) => s.Speed === 9);
+    assert.equal(await page.isChecked('#sound'), true);
+    await page.click('#sound');
+    await page.waitForFunction(() => !document.getElementById('sound').checked);
+    await page.keyboard.press('b');  // B toggles the same option
+    await page.waitForFunction(() => document.getElementById('sound').checked);
+    await page.close();
+  });
+
+  test('W on the title opens the file picker, and the world picked there opens', async () => {
+    const page = await openPage('site/');
+    const [chooser] = await Promise.all([page.waitForEvent('filechooser'), page.keyboard.press('w')]);
+    assert.equal(await chooser.element().evaluate((input) => input.accept), '.qor');
+    await chooser.setFiles(join(dirname(options.run), 'stress.qor'));
+    const expected = JSON.parse(execFileSync(options.run, [join(dirname(options.run), 'stress.qor'), '--state', '-'],
+      { stdio: ['ignore', 'pipe', 'ignore'] }));
+    await until(page, 'the picked world', (s) => sameTiles(s, expected));
+    await page.close();
+  });
+
+  test('Full Screen fills the screen with the game, scaled by a whole factor', async () => {
+    const page = await openPage('site/');
+    await page.click('#full-screen');
+    await page.waitForFunction(() => document.fullscreenElement?.id === 'stage');
+    await page.waitForFunction(() => document.getElementById('screen').getBoundingClientRect().height ===
+      468 * Math.floor(Math.min(innerWidth / 600, innerHeight / 468)));
+    const box = await page.evaluate(() => document.getElementById('screen').getBoundingClientRect().toJSON());
+    assert.equal(box.width / 600, box.height / 468);
+    assert.ok(Number.isInteger(box.width / 600));
+    await page.close();
+  });
+
+  test('Save Game downloads the game and Restore Game brings it back', async () => {
+    const { page } = await startPlaying();
+    await page.keyboard.down('ArrowRight');
+    await page.waitForTimeout(400);
+    await page.keyboard.up('ArrowRight');
+    const [download] = await Promise.all([page.waitForEvent('download'), page.click('#save-game')]);
+    assert.equal(download.suggestedFilename(), 'demo.sav');
+    const saved = join(options.scratch, 'demo.sav');
+    await download.saveAs(saved);
+    const atSave = player(await state(page));
+    await page.close();
+
+    const again = await openPage('site/');
+    const [chooser] = await Promise.all([again.waitForEvent('filechooser'), again.click('#restore-game')]);
+    await chooser.setFiles(saved);
+    const restored = await until(again, 'the restore', (s) => s.Mode === kModePlaying);
+    assert.deepEqual([player(restored).Xloc, player(restored).Yloc], [atSave.Xloc, atSave.Yloc]);
+    await again.close();
+  });
+
+  test('a dropped file that is no world gets the File Error box and the game goes on', async () => {
+    const page = await openPage('site/');
+    const before = await state(page);
+    await dropFile(page, 'notes.txt', Buffer.from('these are notes, not a world'));
+    await page.waitForSelector('#message[open]');
+    assert.equal(await page.textContent('#message-title'), 'File Error');
+    await page.click('#message button');
+    await page.waitForSelector('#message:not([open])', { state: 'attached' });
+    const after = await until(page, 'the title going on', (s) => s.ticks > before.ticks + 2);
+    assert.ok(sameTiles(after, before), 'the demo is still open');
+    assert.deepEqual(after.messageBoxes.map((box) => box.title), ['File Error']);
+    await page.keyboard.press('p');
+    await until(page, 'the game starting', (s) => s.Mode === kModePlaying);
+    await page.close();
+  });
+});
+
+describe('a world published with tessaly-world web', () => {
+  before(() => {
+    execFileSync(options['world-tool'], ['web', join(dirname(options.run), 'stress.qor'), published], { stdio: 'ignore' });
+    cpSync(join(repo, 'tests/browser/cheat.keys'), join(published, 'cheat.keys'));
+  });
+
+  test('opens that world instead of the demo', async () => {
+    const page = await openPage('published/');
+    const expected = JSON.parse(execFileSync(options.run, [join(published, 'stress.qor'), '--state', '-'],
+      { stdio: ['ignore', 'pipe', 'ignore'] }));
+    assert.ok(sameTiles(await state(page), expected), 'the title board of the published world');
+    await page.close();
+  });
+
+  test('plays a key script as tessaly-run does', async () => {
+    const screenshot = join(options.scratch, 'published.bmp');
+    const expected = JSON.parse(execFileSync(options.run, [join(published, 'stress.qor'), '--keys',
+      join(published, 'cheat.keys'), '--state', '-', '--screenshot', screenshot], { stdio: ['ignore', 'pipe', 'ignore'] }));
+    const page = await openPage('published/?keys=cheat.keys');
+    assert.deepEqual(await state(page), expected);
+    assertSamePixels(await canvasPixels(page), readBmp(readFileSync(screenshot)));
+    await page.close();
+  });
+});

@@ -1,0 +1,153 @@
+// The world's boards: add, copy, delete and reorder, with exits, passages and the start
+// board following; each board's information.
+#include <gtest/gtest.h>
+
+#include "editing/board_editing.h"
+#include "editing/element_defaults.h"
+#include "editing/world_info.h"
+#include "format/catalogue.h"
+
+namespace tessaly::editing {
+namespace {
+
+// Boards 2..5 named "B2".."B5"; B2's east exit leads to B3, B4's north to B5; a passage on
+// B3 leads to B4 and one on B5 to B2; play starts on B3.
+struct BoardEditing : ::testing::Test {
+  void SetUp() override {
+    for (int b = 3; b <= 5; ++b) ASSERT_FALSE(AddBoard(*document, "B" + std::to_string(b)));
+    ASSERT_FALSE(SetBoardInfo(*document, 2, BoardInfo{"B2", 0, 0, 0, 3, false, ""}));
+    BoardInfo four = InfoOf(*document, 4);
+    four.exitNorth = 5;
+    ASSERT_FALSE(SetBoardInfo(*document, 4, four));
+    PutPassage(3, 4);
+    PutPassage(5, 2);
+    WorldInfo info = WorldInfoOf(*document);
+    info.startBoard = 3;
+    ASSERT_FALSE(SetWorldInfo(*document, info));
+  }
+  void PutPassage(int board, int to) {
+    Creature passage = DefaultCreature(kPassage, 0, 0);
+    passage.P3 = static_cast<std::uint8_t>(to - 1);
+    ASSERT_FALSE(Plot(*document, board, 1, 1, TileContent{kPassage, 0x1F, passage}));
+  }
+  // The board a passage on (1, 1) of `board` leads to.
+  int PassageOf(int board) { return TileAt(*document, board, 1, 1).creature->P3 + 1; }
+  int Named(const std::string& name) {
+    for (int b = 1; b <= document->BoardCount(); ++b)
+      if (InfoOf(*document, b).name == name) return b;
+    return 0;
+  }
+  std::unique_ptr<WorldDocument> document = WorldDocument::NewWorld();
+};
+
+TEST_F(BoardEditing, MovingABoardTakesItsExitsPassagesAndTheStartBoardAlong) {
+  ASSERT_FALSE(MoveBoard(*document, 5, 2));  // B5 B2 B3 B4
+  ASSERT_EQ(Named("B5"), 2);
+  ASSERT_EQ(Named("B2"), 3);
+  ASSERT_EQ(Named("B3"), 4);
+  ASSERT_EQ(Named("B4"), 5);
+  EXPECT_EQ(InfoOf(*document, Named("B2")).exitEast, Named("B3"));
+  EXPECT_EQ(InfoOf(*document, Named("B4")).exitNorth, Named("B5"));
+  EXPECT_EQ(PassageOf(Named("B3")), Named("B4"));
+  EXPECT_EQ(PassageOf(Named("B5")), Named("B2"));
+  EXPECT_EQ(WorldInfoOf(*document).startBoard, Named("B3"));
+  EXPECT_EQ(InfoOf(*document, Named("B2")).exitWest, 0);  // no exit stays none
+}
+
+TEST_F(BoardEditing, MovingABoardDownAlsoFollows) {
+  ASSERT_FALSE(MoveBoard(*document, 2, 4));  // B3 B4 B2 B5
+  EXPECT_EQ(Named("B2"), 4);
+  EXPECT_EQ(InfoOf(*document, 4).exitEast, Named("B3"));
+  EXPECT_EQ(PassageOf(Named("B5")), 4);
+  EXPECT_EQ(WorldInfoOf(*document).startBoard, 2);
+}
+
+TEST_F(BoardEditing, TheTitleBoardStaysFirst) {
+  EXPECT_TRUE(MoveBoard(*document, 1, 3));
+  EXPECT_TRUE(MoveBoard(*document, 3, 1));
+  EXPECT_TRUE(DeleteBoard(*document, 1));
+  EXPECT_EQ(InfoOf(*document, 1).name, "Title");
+}
+
+TEST_F(BoardEditing, DeletingABoardLeavesNothingLeadingToIt) {
+  ASSERT_FALSE(DeleteBoard(*document, 3));  // B2 B4 B5
+  EXPECT_EQ(document->BoardCount(), 4);
+  EXPECT_EQ(Named("B3"), 0);
+  EXPECT_EQ(InfoOf(*document, Named("B2")).exitEast, 0);
+  EXPECT_EQ(InfoOf(*document, Named("B4")).exitNorth, Named("B5"));
+  EXPECT_EQ(PassageOf(Named("B5")), Named("B2"));
+  EXPECT_EQ(WorldInfoOf(*document).startBoard, 2);  // the start board went
+  // The board past the end is blank again.
+  EXPECT_FALSE(document->game().board(5).Loaded);
+}
+
+TEST_F(BoardEditing, APassageToADeletedBoardLeadsToTheTitle) {
+  ASSERT_FALSE(DeleteBoard(*document, 4));
+  EXPECT_EQ(PassageOf(Named("B3")), 1);
+}
+
+TEST_F(BoardEditing, AWorldKeepsOneBoardToPlay) {
+  auto small = WorldDocument::NewWorld();
+  EXPECT_TRUE(DeleteBoard(*small, 2));
+  EXPECT_EQ(small->BoardCount(), 2);
+}
+
+TEST_F(BoardEditing, CopyingABoardAppendsTheSameBoard) {
+  ASSERT_FALSE(CopyBoard(*document, 3));
+  ASSERT_EQ(document->BoardCount(), 6);
+  EXPECT_EQ(InfoOf(*document, 6), InfoOf(*document, 3));
+  EXPECT_EQ(PassageOf(6), 4);
+  EXPECT_EQ(CreatureCount(*document, 6), CreatureCount(*document, 3));
+}
+
+TEST_F(BoardEditing, TheHundredAndFirstBoardIsRefused) {
+  while (document->BoardCount() < MostBoards()) ASSERT_FALSE(AddBoard(*document, "more"));
+  const Outcome refused = AddBoard(*document, "one too many");
+  ASSERT_TRUE(refused);
+  EXPECT_NE(refused->find("100"), std::string::npos) << *refused;
+  EXPECT_TRUE(CopyBoard(*document, 2));
+  EXPECT_EQ(document->BoardCount(), 100);
+  std::string reason;
+  EXPECT_TRUE(document->WorldBytes(reason)) << reason;
+}
+
+TEST_F(BoardEditing, BoardInformationIsCheckedAndCutToWhatTheFileKeeps) {
+  BoardInfo info = InfoOf(*document, 2);
+  for (int exit : {1, 6, -1}) {
+    info.exitSouth = exit;
+    EXPECT_TRUE(SetBoardInfo(*document, 2, info)) << exit;
+  }
+  info.exitSouth = 5;
+  info.name = std::string(40, 'n');
+  info.message = std::string(50, 'm');
+  info.dark = true;
+  ASSERT_FALSE(SetBoardInfo(*document, 2, info));
+  const BoardInfo set = InfoOf(*document, 2);
+  EXPECT_EQ(set.name.size(), 33u);
+  EXPECT_EQ(set.message.size(), 42u);
+  EXPECT_TRUE(set.dark);
+  EXPECT_EQ(set.exitSouth, 5);
+}
+
+TEST_F(BoardEditing, WorldInformationIsCheckedAndKept) {
+  WorldInfo info = WorldInfoOf(*document);
+  info.startBoard = 6;
+  EXPECT_TRUE(SetWorldInfo(*document, info));
+  info.startBoard = 4;
+  info.ammo = 40000;
+  EXPECT_TRUE(SetWorldInfo(*document, info));
+  info.ammo = 5;
+  info.name = "A WORLD WITH A LONG NAME";
+  info.flags[0] = "dooropen";
+  info.keys[2] = true;
+  ASSERT_FALSE(SetWorldInfo(*document, info));
+  const WorldInfo set = WorldInfoOf(*document);
+  EXPECT_EQ(set.name, "A WORLD WITH A LONG ");
+  EXPECT_EQ(set.startBoard, 4);
+  EXPECT_EQ(set.ammo, 5);
+  EXPECT_EQ(set.flags[0], "dooropen");
+  EXPECT_TRUE(set.keys[2]);
+}
+
+}  // namespace
+}  // namespace tessaly::editing

@@ -1,0 +1,173 @@
+// Undo and redo over every kind of change, across boards and many steps.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "editing/area_editing.h"
+#include "editing/board_editing.h"
+#include "editing/creature_editing.h"
+#include "editing/element_defaults.h"
+#include "editing/undo.h"
+#include "editing/world_info.h"
+#include "format/catalogue.h"
+
+namespace tessaly::editing {
+namespace {
+
+TileContent Tile(std::uint8_t element, std::uint8_t colour) {
+  return TileContent{element, colour, std::nullopt};
+}
+
+std::vector<std::uint8_t> Bytes(const WorldDocument& document) {
+  std::string reason;
+  auto bytes = document.WorldBytes(reason);
+  EXPECT_TRUE(bytes) << reason;
+  return bytes.value_or(std::vector<std::uint8_t>{});
+}
+
+// A world with something of everything: three boards, creatures, a program.
+std::unique_ptr<WorldDocument> Furnished() {
+  auto document = WorldDocument::NewWorld();
+  EXPECT_FALSE(AddBoard(*document, "Third"));
+  EXPECT_FALSE(Plot(*document, 2, 5, 5, Tile(kObject, 15)));
+  EXPECT_FALSE(SetProgram(*document, 2, 2, "@guard\n#end\n:touch\nHalt!"));
+  EXPECT_FALSE(Plot(*document, 2, 6, 5, Tile(kLion, 12)));
+  EXPECT_FALSE(Plot(*document, 3, 7, 7, Tile(kGem, 13)));
+  return document;
+}
+
+struct Change {
+  const char* name;
+  std::function<Outcome(WorldDocument&)> make;
+};
+
+class EveryChange : public ::testing::TestWithParam<Change> {};
+
+TEST_P(EveryChange, IsUndoneAndRedoneExactly) {
+  auto document = Furnished();
+  const auto before = Bytes(*document);
+  ASSERT_FALSE(GetParam().make(*document));
+  const auto after = Bytes(*document);
+  ASSERT_NE(after, before);
+  ASSERT_TRUE(CanUndo(*document));
+  EXPECT_FALSE(UndoLabel(*document).empty());
+  ASSERT_TRUE(Undo(*document));
+  EXPECT_EQ(Bytes(*document), before);
+  ASSERT_TRUE(Redo(*document));
+  EXPECT_EQ(Bytes(*document), after);
+  EXPECT_FALSE(CanRedo(*document));
+}
+
+const Change kChanges[] = {
+    {"Plot", [](WorldDocument& d) { return Plot(d, 2, 1, 1, Tile(kBear, 6)); }},
+    {"PlotPlayer", [](WorldDocument& d) { return Plot(d, 2, 1, 1, Tile(kPlayer, 0x1F)); }},
+    {"Fill", [](WorldDocument& d) { return Fill(d, 2, 1, 1, Tile(kWater, 0x19)); }},
+    {"Clear", [](WorldDocument& d) { return Clear(d, 2, 5, 5); }},
+    {"Cut",
+     [](WorldDocument& d) {
+       Clip clip;
+       return CutArea(d, 2, Area{4, 4, 4, 4}, clip);
+     }},
+    {"Paste",
+     [](WorldDocument& d) {
+       return PasteArea(d, 3, 20, 20, CopyArea(d, 2, Area{4, 4, 4, 4}));
+     }},
+    {"Move",
+     [](WorldDocument& d) {
+       return MoveArea(d, 2, Area{4, 4, 4, 4}, 30, 20);
+     }},
+    {"SetCreature",
+     [](WorldDocument& d) {
+       Creature lion = d.game().creature(2, 3);
+       lion.P1 = 7;
+       return SetCreature(d, 2, 3, lion);
+     }},
+    {"SetProgram", [](WorldDocument& d) { return SetProgram(d, 2, 2, "@guard\nGo away."); }},
+    {"AddBoard", [](WorldDocument& d) { return AddBoard(d, "Fourth"); }},
+    {"CopyBoard", [](WorldDocument& d) { return CopyBoard(d, 2); }},
+    {"DeleteBoard", [](WorldDocument& d) { return DeleteBoard(d, 2); }},
+    {"MoveBoard", [](WorldDocument& d) { return MoveBoard(d, 3, 2); }},
+    {"BoardInfo",
+     [](WorldDocument& d) {
+       BoardInfo info = InfoOf(d, 2);
+       info.exitEast = 3;
+       info.dark = true;
+       return SetBoardInfo(d, 2, info);
+     }},
+    {"WorldInfo",
+     [](WorldDocument& d) {
+       WorldInfo info = WorldInfoOf(d);
+       info.name = "RENAMED";
+       info.flags[3] = "seen";
+       return SetWorldInfo(d, info);
+     }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Editing, EveryChange, ::testing::ValuesIn(kChanges),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(UndoHistory, HundredsOfStepsAcrossBoardsGoBackToTheStart) {
+  auto document = Furnished();
+  const auto start = Bytes(*document);
+  std::vector<std::vector<std::uint8_t>> states;
+  for (int step = 0; step < 400; ++step) {
+    const int board = 2 + step % 2;
+    const Outcome done = step % 50 == 49 ? AddBoard(*document, "Extra " + std::to_string(step))
+                                         : Plot(*document, board, 1 + step % 60, 1 + step / 60 % 25,
+                                                Tile(step % 3 == 0 ? kBear : kSolid, 14));
+    ASSERT_FALSE(done) << step << ": " << *done;
+    if (step % 97 == 0) states.push_back(Bytes(*document));
+  }
+  for (int step = 0; step < 400; ++step) ASSERT_TRUE(Undo(*document)) << step;
+  EXPECT_EQ(Bytes(*document), start);
+  for (int step = 0; step < 400; ++step) {
+    ASSERT_TRUE(Redo(*document));
+    if (step % 97 == 0) {
+      EXPECT_EQ(Bytes(*document), states[step / 97]) << step;
+    }
+  }
+}
+
+TEST(UndoHistory, ARefusedChangeLeavesNoStepAndKeepsTheStrokeAroundIt) {
+  auto document = WorldDocument::NewWorld();
+  {
+    StepGroup stroke(*document, "Draw");
+    ASSERT_FALSE(Plot(*document, 2, 1, 1, Tile(kSolid, 14)));
+    const int px = document->game().creature(2, 1).Xloc;
+    const int py = document->game().creature(2, 1).Yloc;
+    ASSERT_TRUE(Plot(*document, 2, px, py, Tile(kSolid, 14)));
+    ASSERT_FALSE(Plot(*document, 2, 2, 1, Tile(kSolid, 14)));
+  }
+  EXPECT_EQ(TileAt(*document, 2, 1, 1), Tile(kSolid, 14));
+  EXPECT_EQ(TileAt(*document, 2, 2, 1), Tile(kSolid, 14));
+  ASSERT_TRUE(Undo(*document));
+  EXPECT_FALSE(CanUndo(*document));
+  EXPECT_EQ(TileAt(*document, 2, 1, 1), Tile(kEmpty, 0));
+  // A refusal on its own adds nothing to undo.
+  ASSERT_TRUE(DeleteBoard(*document, 1));
+  EXPECT_FALSE(CanUndo(*document));
+}
+
+TEST(UndoHistory, ANewChangeDropsWhatCouldBeRedone) {
+  auto document = WorldDocument::NewWorld();
+  ASSERT_FALSE(Plot(*document, 2, 1, 1, Tile(kSolid, 14)));
+  ASSERT_TRUE(Undo(*document));
+  ASSERT_TRUE(CanRedo(*document));
+  ASSERT_FALSE(Plot(*document, 2, 2, 2, Tile(kSolid, 14)));
+  EXPECT_FALSE(CanRedo(*document));
+  EXPECT_FALSE(Redo(*document));
+}
+
+TEST(UndoHistory, AStepKeepsWhatItChangedNotTheWholeWorld) {
+  auto document = WorldDocument::NewWorld();
+  while (document->BoardCount() < MostBoards()) ASSERT_FALSE(AddBoard(*document, "More"));
+  const std::size_t boardsAdded = document->history().KeptBytes();
+  for (int step = 0; step < 300; ++step)
+    ASSERT_FALSE(Plot(*document, 2 + step % 99, 1 + step % 60, 1, Tile(kSolid, 14)));
+  const std::size_t perPlot = (document->history().KeptBytes() - boardsAdded) / 300;
+  // One board and its creatures a plot: a hundredth of the world or less.
+  EXPECT_LT(perPlot, boardsAdded / 98 * 2);
+}
+
+}  // namespace
+}  // namespace tessaly::editing
