@@ -24,16 +24,19 @@ std::pair<std::string_view, std::string_view> FirstWord(std::string_view line) {
   return {line.substr(0, end), Trim(line.substr(end))};
 }
 
-std::optional<std::string> ParseKeys(std::string_view names, std::vector<int>& keys) {
+std::optional<std::string> ParseKeys(std::string_view names, std::vector<int>& keys,
+                                     std::vector<int>& again) {
   if (names == "-") return std::nullopt;
   std::size_t start = 0;
   for (;;) {
     const auto plus = names.find('+', start);
-    const auto name =
-        names.substr(start, plus == std::string_view::npos ? names.npos : plus - start);
+    auto name = names.substr(start, plus == std::string_view::npos ? names.npos : plus - start);
+    const bool pressedAgain = !name.empty() && name[0] == '!';
+    if (pressedAgain) name.remove_prefix(1);
     const auto code = KeyCodeOfName(name);
     if (!code) return "unknown key \"" + std::string(name) + "\"";
     keys.push_back(*code);
+    if (pressedAgain) again.push_back(*code);
     if (plus == std::string_view::npos) return std::nullopt;
     start = plus + 1;
   }
@@ -50,7 +53,7 @@ std::optional<std::string> ParseHold(std::string_view word, std::string_view res
     return "keys are joined with +, not blanks";
   step.kind = KeyStep::Kind::Hold;
   step.count = count;
-  return ParseKeys(rest, step.keys);
+  return ParseKeys(rest, step.keys, step.again);
 }
 
 // Parses one line that is neither blank nor a comment.

@@ -1,6 +1,7 @@
 // The key script of the headless runner: one step a line.
 //
-//   COUNT KEYS    hold KEYS down for COUNT game ticks; KEYS is "-" or names joined by "+"
+//   COUNT KEYS    hold KEYS down for COUNT game ticks; KEYS is "-" or names joined by "+",
+//                 a name after "!" let go and pressed anew as the step starts
 //   answer PATH   the answer of the next file dialog
 //   cheat TEXT    text typed into the cheat console that kp0 opened, then Enter
 //
@@ -21,6 +22,9 @@ struct KeyStep {
   std::vector<int> keys;  // Hold: virtual-key codes
   std::string text;       // Answer: the path; Cheat: the typed text
   int line = 0;           // line number in the script, from 1
+  // Hold: keys of `keys` released and pressed again as the step starts, though the step
+  // before held them: a second press that the game tells from a key held on.
+  std::vector<int> again = {};
 };
 
 struct KeyScriptError {

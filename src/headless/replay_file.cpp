@@ -1,5 +1,6 @@
 #include "headless/replay_file.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 
@@ -21,15 +22,61 @@ std::string KeyName(int code) {
   return {};
 }
 
-std::string KeysText(const std::vector<int>& keys) {
+bool Holds(const std::vector<int>& keys, int code) {
+  return std::find(keys.begin(), keys.end(), code) != keys.end();
+}
+
+std::string KeysText(const std::vector<int>& keys, const std::vector<int>& again) {
   std::string text;
   for (int code : keys) {
     const std::string name = KeyName(code);
     if (name.empty()) continue;  // a key no tick reads is not worth keeping
     if (!text.empty()) text += '+';
+    if (Holds(again, code)) text += '!';
     text += name;
   }
   return text.empty() ? "-" : text;
+}
+
+// The hints in the order of their record, by these names.
+constexpr std::pair<bool HintFlags::*, const char*> kHintNames[] = {
+    {&HintFlags::ammo, "ammo"},         {&HintFlags::torch, "torch"},
+    {&HintFlags::gem, "gem"},           {&HintFlags::fakeWall, "fakewall"},
+    {&HintFlags::darkRoom, "darkroom"}, {&HintFlags::noAmmo, "noammo"}};
+
+std::string HintsText(const HintFlags& hints) {
+  std::string text;
+  for (const auto& [flag, name] : kHintNames) {
+    if (!(hints.*flag)) continue;
+    if (!text.empty()) text += '+';
+    text += name;
+  }
+  return text.empty() ? "-" : text;
+}
+
+bool ReadHints(std::string_view text, HintFlags& hints) {
+  if (text == "-") return true;
+  while (!text.empty()) {
+    const auto plus = text.find('+');
+    const std::string_view name = text.substr(0, plus);
+    bool known = false;
+    for (const auto& [flag, hintName] : kHintNames)
+      if (name == hintName) hints.*flag = known = true;
+    if (!known) return false;
+    if (plus == std::string_view::npos) break;
+    text = text.substr(plus + 1);
+    if (text.empty()) return false;
+  }
+  return true;
+}
+
+// Version 2 holds the hints and keys pressed anew; without them a recording is version 1.
+int VersionNeeded(const Recording& recording) {
+  if (HintsText(recording.hints) != "-") return 2;
+  for (const KeyStep& step : recording.steps)
+    for (int code : step.again)
+      if (Holds(step.keys, code) && !KeyName(code).empty()) return 2;
+  return 1;
 }
 
 template <typename Number>
@@ -55,26 +102,33 @@ bool ReadField(std::string_view line, std::string_view word, std::string_view& v
   return true;
 }
 
-std::optional<std::string> ReadHeader(std::string_view& text, Recording& recording) {
+std::optional<std::string> ReadHeader(std::string_view& text, Recording& recording, int& version) {
   std::string_view value;
   if (!ReadField(NextLine(text), kMagic, value)) return "line 1: not a recording";
-  int version = 0;
-  if (!ReadNumber(value, version) || version != kReplayVersion)
-    return "line 1: version " + std::string(value) + " is not known (this program reads " +
+  if (!ReadNumber(value, version) || version < 1 || version > kReplayVersion)
+    return "line 1: version " + std::string(value) + " is not known (this program reads 1 to " +
            std::to_string(kReplayVersion) + ")";
   if (!ReadField(NextLine(text), "world", value) || value.size() < 18 || value[16] != ' ' ||
       !ReadNumber(value.substr(0, 16), recording.worldHash, 16))
     return "line 2: expected \"world HASH PATH\"";
   recording.world = std::string(value.substr(17));
+  // A line end inside the name could not be written back as the same line.
+  if (recording.world.find('\r') != std::string::npos)
+    return "line 2: the world's name holds a carriage return";
   if (!ReadField(NextLine(text), "restored", value) || (value != "yes" && value != "no"))
     return "line 3: expected \"restored yes\" or \"restored no\"";
   recording.restored = value == "yes";
   if (!ReadField(NextLine(text), "seed", value) || !ReadNumber(value, recording.seed))
     return "line 4: expected \"seed N\"";
+  if (version >= 2 &&
+      (!ReadField(NextLine(text), "hints", value) || !ReadHints(value, recording.hints)))
+    return "line 5: expected \"hints -\" or hint names joined by +";
   return std::nullopt;
 }
 
-constexpr int kHeaderLines = 4;
+int HeaderLines(int version) {
+  return version >= 2 ? 5 : 4;
+}
 
 // The body ends with "end TICKS", so that a recording cut short is told from a whole one.
 // Splits that line off `body` and reads its count into `ticks`.
@@ -90,17 +144,20 @@ std::optional<std::string> SplitEnd(std::string_view& body, long& ticks) {
 
 }  // namespace
 
-void Recording::AddHold(const std::vector<int>& keys, long ticks) {
+void Recording::AddHold(const std::vector<int>& keys, long ticks, const std::vector<int>& again) {
   if (ticks <= 0) return;
-  const std::string text = KeysText(keys);
+  const std::string text = KeysText(keys, again);
   if (!steps.empty() && steps.back().kind == KeyStep::Kind::Hold &&
-      KeysText(steps.back().keys) == text) {
+      KeysText(steps.back().keys, steps.back().again) == text) {
     steps.back().count += ticks;
     return;
   }
   KeyStep step{KeyStep::Kind::Hold, ticks, {}, {}, 0};
-  for (int code : keys)
-    if (!KeyName(code).empty()) step.keys.push_back(code);
+  for (int code : keys) {
+    if (KeyName(code).empty()) continue;
+    step.keys.push_back(code);
+    if (Holds(again, code)) step.again.push_back(code);
+  }
   steps.push_back(std::move(step));
 }
 
@@ -127,14 +184,16 @@ std::uint64_t HashOfBytes(std::string_view bytes) {
 std::string RecordingText(const Recording& recording) {
   char hash[17];
   std::snprintf(hash, sizeof hash, "%016llx", static_cast<unsigned long long>(recording.worldHash));
-  std::string text = std::string(kMagic) + ' ' + std::to_string(kReplayVersion) + '\n';
+  const int version = VersionNeeded(recording);
+  std::string text = std::string(kMagic) + ' ' + std::to_string(version) + '\n';
   text += "world " + std::string(hash) + ' ' + recording.world + '\n';
   text += std::string("restored ") + (recording.restored ? "yes" : "no") + '\n';
   text += "seed " + std::to_string(recording.seed) + '\n';
+  if (version >= 2) text += "hints " + HintsText(recording.hints) + '\n';
   for (const KeyStep& step : recording.steps) {
     switch (step.kind) {
       case KeyStep::Kind::Hold:
-        text += std::to_string(step.count) + ' ' + KeysText(step.keys) + '\n';
+        text += std::to_string(step.count) + ' ' + KeysText(step.keys, step.again) + '\n';
         break;
       case KeyStep::Kind::Answer:
         text += "answer " + step.text + '\n';
@@ -150,13 +209,15 @@ std::string RecordingText(const Recording& recording) {
 
 RecordingRead ReadRecording(std::string_view text) {
   Recording recording;
-  if (auto problem = ReadHeader(text, recording)) return {std::nullopt, std::move(*problem)};
+  int version = 0;
+  if (auto problem = ReadHeader(text, recording, version))
+    return {std::nullopt, std::move(*problem)};
   long ticks = 0;
   if (auto problem = SplitEnd(text, ticks)) return {std::nullopt, std::move(*problem)};
   KeyScript script = ParseKeyScript(text);
   if (script.error)
-    return {std::nullopt, "line " + std::to_string(script.error->line + kHeaderLines) + ": " +
-                              script.error->reason};
+    return {std::nullopt, "line " + std::to_string(script.error->line + HeaderLines(version)) +
+                              ": " + script.error->reason};
   recording.steps = std::move(script.steps);
   if (recording.Ticks() != ticks)
     return {std::nullopt, "the recording holds " + std::to_string(recording.Ticks()) +

@@ -13,7 +13,7 @@ StepPlayed ScriptPlayer::Play(const KeyStep& step) {
   StepPlayed played;
   switch (step.kind) {
     case KeyStep::Kind::Hold:
-      played.ticks = Hold(step.keys, step.count);
+      played.ticks = Hold(step.keys, step.count, step.again);
       break;
     case KeyStep::Kind::Answer:
       platform_.dialogAnswers.push_back(step.text);
@@ -25,11 +25,19 @@ StepPlayed ScriptPlayer::Play(const KeyStep& step) {
   return played;
 }
 
-long ScriptPlayer::Hold(const std::vector<int>& keys, long ticks) {
-  for (int code : held_)
-    if (std::find(keys.begin(), keys.end(), code) == keys.end()) KeyUp(game_, code);
-  for (int code : keys) KeyDown(game_, code);
-  held_ = keys;
+void ChangeHeldKeys(Game& game, std::vector<int>& held, const std::vector<int>& keys,
+                    const std::vector<int>& again) {
+  auto names = [](const std::vector<int>& list, int code) {
+    return std::find(list.begin(), list.end(), code) != list.end();
+  };
+  for (int code : held)
+    if (!names(keys, code) || names(again, code)) KeyUp(game, code);
+  for (int code : keys) KeyDown(game, code);
+  held = keys;
+}
+
+long ScriptPlayer::Hold(const std::vector<int>& keys, long ticks, const std::vector<int>& again) {
+  ChangeHeldKeys(game_, held_, keys, again);
   const long start = game_.loop.ticks;
   RunTicks(ticks);
   return game_.loop.ticks - start;
@@ -43,7 +51,7 @@ void ScriptPlayer::RunTicks(long count) {
 
 bool ScriptPlayer::TypeCheat(std::string_view text) {
   if (platform_.cheatConsoleShown <= consolesClosed_) return false;
-  EnterCheat(game_, text);
+  if (!text.empty()) EnterCheat(game_, text);
   ++consolesClosed_;
   game_.state.GameActive = true;
   return true;

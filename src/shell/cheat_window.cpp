@@ -35,12 +35,13 @@ bool CheatWindow::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
   const int key = static_cast<QKeyEvent*>(event)->key();
   if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-    EnterCheat(game_, Text1->text().toLatin1().toStdString());
-    Finish();
+    const std::string typed = Text1->text().toLatin1().toStdString();
+    EnterCheat(game_, typed);
+    Finish(typed);
     return true;
   }
   if (key == Qt::Key_Escape) {
-    Finish();
+    Finish({});
     return true;
   }
   return false;
@@ -49,13 +50,16 @@ bool CheatWindow::eventFilter(QObject* watched, QEvent* event) {
 void CheatWindow::closeEvent(QCloseEvent* event) {
   Text1->clear();
   game_.state.GameActive = true;
+  // A window already hidden closes again as the program ends: nothing was typed then.
+  if (onClosed && isVisible()) onClosed({});
   event->accept();
 }
 
-void CheatWindow::Finish() {
+void CheatWindow::Finish(const std::string& typed) {
   Text1->clear();
   hide();
   game_.state.GameActive = true;
+  if (onClosed) onClosed(typed);
 }
 
 }  // namespace tessaly

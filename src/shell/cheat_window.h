@@ -2,6 +2,8 @@
 #pragma once
 
 #include <QWidget>
+#include <functional>
+#include <string>
 
 class QLineEdit;
 
@@ -15,6 +17,8 @@ class CheatWindow : public QWidget {
   // Shows the window with its text box emptied and takes the keyboard.
   void Open();
   QLineEdit* Text1 = nullptr;
+  // The window closed: `typed` is the command carried out, empty when none was.
+  std::function<void(const std::string& typed)> onClosed;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -22,7 +26,7 @@ class CheatWindow : public QWidget {
 
  private:
   // Every way of closing ends the suspension, or the game would stay frozen.
-  void Finish();
+  void Finish(const std::string& typed);
   Game& game_;
 };
 

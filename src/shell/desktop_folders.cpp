@@ -24,17 +24,30 @@ QString UserConfigFolder() {
   return QDir::cleanPath(config + "/" + kFolderName);
 }
 
+// $XDG_DATA_HOME/tessaly, or ~/.local/share/tessaly.
+QString UserDataFolder() {
+  QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+  if (QFileInfo(data).isRelative()) data = QDir::homePath() + "/.local/share";
+  return QDir::cleanPath(data + "/" + kFolderName);
+}
+
 }  // namespace
 
 DesktopFolders DesktopFolders::ForExecutable(const QString& executableFolder) {
   const QDir bin(executableFolder);
   const QString share = QDir::cleanPath(bin.absoluteFilePath(QString("../share/") + kFolderName));
   const bool installed = bin.dirName() == "bin" && QFileInfo(share).isDir();
-  if (!installed) return DesktopFolders(LocalPath(executableFolder), LocalPath(executableFolder));
+  if (!installed) {
+    DesktopFolders here(LocalPath(executableFolder), LocalPath(executableFolder));
+    here.replays_ = QDir::cleanPath(executableFolder + "/replays");
+    return here;
+  }
   const QString user = UserConfigFolder();
   // A folder that cannot be made only means the configuration is not kept.
   QDir().mkpath(user);
-  return DesktopFolders(LocalPath(share), LocalPath(user));
+  DesktopFolders installedFolders(LocalPath(share), LocalPath(user));
+  installedFolders.replays_ = UserDataFolder() + "/replays";
+  return installedFolders;
 }
 
 }  // namespace tessaly

@@ -24,10 +24,14 @@ class DesktopFolders : public Folders {
   std::optional<std::string> SyncToDisk(const std::string& path) override {
     return SyncPathToDisk(path);
   }
+  // Recorded games: $XDG_DATA_HOME/tessaly/replays (default ~/.local/share/tessaly/replays)
+  // when installed, the "replays" folder beside the executable in the build tree.
+  QString ReplayFolder() const { return replays_; }
 
  private:
   std::string data_;
   std::string user_;
+  QString replays_;
 };
 
 }  // namespace tessaly

@@ -4,6 +4,8 @@
 
 #include "play/file_commands.h"
 #include "play/world_reader.h"
+#include "sound/sound_effects.h"
+#include "state/game.h"
 
 namespace tessaly {
 
@@ -15,7 +17,17 @@ bool IsSavedGamePath(const std::string& path) {
 }
 
 bool OpenFromDesktop(Game& game, const std::string& path) {
-  return IsSavedGamePath(path) ? RestoreGame(game, path) : LoadWorld(game, path);
+  return IsSavedGamePath(path) ? RestoreGame(game, path) : LoadWorldFromDesktop(game, path);
+}
+
+bool LoadWorldFromDesktop(Game& game, const std::string& path) {
+  // What Load World does around its dialog.
+  PlaySFX(game, kSoundSilence);
+  game.loop.Speed = 5;
+  game.state.GameActive = true;
+  if (!LoadWorld(game, path)) return false;
+  game.state.pausedByPlayer = false;
+  return true;
 }
 
 }  // namespace tessaly

@@ -10,8 +10,11 @@ struct Game;
 
 // A name ending in ".sav" (any letter case) is a saved game.
 bool IsSavedGamePath(const std::string& path);
-// A saved game is restored and played at once; anything else is loaded as a world.
-// Returns true when it loaded.
+// A saved game is restored and played at once, as Restore Game does; anything else is
+// loaded as Load World loads it (the speed back to normal, the sound stopped), so a game
+// begun either way is the game a recording of it replays. Returns true when it loaded.
 bool OpenFromDesktop(Game& game, const std::string& path);
+// The world part of OpenFromDesktop, for any file: a saved game shows its title board.
+bool LoadWorldFromDesktop(Game& game, const std::string& path);
 
 }  // namespace tessaly

@@ -15,6 +15,7 @@ const char* const kGeometry = "Window/Geometry";
 const char* const kFullScreen = "Window/FullScreen";
 const char* const kScale = "Window/Scale";
 const char* const kRecentWorlds = "Files/RecentWorlds";
+const char* const kKeys = "Keys";
 constexpr int kLargestScale = 4;
 }  // namespace
 
@@ -31,6 +32,13 @@ DesktopSettings ReadDesktopSettings(const QString& path) {
   const int scale = file.value(kScale, 0).toInt();
   settings.scale = scale >= 1 && scale <= kLargestScale ? scale : 0;
   settings.recentWorlds = file.value(kRecentWorlds).toStringList();
+  QSettings keys(path, QSettings::IniFormat);
+  keys.beginGroup(kKeys);
+  for (const QString& name : keys.childKeys()) {
+    bool number = false;
+    const int key = keys.value(name).toInt(&number);
+    if (number && key > 0) settings.keys[name] = key;
+  }
   return settings;
 }
 
@@ -43,6 +51,12 @@ void WriteDesktopSettings(const DesktopSettings& settings, const QString& path) 
   file.setValue(kFullScreen, settings.fullScreen);
   file.setValue(kScale, settings.scale);
   file.setValue(kRecentWorlds, settings.recentWorlds);
+  // Only the keys moved away from their defaults are written, so new defaults reach old files.
+  file.remove(kKeys);
+  file.beginGroup(kKeys);
+  for (auto key = settings.keys.begin(); key != settings.keys.end(); ++key)
+    file.setValue(key.key(), key.value());
+  file.endGroup();
   file.sync();
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 
@@ -22,6 +23,8 @@ struct DesktopSettings {
   int scale = 0;
   // File > Recent Worlds, newest first.
   QStringList recentWorlds;
+  // Options > Keys…: the actions moved to other keys, by name, as Qt key codes.
+  QMap<QString, int> keys;
 };
 
 // A missing or unreadable file gives the defaults.

@@ -28,6 +28,7 @@ void MainWindow::ShowEditor(const QString& path) {
     editor_->setWindowFlag(Qt::Window);
     editor_->playOptions = [this]() -> const Options& { return game_->options; };
     editor_->soundWorks = [this] { return game_->sound.SoundAvailable; };
+    editor_->playBindings = [this] { return bindings_; };
     // A closed editor is made anew next time, on the world loaded then. Opened on its own,
     // the editor is the program: closing it ends it.
     editor_->onClosed = [this] {

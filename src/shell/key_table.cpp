@@ -59,14 +59,4 @@ int VirtualKeyFor(const QKeyEvent& event) {
   return VirtualKeyFor(event.key(), event.modifiers(), event.nativeVirtualKey());
 }
 
-void PassKeyToGame(Game& game, const QKeyEvent& event, bool down) {
-  if (event.isAutoRepeat()) return;
-  const int code = VirtualKeyFor(event);
-  if (code == 0) return;
-  if (down)
-    KeyDown(game, code);
-  else
-    KeyUp(game, code);
-}
-
 }  // namespace tessaly

@@ -8,8 +8,6 @@ class QKeyEvent;
 
 namespace tessaly {
 
-struct Game;
-
 // The X11 key symbols of the two Shift keys, reported as the native virtual key.
 inline constexpr quint32 kNativeLeftShift = 0xffe1;
 inline constexpr quint32 kNativeRightShift = 0xffe2;
@@ -18,8 +16,5 @@ inline constexpr quint32 kNativeRightShift = 0xffe2;
 // are characters, so only the keys listed in the table are passed on.
 int VirtualKeyFor(int qtKey, Qt::KeyboardModifiers modifiers, quint32 nativeVirtualKey);
 int VirtualKeyFor(const QKeyEvent& event);
-// Hands a press (down) or release to the game's key table. Qt repeats a held key as release
-// and press pairs; the key stays down throughout, so repeats are dropped.
-void PassKeyToGame(Game& game, const QKeyEvent& event, bool down);
 
 }  // namespace tessaly

@@ -35,6 +35,7 @@ void LoopDriver::RunOnePass() {
 
 void LoopDriver::ProcessPendingEvents() {
   // A command may queue another; that one waits for the next pass.
+  if (beforeEvents) beforeEvents();
   std::deque<std::function<void()>> due;
   due.swap(queue_);
   for (auto& command : due) {
@@ -55,7 +56,7 @@ void LoopDriver::Schedule() {
     timer_.stop();
     return;
   }
-  const int interval = queue_.empty() ? nextInterval_ : 0;
+  const int interval = queue_.empty() && !fast_ ? nextInterval_ : 0;
   if (!timer_.isActive() || timer_.interval() != interval) timer_.start(interval);
 }
 

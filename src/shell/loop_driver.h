@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <QTimer>
+#include <array>
 #include <deque>
 #include <functional>
 
@@ -36,12 +37,20 @@ class LoopDriver : public QObject, public EventPump {
   void ShowCheatConsole() override {
     if (onShowCheatConsole) onShowCheatConsole();
   }
+  void KeysPolled(const std::array<bool, 256>& keys) override {
+    if (onKeysPolled) onKeysPolled(keys);
+  }
+  // Fast passes wait for nothing but Qt's own events (a replay watched at speed).
+  void SetFast(bool fast) { fast_ = fast; }
 
   std::function<void()> onShowCheatConsole;
   // The game asked to end (Q or Escape outside play).
   std::function<void()> onQuit;
   // Runs after every pass, once the game's state has settled.
   std::function<void()> afterPass;
+  // Runs at the start of each pass's event step, before the queued commands.
+  std::function<void()> beforeEvents;
+  std::function<void(const std::array<bool, 256>&)> onKeysPolled;
 
  private:
   void Schedule();
@@ -49,6 +58,7 @@ class LoopDriver : public QObject, public EventPump {
   QTimer timer_;
   bool inPass_ = false;
   bool held_ = false;
+  bool fast_ = false;
   int nextInterval_ = 0;
   std::deque<std::function<void()>> queue_;
 };

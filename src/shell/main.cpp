@@ -5,6 +5,7 @@
 
 #include "audio/sdl_module_music.h"
 #include "shell/desktop_folders.h"
+#include "shell/game_controller.h"
 #include "shell/main_window.h"
 
 int main(int argc, char** argv) {
@@ -31,6 +32,8 @@ int main(int argc, char** argv) {
   // Without a sound device the library reports it at start-up and the game plays on silently.
   auto music = tessaly::MakeSdlModuleMusic();
   tessaly::MainWindow window(folders, *music);
+  window.SetReplayFolder(folders.ReplayFolder());
+  window.UseController(std::make_unique<tessaly::GameController>());
   if (parser.isSet(editor)) {
     window.ShowEditor(files.isEmpty() ? QString() : files.front());
     return app.exec();

@@ -23,9 +23,11 @@
 #include "shell/debug_window.h"
 #include "shell/desktop_open.h"
 #include "shell/desktop_settings.h"
-#include "shell/key_table.h"
+#include "shell/game_controller.h"
 #include "shell/notice_label.h"
 #include "shell/qt_dialogs.h"
+#include "shell/replay_dialogs.h"
+#include "shell/replay_playback.h"
 #include "shell/screen_view.h"
 #include "shell/thread_priority.h"
 #include "sound/sound_effects.h"
@@ -46,10 +48,16 @@ MainWindow::MainWindow(Folders& folders, ModuleMusic& music, Dialogs* dialogs)
   setAcceptDrops(true);
   screen_->setFocus();
   screen_->onKey = [this](QKeyEvent& event, bool down) { HandleKey(event, down); };
-  game_ = MakeGame(Seams{screen_, dialogs_, this, &driver_, &folders_, &music_});
+  gameDialogs_ = std::make_unique<ReplayDialogs>(*dialogs_, [this] { return InReplay(); });
+  game_ = MakeGame(Seams{screen_, gameDialogs_.get(), this, &driver_, &folders_, &music_});
   driver_.Attach(*game_);
   driver_.onShowCheatConsole = [this] { ShowCheatConsole(); };
-  driver_.onQuit = [this] { QuitNow(); };
+  // Q on the title of a replay ends the replay, not the program.
+  driver_.onQuit = [this] {
+    if (!playback_) return QuitNow();
+    game_->loop.quitRequested = false;
+    StopReplayToTitle();
+  };
   BuildMenus();
   StartUpSequence();
 }
@@ -98,6 +106,7 @@ void MainWindow::BuildFileMenu() {
       AddCommand(mnuWorld_, "mnuFileSaveGame", "Save Game", [&g] { SaveGameCommand(g); });
   AddCommand(mnuWorld_, "mnuFileRestoreGame", "Restore Game", [&g] { RestoreGameCommand(g); });
   BuildRecentMenu(mnuWorld_);
+  BuildReplayItems(mnuWorld_);
   mnuWorld_->addSeparator();
   QAction* quit = AddCommand(mnuWorld_, "mnuWorldQuit", "Quit", nullptr);
   connect(quit, &QAction::triggered, this, [this] { QuitNow(); });
@@ -113,6 +122,7 @@ void MainWindow::BuildOptionsMenu() {
   options->addSeparator();
   QAction* priority = AddCommand(options, "mnuOptionsPriority", "Increase App Priority",
                                  [this] { TogglePriority(); });
+  BuildKeysItem(options);
   for (QAction* check : {sound, autopause, priority}) check->setCheckable(true);
   // The check marks follow the game's options, set by the commands through SetChecked.
   for (QAction* check : {sound, autopause, priority})
@@ -146,6 +156,8 @@ void MainWindow::AddShortcuts() {
   driver_.afterPass = [this] {
     FileMenuOpened(*game_);
     NoteLoadedWorld();
+    FollowRecording();
+    PollController();
   };
 }
 
@@ -201,7 +213,8 @@ void MainWindow::HandleKey(QKeyEvent& event, bool down) {
     if (down && !event.isAutoRepeat()) ToggleFullScreen();
     return;
   }
-  PassKeyToGame(*game_, event, down);
+  if (playback_) return HandleReplayKey(event, down);
+  PassKeyToGame(*game_, bindings_, event, down);
 }
 
 void MainWindow::ToggleFullScreen() {
@@ -215,7 +228,8 @@ void MainWindow::ToggleFullScreen() {
 
 void MainWindow::changeEvent(QEvent* event) {
   if (event->type() == QEvent::ActivationChange) {
-    SetForeground(*game_, isActiveWindow());
+    // A replay plays the keys it holds, whichever window is in front.
+    SetForeground(*game_, isActiveWindow() || playback_);
     FollowActivation();
   }
   QMainWindow::changeEvent(event);
@@ -243,7 +257,14 @@ void MainWindow::ShowAboutWindow() {
 }
 
 void MainWindow::ShowCheatConsole() {
-  if (!cheat_) cheat_ = new CheatWindow(*game_, this);
+  // A replay types its own cheats.
+  if (playback_) return;
+  if (!cheat_) {
+    cheat_ = new CheatWindow(*game_, this);
+    cheat_->onClosed = [this](const std::string& typed) {
+      recorder_.CheatTyped(typed, game_->loop.ticks);
+    };
+  }
   cheat_->Open();
 }
 
@@ -263,13 +284,14 @@ void MainWindow::TogglePauseWhenInactive() {
 }
 
 void MainWindow::FollowActivation() {
-  driver_.SetHeld(game_->options.pauseWhenInactive && !isActiveWindow());
+  driver_.SetHeld((game_->options.pauseWhenInactive && !isActiveWindow()) || ReplayHeld());
 }
 
 // Quit and Q or Escape outside play: no configuration is written. Qt's quit() would send
 // every window a close event, so the event loop is simply left.
 void MainWindow::QuitNow() {
   if (!EditorLetsGo()) return;
+  EndRecording();
   SaveDesktopSettings();
   music_.Free();
   exitProgram(0);
@@ -283,6 +305,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
   Game& g = *game_;
   // A configuration that cannot be written is no reason to keep the program open.
   WriteConfig(g, ConfigPath(folders_));
+  EndRecording();
   SaveDesktopSettings();
   music_.Free();
   g.worldFile.clear();

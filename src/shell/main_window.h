@@ -7,7 +7,12 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
+#include "shell/game_recorder.h"
+#include "shell/key_bindings.h"
 #include "shell/loop_driver.h"
 #include "shell/recent_worlds.h"
 #include "state/platform_seams.h"
@@ -22,7 +27,11 @@ class AboutWindow;
 class CheatWindow;
 class DebugWindow;
 class EditorWindow;
+class GameController;
+class KeysWindow;
 class NoticeLabel;
+class ReplayPlayback;
+class ReplaysWindow;
 class ScreenView;
 
 class MainWindow : public QMainWindow, public MenuBar {
@@ -56,6 +65,19 @@ class MainWindow : public QMainWindow, public MenuBar {
   AboutWindow* aboutWindow() const { return about_; }
   // The note saying what the window itself did, such as where a screenshot went.
   const NoticeLabel& notice() const { return *notice_; }
+
+  // Where finished games are recorded: the user folder's "replays" unless set.
+  void SetReplayFolder(const QString& folder) { replayFolder_ = folder; }
+  QString ReplayFolder() const;
+  // Plays the recording at `path` in the window, fast or at the normal pace; false after a
+  // message saying why when it cannot be played.
+  bool PlayReplay(const QString& path, bool fast);
+  bool InReplay() const { return playback_ != nullptr; }
+  ReplaysWindow* replaysWindow() const { return replays_; }
+  KeysWindow* keysWindow() const { return keysWindow_; }
+  const KeyBindings& keyBindings() const { return bindings_; }
+  // Reads game controllers after every pass (the program gives one; the tests do not).
+  void UseController(std::unique_ptr<GameController> controller);
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -98,11 +120,31 @@ class MainWindow : public QMainWindow, public MenuBar {
   void QuitNow();
   // The editor's unsaved world is saved or let go before the program ends; false to stay.
   bool EditorLetsGo();
+  // Recording: a load begins a recording, a quit to the title or the end keeps the game.
+  void BuildReplayItems(QMenu* file);
+  void FollowRecording();
+  void BeginRecording();
+  void KeepGame(std::optional<std::string> text);
+  void EndRecording();
+  void ShowReplays();
+  void FollowPlayback();
+  void StopReplay();
+  void StopReplayToTitle();
+  // A replay paused with P, or played to its end, holds the loop.
+  bool ReplayHeld() const;
+  // P and Escape while a replay plays; every other key is kept from the game.
+  void HandleReplayKey(QKeyEvent& event, bool down);
+  // Options > Keys… and the game controller.
+  void BuildKeysItem(QMenu* options);
+  void ShowKeysWindow();
+  void PollController();
 
   Folders& folders_;
   ModuleMusic& music_;
   std::unique_ptr<Dialogs> ownDialogs_;
   Dialogs* dialogs_;
+  // What the game is given: the same, but silent while a replay plays.
+  std::unique_ptr<Dialogs> gameDialogs_;
   ScreenView* screen_;
   LoopDriver driver_;
   std::unique_ptr<Game> game_;
@@ -117,6 +159,20 @@ class MainWindow : public QMainWindow, public MenuBar {
   AboutWindow* about_ = nullptr;
   EditorWindow* editor_ = nullptr;
   NoticeLabel* notice_ = nullptr;
+  GameRecorder recorder_;
+  std::unique_ptr<ReplayPlayback> playback_;
+  std::uint32_t loadsRecorded_ = 0;
+  std::uint32_t playbackLoad_ = 0;
+  std::int16_t modeSeen_ = 1;
+  bool replayFast_ = false;
+  bool replayPaused_ = false;
+  bool replayEnded_ = false;
+  QString replayFolder_;
+  ReplaysWindow* replays_ = nullptr;
+  KeyBindings bindings_;
+  KeysWindow* keysWindow_ = nullptr;
+  std::unique_ptr<GameController> controller_;
+  std::vector<int> controllerHeld_;
 };
 
 }  // namespace tessaly

@@ -59,6 +59,7 @@ void MainWindow::RestoreDesktopSettings() {
   Options& options = game_->options;
   options.pauseWhenInactive = settings.pauseWhenInactive;
   recent_ = RecentWorlds(settings.recentWorlds);
+  bindings_ = KeyBindings::FromChanged(settings.keys);
   SetChecked(MenuItem::PauseWhenInactive, options.pauseWhenInactive);
   if (!settings.geometry.isEmpty()) restoreGeometry(settings.geometry);
   screen_->SetChosenScale(settings.scale);
@@ -74,6 +75,7 @@ void MainWindow::SaveDesktopSettings() {
   settings.fullScreen = isFullScreen();
   settings.scale = screen_->ChosenScale();
   settings.recentWorlds = recent_.Paths();
+  settings.keys = bindings_.Changed();
   WriteDesktopSettings(settings, DesktopSettingsPath(folders_));
 }
 

@@ -26,6 +26,7 @@ void PollKeys(Game& game) {
     keys.KeyState[code] = (down & ~static_cast<int>(keys.usedUp[code])) != 0;
     keys.pressedSincePoll[code] = false;
   }
+  game.seams.events->KeysPolled(keys.KeyState);
 }
 
 bool KeyIsDown(const Game& game, int code) {

@@ -3,6 +3,7 @@
 // system, an audio device or a file dialog directly.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -59,6 +60,9 @@ class EventPump {
   virtual void Sleep(int milliseconds) = 0;
   // Shows the cheat console; the frontend clears the game's suspension when it closes.
   virtual void ShowCheatConsole() = 0;
+  // A tick has just polled the keys: `keys` is the table it reads, indexed by key code. A
+  // frontend that records games keeps it; the others keep this default.
+  virtual void KeysPolled(const std::array<bool, 256>& keys) { static_cast<void>(keys); }
 };
 
 // Where the program keeps its own files.

@@ -51,18 +51,34 @@ struct ScreenGrab {
   }
 };
 
+// The game's screen of two grabs is the same to the pixel.
+bool SameScreen(const ScreenGrab& a, const ScreenGrab& b) {
+  if (a.window.width != 600 || b.window.width != 600) return false;
+  for (int y = 0; y < 468; ++y)
+    for (int x = 0; x < 600; ++x)
+      if (a.At(x, y) != b.At(x, y)) return false;
+  return true;
+}
+
 struct EndToEnd : ::testing::Test {
   void SetUp() override {
     if (!session.Ready()) GTEST_SKIP() << "Xvfb or openbox could not be started";
     folder = ScratchDir();
     world = WriteWorld(folder);
-    session.Start({(BinaryDir() / "tessaly").string(), world.string()}, folder);
+    StartProgram(BinaryDir() / "tessaly");
+  }
+  // Run from a folder of its own, the program keeps its settings there.
+  void StartProgram(const std::filesystem::path& program) {
+    session.Start({program.string(), world.string()}, folder);
     window =
         session.Run("timeout 60 xdotool search --sync --onlyvisible --name '^Tessaly$' | head -1");
     while (!window.empty() && window.back() == '\n') window.pop_back();
     ASSERT_FALSE(window.empty());
-    session.Run("timeout 10 xdotool windowactivate --sync " + window);
+    Activate(window);
     Pause(500);
+  }
+  void Activate(const std::string& id) {
+    session.Run("timeout 10 xdotool windowactivate --sync " + id);
   }
   ScreenGrab Grab(const std::string& name) {
     const auto path = folder / (name + ".ppm");
@@ -122,6 +138,52 @@ TEST_F(EndToEnd, PlaysTheWorldFromTheKeyboard) {
   for (int y = 450; y < 468; ++y)
     for (int x = 0; x < 600; ++x) differing += play.At(x, y) != expected.Pixel(x, y);
   EXPECT_EQ(differing, 0);
+}
+
+// A copy of the program in the test's folder, so its settings file there is its own.
+struct PauseWhenInactive : EndToEnd {
+  void SetUp() override {
+    if (!session.Ready()) GTEST_SKIP() << "Xvfb or openbox could not be started";
+    folder = ScratchDir();
+    world = WriteWorld(folder);
+    for (const char* file : {"tessaly", "soundfx.it"})
+      std::filesystem::copy_file(BinaryDir() / file, folder / file);
+    std::ofstream(folder / "Tessaly.ini") << "[Options]\nPauseWhenInactive=true\n";
+    StartProgram(folder / "tessaly");
+  }
+  // Grabs until the screen differs from `before`, three seconds at most.
+  bool ChangesFrom(const ScreenGrab& before, const std::string& name) {
+    for (int wait = 0; wait < 15; ++wait) {
+      if (!SameScreen(Grab(name), before)) return true;
+      Pause(200);
+    }
+    return false;
+  }
+};
+
+TEST_F(PauseWhenInactive, TheGameStandsStillBehindAnotherWindowAndGoesOnInFront) {
+  Key("p");
+  // On its entry tile the player blinks while the game runs.
+  const ScreenGrab entry = GrabWhen("entry", [](const ScreenGrab& g) {
+    return g.window.width == 600 && g.CellHas(9, 4, kYellow);
+  });
+  ASSERT_TRUE(ChangesFrom(entry, "blinking"));
+
+  session.Start({"xmessage", "-geometry", "+900+700", "elsewhere"}, folder);
+  std::string other =
+      session.Run("timeout 20 xdotool search --sync --onlyvisible --name '^xmessage$' | head -1");
+  while (!other.empty() && other.back() == '\n') other.pop_back();
+  ASSERT_FALSE(other.empty());
+  Activate(other);
+  Pause(400);
+  const ScreenGrab behind = Grab("behind");
+  for (int look = 0; look < 6; ++look) {
+    Pause(250);
+    EXPECT_TRUE(SameScreen(Grab("still"), behind)) << "look " << look;
+  }
+
+  Activate(window);
+  EXPECT_TRUE(ChangesFrom(behind, "again"));
 }
 
 }  // namespace

@@ -7,10 +7,10 @@
 #include <functional>
 #include <sstream>
 
+#include "format/catalogue.h"
 #include "support/json_reader.h"
 #include "support/run_program.h"
 #include "support/test_paths.h"
-#include "format/catalogue.h"
 
 namespace tessaly {
 namespace {

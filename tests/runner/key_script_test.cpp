@@ -14,9 +14,10 @@ TEST(KeyScript, ReadsHoldsAnswersAndCheatsWithTheirLines) {
       "answer /tmp/first game.sav\n"
       "2 -\r\n"
       "cheat ammo\n"
-      "1 kp0+enter+escape+left+right+down+z\n");
+      "1 kp0+enter+escape+left+right+down+z\n"
+      "2 left+!enter\n");
   ASSERT_FALSE(script.error);
-  ASSERT_EQ(script.steps.size(), 6u);
+  ASSERT_EQ(script.steps.size(), 7u);
   using Kind = KeyStep::Kind;
   EXPECT_EQ(script.steps[0].kind, Kind::Hold);
   EXPECT_EQ(script.steps[0].count, 1);
@@ -32,6 +33,10 @@ TEST(KeyScript, ReadsHoldsAnswersAndCheatsWithTheirLines) {
   EXPECT_EQ(script.steps[4].kind, Kind::Cheat);
   EXPECT_EQ(script.steps[4].text, "ammo");
   EXPECT_EQ(script.steps[5].keys, (std::vector<int>{96, 13, 27, 37, 39, 40, 'Z'}));
+  EXPECT_EQ(script.steps[5].again, std::vector<int>{});
+  // Enter let go and pressed anew as the step starts.
+  EXPECT_EQ(script.steps[6].keys, (std::vector<int>{37, 13}));
+  EXPECT_EQ(script.steps[6].again, std::vector<int>{13});
 }
 
 TEST(KeyScript, BadLinesAreRefusedWithTheirLineNumber) {
@@ -44,6 +49,8 @@ TEST(KeyScript, BadLinesAreRefusedWithTheirLineNumber) {
       {"3 left+", "unknown key \"\""},
       {"3 left right", "joined with +"},
       {"3 Left", "unknown key \"Left\""},
+      {"3 !", "unknown key \"\""},
+      {"3 !!enter", "unknown key \"!enter\""},
       {"2x left", "expected a tick count"},
       {"answer", "needs a path"},
   };

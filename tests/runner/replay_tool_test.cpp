@@ -5,6 +5,7 @@
 
 #include "gem_world.h"
 #include "headless/replay_file.h"
+#include "state/keyboard.h"
 #include "support/run_program.h"
 #include "support/test_paths.h"
 
@@ -100,6 +101,16 @@ TEST(Replay, ADamagedRecordingIsRefusedWithItsReason) {
       {whole.substr(0, hold) + "\n1 p+f1\n" + whole.substr(hold + 5), "line 5: unknown key"},
       {whole.substr(0, hold) + "\n2 p\n" + whole.substr(hold + 5), "end line says"},
       {"tessaly-replay 1\nworld 12 x\nrestored no\nseed 1\nend 0\n", "line 2"},
+      // Read back, the name would lose its last carriage return.
+      {"tessaly-replay 1\nworld 0000000000000001 a\r\r\nrestored no\nseed 1\nend 0\n",
+       "line 2: the world's name holds a carriage return"},
+      {"tessaly-replay 2\nworld 0000000000000001 x\nrestored no\nseed 1\nend 0\n", "line 5"},
+      {"tessaly-replay 2\nworld 0000000000000001 x\nrestored no\nseed 1\nhints gem+\nend 0\n",
+       "line 5"},
+      {"tessaly-replay 2\nworld 0000000000000001 x\nrestored no\nseed 1\nhints gold\nend 0\n",
+       "line 5"},
+      {"tessaly-replay 2\nworld 0000000000000001 x\nrestored no\nseed 1\nhints -\n1 up+\nend 1\n",
+       "line 6: unknown key"},
   };
   for (const auto& c : cases) {
     const RecordingRead read = ReadRecording(c.text);
@@ -112,6 +123,33 @@ TEST(Replay, ADamagedRecordingIsRefusedWithItsReason) {
   EXPECT_NE(run.err.find("cut.replay is not a playable recording: the recording is cut short"),
             std::string::npos)
       << run.err;
+}
+
+// Version 2 adds the hints shown before and keys pressed anew; a recording using neither is
+// written as version 1, so that older readers still play it.
+TEST(Replay, TheSecondVersionIsWrittenOnlyWhenItsAdditionsAreUsed) {
+  Recording plain;
+  plain.world = "w.qor";
+  plain.AddHold({'P'}, 1);
+  plain.AddHold({kKeyEnter}, 2);
+  EXPECT_EQ(RecordingText(plain).substr(0, 17), "tessaly-replay 1\n");
+
+  Recording pressedAgain = plain;
+  pressedAgain.AddHold({kKeyEnter, kKeyLeft}, 1, {kKeyEnter});
+  pressedAgain.AddHold({kKeyEnter, kKeyLeft}, 3);
+  Recording hinted = plain;
+  hinted.hints.gem = hinted.hints.darkRoom = true;
+  for (const Recording* recording : {&pressedAgain, &hinted}) {
+    const std::string text = RecordingText(*recording);
+    EXPECT_EQ(text.substr(0, 17), "tessaly-replay 2\n") << text;
+    const RecordingRead read = ReadRecording(text);
+    ASSERT_TRUE(read.recording) << read.error << '\n' << text;
+    EXPECT_EQ(RecordingText(*read.recording), text);
+  }
+  const std::string again = RecordingText(pressedAgain);
+  EXPECT_NE(again.find("\n1 !enter+left\n3 enter+left\n"), std::string::npos) << again;
+  EXPECT_NE(RecordingText(hinted).find("\nhints gem+darkroom\n"), std::string::npos);
+  EXPECT_TRUE(ReadRecording(RecordingText(hinted)).recording->hints.darkRoom);
 }
 
 }  // namespace

@@ -527,6 +527,23 @@ TEST(EditorWindowCommand, APlayTestLetsGoOfItsKeysWhenTheWindowLeavesTheFront) {
   EXPECT_FALSE(KeyIsDown(game, kKeyUp)) << "a held key is let go, not stuck";
 }
 
+TEST(EditorWindowCommand, APlayTestReadsThePlayersOwnKeys) {
+  EditorFixture f;
+  EditorWindow& editor = f.EditFixture();
+  editor.playBindings = [] {
+    KeyBindings moved;
+    moved.Set(GameAction::Up, Qt::Key_I);
+    return moved;
+  };
+  Game* started = f.PlayTest();
+  ASSERT_NE(started, nullptr);
+  QTest::keyPress(&editor.playTest().screen(), Qt::Key_I);
+  for (int pass = 0; pass < 6 && started->player().Yloc == 12; ++pass)
+    editor.playTest().driver()->RunOnePass();
+  QTest::keyRelease(&editor.playTest().screen(), Qt::Key_I);
+  EXPECT_EQ(started->player().Yloc, 11);
+}
+
 TEST(EditorWindowCommand, APlayTestHasItsCheatConsole) {
   EditorFixture f;
   EditorWindow& editor = f.EditFixture();

@@ -31,12 +31,12 @@ TEST(MainWindowMenus, StartWithTheirCaptionsOrderAndStates) {
   EXPECT_EQ(w.windowTitle(), "Tessaly");
   EXPECT_EQ(Captions(w.menuBar()->actions()),
             (QStringList{"File", "Options", "Debug", "About", "Screenshot", "Editor"}));
-  EXPECT_EQ(
-      Captions(w.fileMenu()->actions()),
-      (QStringList{"Load World", "-", "Save Game", "Restore Game", "Recent Worlds", "-", "Quit"}));
+  EXPECT_EQ(Captions(w.fileMenu()->actions()),
+            (QStringList{"Load World", "-", "Save Game", "Restore Game", "Recent Worlds",
+                         "Replays…", "-", "Quit"}));
   EXPECT_EQ(Captions(qobject_cast<QMenu*>(w.action("mnuOptionsSound")->parent())->actions()),
             (QStringList{"Sound", "Pause when window is inactive", "-", "Increase App Priority",
-                         "-", "Full Screen", "Scale"}));
+                         "Keys…", "-", "Full Screen", "Scale"}));
 
   EXPECT_TRUE(w.action("mnuOptionsSound")->isChecked());
   EXPECT_TRUE(w.action("mnuOptionsAutopause")->isEnabled());

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "png/picture_file.h"
+#include "state/game_state.h"
 
 namespace tessaly::run {
 
@@ -27,6 +28,7 @@ struct Arguments {
   std::string recordFile;      // write the run's recording here
   std::string replayFile;      // play this recording instead of a key script
   bool force = false;          // play a recording whose world's bytes changed
+  HintFlags hintsShown;        // the recording's hints already shown as it began
   std::string checkStateFile;  // the state the run must end in
 };
 

@@ -51,6 +51,7 @@ bool ReadReplay(Arguments& arguments, KeyScript& script) {
   }
   arguments.restore = recording.restored;
   arguments.seed = recording.seed;
+  arguments.hintsShown = recording.hints;
   script.steps = recording.steps;
   return true;
 }

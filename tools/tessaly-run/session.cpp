@@ -35,10 +35,12 @@ Seams Session::PrepareSeams() {
 
 bool Session::Load() {
   StartUp(*game_);
+  game_->state.hints = arguments_.hintsShown;
   platform_.dialogAnswers.push_back(arguments_.world);
   recording_.world = arguments_.world;
   recording_.restored = arguments_.restore;
   recording_.seed = arguments_.seed;
+  recording_.hints = arguments_.hintsShown;
   std::ifstream file(arguments_.world, std::ios::binary);
   recording_.worldHash = HashOfBytes(
       std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()));
@@ -66,7 +68,7 @@ void Session::PlayStep(const KeyStep& step) {
   }
   if (!IsRecording()) return;
   if (step.kind == KeyStep::Kind::Hold)
-    recording_.AddHold(player_.held(), played.ticks);
+    recording_.AddHold(player_.held(), played.ticks, step.again);
   else
     recording_.AddText(step.kind, step.text);
 }

@@ -97,6 +97,7 @@ void EditorWindow::StartPlayTest() {
   }
   static const Options kDefaults;
   const Options& options = playOptions ? playOptions() : kDefaults;
+  playTest_->SetBindings(playBindings ? playBindings() : KeyBindings::Defaults());
   if (!playTest_->Start(std::move(*bytes), name_, options, soundWorks && soundWorks(), reason)) {
     dialogs_->MessageBox("Play-Test", reason);
     return;

@@ -18,6 +18,7 @@
 #include "editing/area_editing.h"
 #include "editing/tile_editing.h"
 #include "editing/world_document.h"
+#include "shell/key_bindings.h"
 #include "state/platform_seams.h"
 
 class QAction;
@@ -80,6 +81,8 @@ class EditorWindow : public QMainWindow {
   // The play-test's options and whether the program's sound device works.
   std::function<const Options&()> playOptions;
   std::function<bool()> soundWorks;
+  // The player's keys for the play-test; the defaults unless given.
+  std::function<KeyBindings()> playBindings;
   // Runs a dialog of the editor; modal by default, the tests fill and close it instead.
   std::function<void(QDialog&)> runDialog;
   // The window closed, its world saved or let go.

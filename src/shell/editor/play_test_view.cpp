@@ -8,7 +8,6 @@
 #include "play/make_game.h"
 #include "play/world_reader.h"
 #include "shell/cheat_window.h"
-#include "shell/key_table.h"
 #include "shell/loop_driver.h"
 #include "shell/screen_view.h"
 #include "state/game.h"
@@ -110,7 +109,7 @@ void PlayTestView::HandleKey(QKeyEvent& event, bool down) {
     if (down) FinishSoon();
     return;
   }
-  PassKeyToGame(*game_, event, down);
+  PassKeyToGame(*game_, bindings_, event, down);
 }
 
 }  // namespace tessaly

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "shell/key_bindings.h"
 #include "state/platform_seams.h"
 
 namespace tessaly {
@@ -31,6 +32,8 @@ class PlayTestView : public QWidget {
   bool Start(std::vector<std::uint8_t> bytes, const std::string& name, const Options& options,
              bool soundWorks, std::string& reason);
   bool Running() const { return game_ != nullptr; }
+  // The player's keys, as the program's own game reads them.
+  void SetBindings(const KeyBindings& bindings) { bindings_ = bindings; }
   // Ends the game, if one runs.
   void Stop();
 
@@ -53,6 +56,7 @@ class PlayTestView : public QWidget {
   std::unique_ptr<LoopDriver> driver_;
   std::unique_ptr<Game> game_;
   CheatWindow* cheat_ = nullptr;
+  KeyBindings bindings_;
 };
 
 }  // namespace tessaly

@@ -1,0 +1,22 @@
+// What a game controller's buttons and stick mean to the game.
+#pragma once
+
+#include <vector>
+
+namespace tessaly {
+
+struct ControllerState {
+  bool up = false, down = false, left = false, right = false;  // the d-pad
+  int stickX = 0, stickY = 0;  // the left stick, -32768 to 32767, down and right positive
+  bool south = false;          // A on most pads, cross on others
+  bool start = false;
+};
+
+// The stick counts as pushed from this far out: a stick at rest never drifts the player.
+inline constexpr int kStickDeadZone = 16000;
+
+// The game keys a controller holds: the d-pad or the stick moves, the south button is the
+// shoot modifier (held with a move it shoots that way), Start is P.
+std::vector<int> ControllerKeys(const ControllerState& state);
+
+}  // namespace tessaly
