@@ -290,7 +290,12 @@ void MainWindow::FollowActivation() {
 // Quit and Q or Escape outside play: no configuration is written. Qt's quit() would send
 // every window a close event, so the event loop is simply left.
 void MainWindow::QuitNow() {
-  if (!EditorLetsGo()) return;
+  if (!EditorLetsGo()) {
+    // The program stays for the world in the editor, and the game's loop goes on.
+    game_->loop.quitRequested = false;
+    driver_.Queue([] {});
+    return;
+  }
   EndRecording();
   SaveDesktopSettings();
   music_.Free();

@@ -364,6 +364,23 @@ TEST(EditorWindowCommand, UnsavedChangesAreAskedAboutBeforeTheyAreLost) {
   EXPECT_EQ(game->board(2).ElementGrid(31, 12), kSolid);
 }
 
+TEST(EditorWindowCommand, QOnTheTitleKeepsTheProgramWhenTheEditorsWorldIsKept) {
+  EditorFixture f;
+  EditorWindow& editor = f.EditFixture();
+  editor.askUnsaved = [](const QString&) { return EditorWindow::Unsaved::Cancel; };
+  f.Keys({Qt::Key_Right, Qt::Key_Space});
+  f.Open(f.path);
+  QTest::keyPress(&f.window->screen(), Qt::Key_Q);
+  f.Passes(3);
+  QTest::keyRelease(&f.window->screen(), Qt::Key_Q);
+  EXPECT_EQ(f.exits, 0);
+  // The player's game goes on.
+  const long ticks = f.window->game().loop.ticks;
+  f.Passes(4);
+  EXPECT_GT(f.window->game().loop.ticks, ticks);
+  EXPECT_TRUE(editor.isWindowModified());
+}
+
 TEST(EditorWindowCommand, SavesAndOpensTheSourceFormat) {
   EditorFixture f;
   EditorWindow& editor = f.EditFixture();
