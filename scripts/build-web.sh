@@ -52,11 +52,32 @@ if [ ! -f "$player/chiptune3.js" ]; then
   (cd "$repo/src/web" && npm ci --no-audit --no-fund --silent)
 fi
 
-mkdir -p "$out/chiptune3"
-cp "$wasm/tessaly.js" "$wasm/tessaly.wasm" "$out/"
-cp "$repo"/src/web/page/* "$out/"
-cp "$player/chiptune3.js" "$player/chiptune3.worklet.js" "$player/libopenmpt.worklet.js" \
-  "$player/LICENSE" "$out/chiptune3/"
-"$native/make-soundfx" "$out/soundfx.it"
-"$native/tessaly-world" build "$repo/worlds/demo" "$out/demo.qor"
+# The sound is stored gzip-compressed (the page unpacks it): libopenmpt's WebAssembly as
+# its own file and the effects module. The desktop's effects module is made apart from this.
+stage=$(mktemp -d)
+trap 'rm -rf "$stage" "$stage.list"' EXIT
+mkdir -p "$stage/chiptune3"
+cp "$wasm/tessaly.js" "$wasm/tessaly.wasm" "$stage/"
+cp "$repo"/src/web/page/* "$stage/"
+cp "$player/LICENSE" "$stage/chiptune3/"
+node "$repo/src/web/split-libopenmpt.mjs" "$player/libopenmpt.worklet.js" \
+  "$stage/chiptune3/libopenmpt.worklet.js" "$stage/chiptune3/libopenmpt.wasm.gz"
+"$native/make-soundfx" "$stage/soundfx.it"
+gzip -9n "$stage/soundfx.it"
+"$native/tessaly-world" build "$repo/worlds/demo" "$stage/demo.qor"
+
+# Files an earlier build wrote that this one does not go; nothing else in OUT_DIR is
+# touched. The list of what was written is kept beside the build's other files.
+written="$wasm/written-$(printf %s "$out" | sha1sum | cut -c1-16).txt"
+(cd "$stage" && find . -type f | sort) >"$stage.list"
+if [ -f "$written" ]; then
+  comm -23 "$written" "$stage.list" | while IFS= read -r stale; do rm -f "$out/$stale"; done
+fi
+# Before this list was kept, the page had these, now stored otherwise.
+for stale in soundfx.it chiptune3/chiptune3.js chiptune3/chiptune3.worklet.js; do
+  [ -e "$stage/$stale" ] || rm -f "$out/$stale"
+done
+mkdir -p "$out"
+cp -R "$stage/." "$out/"
+mv "$stage.list" "$written"
 echo "The web page is in $out"
