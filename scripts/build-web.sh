@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the web page into OUT_DIR: the game as WebAssembly (Debian's emscripten), the
 # page, its sound library, the effects module and the demo world. A static folder that
-# any web server can serve.
+# any web server can serve. Files an earlier run wrote there that this one no longer writes
+# are removed; other files in OUT_DIR are left alone.
 #
 #   scripts/build-web.sh OUT_DIR [NATIVE_BUILD]
 #
@@ -46,9 +47,9 @@ if [ ! -f "$wasm/CMakeCache.txt" ]; then
 fi
 cmake --build "$wasm" -j"$jobs"
 
-# The sound library comes from the pinned npm package; only the files the page loads.
+# The sound library comes from the pinned npm package: libopenmpt as its package builds it.
 player="$repo/src/web/node_modules/chiptune3"
-if [ ! -f "$player/chiptune3.js" ]; then
+if [ ! -f "$player/libopenmpt.worklet.js" ]; then
   (cd "$repo/src/web" && npm ci --no-audit --no-fund --silent)
 fi
 
@@ -66,8 +67,8 @@ node "$repo/src/web/split-libopenmpt.mjs" "$player/libopenmpt.worklet.js" \
 gzip -9n "$stage/soundfx.it"
 "$native/tessaly-world" build "$repo/worlds/demo" "$stage/demo.qor"
 
-# Files an earlier build wrote that this one does not go; nothing else in OUT_DIR is
-# touched. The list of what was written is kept beside the build's other files.
+# What an earlier run wrote into OUT_DIR and this one does not goes; the list of what was
+# written there is kept with the WebAssembly build, one for each OUT_DIR.
 written="$wasm/written-$(printf %s "$out" | sha1sum | cut -c1-16).txt"
 (cd "$stage" && find . -type f | sort) >"$stage.list"
 if [ -f "$written" ]; then

@@ -36,6 +36,7 @@ export class PageSound {
     if (this.started) return;
     this.started = true;
     this.state = 'starting';
+    this.startTime = performance.now();
     try {
       const context = new AudioContext();
       const [wasm, module] = await Promise.all([fetchUnpacked(kLibraryUrl), fetchUnpacked(this.moduleUrl)]);
@@ -57,7 +58,10 @@ export class PageSound {
   }
 
   onMessage(message) {
-    if (message.playing) this.state = 'playing';
+    if (message.playing) {
+      this.state = 'playing';
+      performance.measure('tessaly:sound-start', { start: this.startTime, end: performance.now() });
+    }
     if (message.error) this.fail(message.error);
     if (message.report) this.reports.shift()?.(message.report);
   }
