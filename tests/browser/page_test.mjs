@@ -7,7 +7,7 @@
 //                      --chromium CHROMIUM --scratch FOLDER
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { cpSync, existsSync, mkdirSync, readFileSync, rmSync } from 'node:fs';
+import { cpSync, existsSync, mkdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { createServer } from 'node:http';
 import { createRequire } from 'node:module';
 import { dirname, join } from 'node:path';
@@ -438,6 +438,30 @@ describe('the sound', () => {
     assert.ok(!existsSync(join(site, 'soundfx.it')), 'no unpacked copy beside the packed one');
     assert.ok(gunzipSync(readFileSync(join(site, 'soundfx.it.gz'))).equals(readFileSync(desktop)));
   });
+
+  const damaged = [
+    ['missing', 'soundfx.it.gz', null],
+    ['cut short', 'soundfx.it.gz', (bytes) => bytes.subarray(0, bytes.length >> 1)],
+    ['not what its name says', 'chiptune3/libopenmpt.wasm.gz', () => Buffer.from('not WebAssembly')],
+  ];
+  for (const [index, [how, file, damage]] of damaged.entries()) {
+    test(`a page whose ${file} is ${how} plays on without sound`, async () => {
+      const folder = `no-sound-${index}`;
+      cpSync(site, join(options.scratch, folder), { recursive: true });
+      const path = join(options.scratch, folder, file);
+      if (damage) writeFileSync(path, damage(readFileSync(path)));
+      else rmSync(path);
+      const page = await openPage(`${folder}/`);
+      await page.keyboard.press('p');
+      await page.waitForFunction(() => window.tessaly.sound() !== 'starting', null, { timeout: 10000 });
+      assert.equal(await page.evaluate(() => window.tessaly.sound()), 'failed');
+      assert.equal(await report(page), null);
+      const { ticks } = await until(page, 'the game starting', (s) => s.Mode === kModePlaying);
+      await until(page, 'the game going on', (s) => s.ticks > ticks);
+      assert.deepEqual(page.errors, []);
+      await page.close();
+    });
+  }
 
   test('a server that sends the packed files as gzip-encoded still gets sound', async () => {
     const encoding = await serveGzipEncoded();

@@ -21,6 +21,7 @@ async function fetchUnpacked(url) {
 export class PageSound {
   constructor(moduleUrl) {
     this.moduleUrl = moduleUrl;
+    this.context = null;
     this.node = null;
     this.started = false;
     // 'off' until the first key or click, then 'starting', then 'playing' once libopenmpt
@@ -38,19 +39,19 @@ export class PageSound {
     this.state = 'starting';
     this.startTime = performance.now();
     try {
-      const context = new AudioContext();
+      this.context = new AudioContext();
       const [wasm, module] = await Promise.all([fetchUnpacked(kLibraryUrl), fetchUnpacked(this.moduleUrl)]);
-      await context.audioWorklet.addModule(kWorkletUrl);
+      await this.context.audioWorklet.addModule(kWorkletUrl);
       // A position asked for while the player came up is carried in with it, so nothing
       // else sounds first.
       const fresh = performance.now() - this.orderTime < kStillFreshMs;
       const order = fresh ? this.order : kSilence;
-      const node = new AudioWorkletNode(context, 'tessaly-module-player', {
+      const node = new AudioWorkletNode(this.context, 'tessaly-module-player', {
         numberOfInputs: 0, numberOfOutputs: 1, outputChannelCount: [2], processorOptions: { wasm, module, order },
       });
       node.port.onmessage = (event) => this.onMessage(event.data);
       node.onprocessorerror = () => this.fail('the sound worklet stopped');
-      node.connect(context.destination);
+      node.connect(this.context.destination);
       this.node = node;
     } catch (error) {
       this.fail(error);
@@ -66,9 +67,14 @@ export class PageSound {
     if (message.report) this.reports.shift()?.(message.report);
   }
 
+  // The game plays on without sound; the audio device is let go.
   fail(error) {
     this.state = 'failed';
     console.warn('Tessaly: no sound', error);
+    this.node = null;
+    this.context?.close().catch(() => {});
+    this.context = null;
+    for (const settle of this.reports.splice(0)) settle(null);
   }
 
   playPosition(order) {
@@ -78,7 +84,7 @@ export class PageSound {
   }
 
   // What the worklet plays: the last order position asked for, how many were started and
-  // the loudest sample since the last report (null before the sound has started).
+  // the loudest sample since the last report (null while there is no sound).
   report() {
     if (!this.node) return Promise.resolve(null);
     return new Promise((settle) => {
