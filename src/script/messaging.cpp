@@ -12,6 +12,7 @@
 #include "text/label_messages.h"
 #include "text/label_search.h"
 #include "text/labels.h"
+#include "text/program_index.h"
 #include "text/text_reading.h"
 
 namespace tessaly {
@@ -22,7 +23,11 @@ namespace {
 // as it was.
 constexpr std::int32_t kNotFound = std::numeric_limits<std::int32_t>::min();
 std::int32_t FindOwnLabel(Game& game, int slot, std::string_view label) {
-  const std::size_t found = FindLabelLine(game.creature(game.state.CurrentBoard, slot).Code, label);
+  const int board = game.state.CurrentBoard;
+  const std::string& code = game.creature(board, slot).Code;
+  const ProgramIndex* index = IndexOf(game, board, slot);
+  const std::size_t found =
+      index ? FindIndexedLabel(*index, code, label) : FindLabelLine(code, label);
   return found == std::string_view::npos ? kNotFound : static_cast<std::int32_t>(found);
 }
 
