@@ -13,6 +13,7 @@
 #include "text/label_search.h"
 #include "text/labels.h"
 #include "text/program_index.h"
+#include "text/short_find.h"
 #include "text/text_reading.h"
 
 namespace tessaly {
@@ -34,7 +35,7 @@ std::int32_t FindOwnLabel(Game& game, int slot, std::string_view label) {
 }  // namespace
 
 void CommandSend(ScriptRun& run) {
-  if (run.line.find(':') != std::string::npos) {
+  if (FindInShort(run.line, ':') != std::string::npos) {
     // "#send " is five characters; what is left starts with the blank before the name.
     SendLabel(run.game,
               std::string_view(run.line).substr(std::min<std::size_t>(5, run.line.size())),

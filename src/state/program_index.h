@@ -33,6 +33,8 @@ struct ProgramIndex {
   // Lines that open with ":" or "'": zapping and restoring turn one into the other in
   // place, so the list stays true through both.
   std::vector<std::int32_t> labelLines;
+  // The line last read: programs are mostly read line after line.
+  mutable std::size_t lineHint = 0;
 };
 
 // A program that opens with "@": its first line after the "@", in upper case.

@@ -13,10 +13,6 @@ namespace tessaly {
 
 namespace {
 
-bool Fresh(const ProgramIndex& index, const ProgramIndexes& all, const std::string& code) {
-  return index.revision == all.revision && index.madeFrom == FingerprintOf(code);
-}
-
 // The name part of a program that opens with "@", in upper case; false for any other.
 bool ReadOpening(const std::string& code, std::string& opening) {
   if (code.empty() || code.front() != '@') return false;
@@ -104,6 +100,7 @@ void AssertSameReceivers(Game& game, std::string_view foldedName, int lastSlot,
 void MakeProgramIndex(std::string_view code, ProgramIndex& index) {
   index.lineStarts.clear();
   index.labelLines.clear();
+  index.lineHint = 0;
   std::size_t start = 0;
   for (;;) {
     index.lineStarts.push_back(static_cast<std::int32_t>(start));
@@ -119,32 +116,23 @@ bool SameLines(const ProgramIndex& a, const ProgramIndex& b) {
   return a.lineStarts == b.lineStarts && a.labelLines == b.labelLines;
 }
 
-const ProgramIndex* IndexOf(Game& game, int board, int slot) {
-  ProgramIndexes& all = game.programIndex;
-  if (!all.useIndex || board != game.state.CurrentBoard || !IsBoardNumber(board) ||
-      !IsSlotNumber(slot))
-    return nullptr;
-  ProgramIndex& index = all.programs[static_cast<std::size_t>(slot - 1)];
-  const std::string& code = game.creature(board, slot).Code;
-  if (!Fresh(index, all, code)) {
-    MakeProgramIndex(code, index);
-    index.madeFrom = FingerprintOf(code);
-    index.revision = all.revision;
-  } else {
-#ifndef NDEBUG
-    ProgramIndex fresh;
-    MakeProgramIndex(code, fresh);
-    assert(SameLines(fresh, index) && "a program changed without telling its index");
-#endif
-  }
-  return &index;
-}
-
 std::size_t LineEndAt(const ProgramIndex& index, std::size_t codeSize, std::size_t pointer) {
+  const auto& starts = index.lineStarts;
+  const auto at = static_cast<std::int32_t>(pointer);
+  // The line last read, or the one after it, is nearly always the one asked for.
+  for (std::size_t line = index.lineHint; line < index.lineHint + 2 && line < starts.size();
+       ++line) {
+    if (starts[line] > at) break;
+    if (line + 1 == starts.size()) return codeSize;
+    if (at < starts[line + 1]) {
+      index.lineHint = line;
+      return static_cast<std::size_t>(starts[line + 1] - 1);
+    }
+  }
   // The first line that starts after the pointer begins just after the line's end.
-  const auto next = std::upper_bound(index.lineStarts.begin(), index.lineStarts.end(),
-                                     static_cast<std::int32_t>(pointer));
-  return next == index.lineStarts.end() ? codeSize : static_cast<std::size_t>(*next - 1);
+  const auto next = std::upper_bound(starts.begin(), starts.end(), at);
+  index.lineHint = static_cast<std::size_t>(next - starts.begin()) - 1;
+  return next == starts.end() ? codeSize : static_cast<std::size_t>(*next - 1);
 }
 
 std::optional<ProgramLineView> ViewIndexedLine(std::string_view code, const ProgramIndex* index,
@@ -182,6 +170,28 @@ void CheckProgramNames(Game& game) {
 }
 
 namespace detail {
+
+const ProgramIndex* IndexOfOtherwise(Game& game, int board, int slot) {
+  ProgramIndexes& all = game.programIndex;
+  if (!all.useIndex || board != game.state.CurrentBoard || !IsBoardNumber(board) ||
+      !IsSlotNumber(slot))
+    return nullptr;
+  ProgramIndex& index = all.programs[static_cast<std::size_t>(slot - 1)];
+  const std::string& code = game.creature(board, slot).Code;
+  MakeProgramIndex(code, index);
+  index.madeFrom = FingerprintOf(code);
+  index.revision = all.revision;
+  return &index;
+}
+
+void AssertIndexTrue([[maybe_unused]] const ProgramIndex& index,
+                     [[maybe_unused]] std::string_view code) {
+#ifndef NDEBUG
+  ProgramIndex fresh;
+  MakeProgramIndex(code, fresh);
+  assert(SameLines(fresh, index) && "a program changed without telling its index");
+#endif
+}
 
 NamedRange AddressedRange(Game& game, std::string_view foldedName, int lastSlot) {
   ProgramIndexes& all = game.programIndex;

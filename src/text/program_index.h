@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "state/game.h"
 #include "state/program_index.h"
 #include "text/program_lines.h"
 
@@ -18,7 +19,7 @@ bool SameLines(const ProgramIndex& a, const ProgramIndex& b);
 
 // The index of the program of `slot` on `board`, made again first when the program changed;
 // nullptr when the index is off or `board` is not the current board.
-const ProgramIndex* IndexOf(Game& game, int board, int slot);
+inline const ProgramIndex* IndexOf(Game& game, int board, int slot);
 
 // Where the line that `pointer` is in ends (its carriage return, or the end of the code).
 std::size_t LineEndAt(const ProgramIndex& index, std::size_t codeSize, std::size_t pointer);
@@ -40,6 +41,9 @@ bool ForEachAddressed(Game& game, std::string_view foldedName, int lastSlot, Rec
 void CheckProgramNames(Game& game);
 
 namespace detail {
+// IndexOf when the index is off, elsewhere or out of date.
+const ProgramIndex* IndexOfOtherwise(Game& game, int board, int slot);
+void AssertIndexTrue(const ProgramIndex& index, std::string_view code);
 // The range of `names` whose opening starts with `foldedName`; null when the index is off,
 // the name holds a line break, or the names cannot be made.
 struct NamedRange {
@@ -48,6 +52,23 @@ struct NamedRange {
 };
 NamedRange AddressedRange(Game& game, std::string_view foldedName, int lastSlot);
 }  // namespace detail
+
+// Asked before every line a program runs, so the usual answer is found here.
+inline const ProgramIndex* IndexOf(Game& game, int board, int slot) {
+  const ProgramIndexes& all = game.programIndex;
+  if (all.useIndex && board == game.state.CurrentBoard && IsBoardNumber(board) &&
+      IsSlotNumber(slot)) {
+    const ProgramIndex& index = all.programs[static_cast<std::size_t>(slot - 1)];
+    const std::string& code = game.creature(board, slot).Code;
+    if (index.revision == all.revision && index.madeFrom == FingerprintOf(code)) {
+#ifndef NDEBUG
+      detail::AssertIndexTrue(index, code);
+#endif
+      return &index;
+    }
+  }
+  return detail::IndexOfOtherwise(game, board, slot);
+}
 
 template <class Receive>
 bool ForEachAddressed(Game& game, std::string_view foldedName, int lastSlot, Receive receive) {
