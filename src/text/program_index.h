@@ -11,8 +11,6 @@
 
 namespace tessaly {
 
-struct Game;
-
 // Where the lines and labels of `code` are.
 void MakeProgramIndex(std::string_view code, ProgramIndex& index);
 bool SameLines(const ProgramIndex& a, const ProgramIndex& b);

@@ -9,6 +9,7 @@
 #include <functional>
 #include <random>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "format/catalogue.h"
@@ -290,6 +291,21 @@ void FurnishRandomBoard(ScriptBoard& b, unsigned seed) {
   b.t.Play();
 }
 
+// Everything the programs can reach: the board and its creatures, the counters, keys and
+// flags, the end of the game, the scroll window and both pictures.
+void ExpectSameGame(const Game& a, const Game& b) {
+  EXPECT_EQ(a.creatures[0], b.creatures[0]);
+  EXPECT_EQ(a.boards[0], b.boards[0]);
+  const GameState &x = a.state, &y = b.state;
+  EXPECT_EQ(std::tie(x.health, x.ammo, x.gems, x.score, x.torches, x.Keys, x.WorldFlags, x.GameOver,
+                     x.ScrollOpen, x.CurrentBoard),
+            std::tie(y.health, y.ammo, y.gems, y.score, y.torches, y.Keys, y.WorldFlags, y.GameOver,
+                     y.ScrollOpen, y.CurrentBoard));
+  EXPECT_EQ(a.scroll.ScrollStoredText, b.scroll.ScrollStoredText);
+  EXPECT_TRUE(a.screen.FrameAll == b.screen.FrameAll);
+  EXPECT_TRUE(a.screen.FrameBlinkOff == b.screen.FrameBlinkOff);
+}
+
 TEST(ProgramIndex, RandomProgramsPlayTheSameWithAndWithoutIt) {
   for (unsigned seed = 1; seed <= 12; ++seed) {
     SCOPED_TRACE(seed);
@@ -300,10 +316,9 @@ TEST(ProgramIndex, RandomProgramsPlayTheSameWithAndWithoutIt) {
     for (int tick = 1; tick <= 150; ++tick) {
       GameTick(indexed.game);
       GameTick(plain.game);
-      ASSERT_EQ(indexed.game.creatures[0], plain.game.creatures[0]) << "tick " << tick;
-      ASSERT_EQ(indexed.game.boards[0], plain.game.boards[0]) << "tick " << tick;
-      ASSERT_EQ(indexed.game.state.score, plain.game.state.score) << "tick " << tick;
-      ASSERT_TRUE(indexed.game.screen.FrameAll == plain.game.screen.FrameAll) << "tick " << tick;
+      SCOPED_TRACE(tick);
+      ExpectSameGame(indexed.game, plain.game);
+      if (::testing::Test::HasFailure()) return;
     }
   }
 }
