@@ -1,6 +1,7 @@
 // Measures the web page in Chromium beside tessaly-run: the weight of the page's files,
-// the time from navigation to the first frame of the world, and the cost of a tick in the
-// page against the same key script played natively.
+// the time from navigation to the first frame of the world, the time from the first key to
+// the sound playing, and the cost of a tick in the page against the same key script played
+// natively.
 //
 //   node bench/web-page.mjs WEB_FOLDER TESSALY_RUN [RUNS]
 // The crowded stress world is taken from beside TESSALY_RUN.
@@ -57,6 +58,20 @@ async function load(browser, address, path) {
   return figures;
 }
 
+// Loads the page and presses a key: the time from the key to libopenmpt playing the effects
+// module (fetching, unpacking and starting the sound), in milliseconds.
+async function soundStart(browser, address) {
+  const page = await browser.newPage();
+  await page.goto(`${address}/`);
+  await page.evaluate(() => window.tessaly.ready);
+  await page.keyboard.press('p');
+  await page.waitForFunction(() => window.tessaly.sound() !== 'starting', null, { timeout: 20000 });
+  const ms = await page.evaluate(() => performance.getEntriesByName('tessaly:sound-start')[0]?.duration);
+  await page.close();
+  if (ms === undefined) throw new Error('the sound did not start');
+  return ms;
+}
+
 function nativeSeconds(world, keys) {
   let best = Infinity;
   for (let i = 0; i < runs; ++i) {
@@ -87,6 +102,10 @@ try {
   for (let i = 0; i < runs; ++i) first.push((await load(browser, address, '')).firstFrame);
   console.log(`first frame of the demo's title after navigation: median ${median(first).toFixed(0)} ms, ` +
               `best ${Math.min(...first).toFixed(0)} ms, worst ${Math.max(...first).toFixed(0)} ms (${runs} loads)\n`);
+  const sound = [];
+  for (let i = 0; i < runs; ++i) sound.push(await soundStart(browser, address));
+  console.log(`the sound playing after the first key: median ${median(sound).toFixed(0)} ms, ` +
+              `best ${Math.min(...sound).toFixed(0)} ms, worst ${Math.max(...sound).toFixed(0)} ms (${runs} loads)\n`);
   console.log('| key script | page | native | page / native |\n|---|---|---|---|');
   for (const [world, [, what]] of Object.entries(scripts)) {
     const page = [];

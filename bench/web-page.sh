@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# The web page's figures: its files' weights, the first frame and the tick cost in
-# Chromium against tessaly-run, both built for release (bench/web-page.mjs measures).
+# The web page's figures: its files' weights, the first frame, the sound's start and the
+# tick cost in Chromium against tessaly-run, both built for release (bench/web-page.mjs
+# measures).
 #
 #   bench/web-page.sh           # RUNS=N for more loads and runs (default 5)
 set -euo pipefail

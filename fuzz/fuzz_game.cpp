@@ -165,6 +165,7 @@ void GameSnapshot::Take(const Game& game) {
 }
 
 void GameSnapshot::Put(Game& game) const {
+  game.programIndex.Changed();
   // Boards decoded since the snapshot go back to undecoded.
   for (int b = 1; b <= kBoardCount; ++b) {
     if (!game.boards[b - 1].Loaded) continue;

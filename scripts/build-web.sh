@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the web page into OUT_DIR: the game as WebAssembly (Debian's emscripten), the
 # page, its sound library, the effects module and the demo world. A static folder that
-# any web server can serve.
+# any web server can serve. Files an earlier run wrote there that this one no longer writes
+# are removed; other files in OUT_DIR are left alone.
 #
 #   scripts/build-web.sh OUT_DIR [NATIVE_BUILD]
 #
@@ -46,17 +47,38 @@ if [ ! -f "$wasm/CMakeCache.txt" ]; then
 fi
 cmake --build "$wasm" -j"$jobs"
 
-# The sound library comes from the pinned npm package; only the files the page loads.
+# The sound library comes from the pinned npm package: libopenmpt as its package builds it.
 player="$repo/src/web/node_modules/chiptune3"
-if [ ! -f "$player/chiptune3.js" ]; then
+if [ ! -f "$player/libopenmpt.worklet.js" ]; then
   (cd "$repo/src/web" && npm ci --no-audit --no-fund --silent)
 fi
 
-mkdir -p "$out/chiptune3"
-cp "$wasm/tessaly.js" "$wasm/tessaly.wasm" "$out/"
-cp "$repo"/src/web/page/* "$out/"
-cp "$player/chiptune3.js" "$player/chiptune3.worklet.js" "$player/libopenmpt.worklet.js" \
-  "$player/LICENSE" "$out/chiptune3/"
-"$native/make-soundfx" "$out/soundfx.it"
-"$native/tessaly-world" build "$repo/worlds/demo" "$out/demo.qor"
+# The sound is stored gzip-compressed (the page unpacks it): libopenmpt's WebAssembly as
+# its own file and the effects module. The desktop's effects module is made apart from this.
+stage=$(mktemp -d)
+trap 'rm -rf "$stage" "$stage.list"' EXIT
+mkdir -p "$stage/chiptune3"
+cp "$wasm/tessaly.js" "$wasm/tessaly.wasm" "$stage/"
+cp "$repo"/src/web/page/* "$stage/"
+cp "$player/LICENSE" "$stage/chiptune3/"
+node "$repo/src/web/split-libopenmpt.mjs" "$player/libopenmpt.worklet.js" \
+  "$stage/chiptune3/libopenmpt.worklet.js" "$stage/chiptune3/libopenmpt.wasm.gz"
+"$native/make-soundfx" "$stage/soundfx.it"
+gzip -9n "$stage/soundfx.it"
+"$native/tessaly-world" build "$repo/worlds/demo" "$stage/demo.qor"
+
+# What an earlier run wrote into OUT_DIR and this one does not goes; the list of what was
+# written there is kept with the WebAssembly build, one for each OUT_DIR.
+written="$wasm/written-$(printf %s "$out" | sha1sum | cut -c1-16).txt"
+(cd "$stage" && find . -type f | sort) >"$stage.list"
+if [ -f "$written" ]; then
+  comm -23 "$written" "$stage.list" | while IFS= read -r stale; do rm -f "$out/$stale"; done
+fi
+# Before this list was kept, the page had these, now stored otherwise.
+for stale in soundfx.it chiptune3/chiptune3.js chiptune3/chiptune3.worklet.js; do
+  [ -e "$stage/$stale" ] || rm -f "$out/$stale"
+done
+mkdir -p "$out"
+cp -R "$stage/." "$out/"
+mv "$stage.list" "$written"
 echo "The web page is in $out"

@@ -221,6 +221,7 @@ void DecodeBoard(Game& game, int b) {
   const int records = ReadBoardInformation(in, board);
   const int filled = ReadCreatures(game, b, in, records);
   for (int slot = filled + 1; slot <= kSlotCount; ++slot) game.creature(b, slot) = Creature{};
+  game.programIndex.Changed();
   LayRing(board);
 }
 

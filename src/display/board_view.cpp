@@ -149,6 +149,7 @@ void RedrawBoard(Game& game, int b) {
     }
     if (row.count != 0) DrawRowCells(game.screen, y - 1, row.Painted());
   }
+  if (game.state.CurrentBoard != b) game.programIndex.Changed();
   game.state.CurrentBoard = static_cast<std::int16_t>(b);
   DrawStatusLine(game);
   PresentScreen(game, game.loop.BlinkPhase);
@@ -180,6 +181,7 @@ void ClearPlayArea(Game& game) {
 }
 
 void PresentScreen(Game& game, bool phase) {
+  PaintPendingStatusLine(game);
   game.seams.screen->Present(phase ? game.screen.FrameBlinkOff : game.screen.FrameAll,
                              game.screen.palette);
 }

@@ -146,10 +146,10 @@ StatusLineShown ShownNow(const Game& game) {
           st.torches, st.score,   st.Keys,   game.loop.Speed, game.header.WorldName};
 }
 
-}  // namespace
-
-void DrawStatusLine(Game& game) {
-  if (game.state.Mode == kModePlaying && game.state.Running) DetectDeath(game);
+// Paints the status line from the game as it stands, skipping it when the look is the one
+// the row already shows.
+void PaintStatusLine(Game& game) {
+  game.statusLinePending = false;
   // Painting the same look again would change no pixel.
   const StatusLineShown now = ShownNow(game);
   if (!game.screen.statusRowTouched && game.statusShown == now) return;
@@ -159,6 +159,26 @@ void DrawStatusLine(Game& game) {
   PaintStatusRow(game.screen, layout.cells());
   game.screen.statusRowTouched = false;
   game.statusShown = now;
+}
+
+bool PlayingAndRunning(const Game& game) {
+  return game.state.Mode == kModePlaying && game.state.Running;
+}
+
+}  // namespace
+
+void DrawStatusLine(Game& game) {
+  if (PlayingAndRunning(game)) DetectDeath(game);
+  PaintStatusLine(game);
+}
+
+void DrawStatusLineLater(Game& game) {
+  if (PlayingAndRunning(game)) DetectDeath(game);
+  game.statusLinePending = true;
+}
+
+void PaintPendingStatusLine(Game& game) {
+  if (game.statusLinePending) PaintStatusLine(game);
 }
 
 void ShowMessage(Game& game, std::string_view text, int ticks) {

@@ -103,6 +103,12 @@ std::optional<int> LookupColor(std::string_view word) {
 }
 
 std::optional<int> LookupCounter(std::string_view word) {
+  // A whole name is found where it stands in the list, first of all its places: asked on
+  // every give and take, it is answered without a search.
+  static constexpr std::array<std::string_view, 5> kWholeNames = {"ammo", "gems", "health", "score",
+                                                                  "torches"};
+  for (std::size_t i = 0; i < kWholeNames.size(); ++i)
+    if (word == kWholeNames[i]) return static_cast<int>(i);
   const auto p = FirstPosition(kCounterNames, word);
   if (!p) return std::nullopt;
   return static_cast<int>(RoundHalfEven((static_cast<double>(*p) - 1) / 8));

@@ -11,6 +11,7 @@
 #include "sound/sound_effects.h"
 #include "state/game.h"
 #include "state/keyboard.h"
+#include "text/program_index.h"
 
 namespace tessaly {
 
@@ -140,10 +141,9 @@ void HintDarkRoom(Game& game) {
   ShowMessage(game, "Room is dark - you need to light a torch!", 10);
 }
 
-}  // namespace
-
-void GameTick(Game& game) {
+void RunTick(Game& game) {
   ++game.loop.ticks;
+  CheckProgramNames(game);
   StepBlink(game);
   if (!TickMayRun(game)) return;
   GameState& st = game.state;
@@ -164,6 +164,14 @@ void GameTick(Game& game) {
   if (st.Running) Redraw(game);
   PresentScreen(game, game.loop.BlinkPhase);
   HintDarkRoom(game);
+}
+
+}  // namespace
+
+void GameTick(Game& game) {
+  RunTick(game);
+  // A tick that ended before its frame was shown still leaves its status line painted.
+  PaintPendingStatusLine(game);
 }
 
 }  // namespace tessaly

@@ -135,6 +135,7 @@ void ShowTitleBoard(Game& game) {
   game.state.Mode = kModeTitle;
   for (int b = 1; b < game.header.BoardCount; ++b) DecodeBoard(game, b);
   game.state.CurrentBoard = 1;
+  game.programIndex.Changed();
   RedrawBoard(game, 1);
   DrawStatusLine(game);
   game.seams.menu->SetEnabled(MenuItem::About, false);

@@ -154,6 +154,7 @@ void PlaceCreature(Game& game, int s, int element, int x, int y, int direction, 
   Creature& c = game.creature(b, s);
   // A reused slot keeps nothing of its previous occupant.
   c = Creature{};
+  game.programIndex.SlotChanged(s);
   c.Color = colour;
   c.Dead = false;
   c.Xloc = c.NewXloc = static_cast<std::uint8_t>(x);

@@ -14,6 +14,7 @@
 #include "text/case_fold.h"
 #include "text/label_messages.h"
 #include "text/labels.h"
+#include "text/short_find.h"
 #include "text/text_reading.h"
 
 namespace tessaly {
@@ -83,7 +84,7 @@ const Command* FindCommand(std::string_view word) {
 
 // A word that is no command is a message ("name:label") or a label of the object itself.
 void RunOtherWord(ScriptRun& run, const std::string& word) {
-  if (run.line.find(':') != std::string::npos) {
+  if (FindInShort(run.line, ':') != std::string::npos) {
     SendLabel(run.game, run.line, run.slot);
     return;
   }

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "text/case_fold.h"
+#include "text/short_find.h"
 
 namespace tessaly {
 
@@ -15,7 +16,7 @@ class ConditionWords {
  public:
   explicit ConditionWords(std::string_view text) : text_(text) {}
   std::string_view Take() {
-    const auto blank = text_.find(' ', used_);
+    const auto blank = FindInShort(text_, ' ', used_);
     std::string_view word;
     if (blank != std::string_view::npos) word = text_.substr(used_, blank - used_);
     used_ = std::min(text_.size(), used_ + word.size() + 1);
@@ -27,7 +28,7 @@ class ConditionWords {
     if (next.size() >= 5 && EqualIgnoringCase(next.substr(0, 5), "then ")) used_ += 5;
   }
   // Whether the next word is followed by a blank; one that is not reads as empty.
-  bool NextWordEnds() const { return text_.find(' ', used_) != std::string_view::npos; }
+  bool NextWordEnds() const { return FindInShort(text_, ' ', used_) != std::string_view::npos; }
   std::size_t Used() const { return used_; }
 
  private:

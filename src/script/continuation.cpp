@@ -1,12 +1,13 @@
 #include "script/continuation.h"
 
 #include "script/script_run.h"
+#include "text/short_find.h"
 
 namespace tessaly {
 
 std::size_t ArgumentOffset(const ScriptRun& run) {
   const std::string_view asRead = run.AsRead();
-  const auto blank = asRead.find(' ');
+  const auto blank = FindInShort(asRead, ' ');
   return blank == std::string_view::npos ? std::string_view::npos : blank + 1;
 }
 

@@ -35,7 +35,7 @@ std::int16_t& Counter(GameState& st, int index) {
 // a death is noticed; drawing it for every give and take of a crowded board would cost far
 // more than the whole tick may.
 void CountersChanged(Game& game) {
-  if (game.state.health < 1) DrawStatusLine(game);
+  if (game.state.health < 1) DrawStatusLineLater(game);
 }
 
 }  // namespace

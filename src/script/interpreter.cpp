@@ -9,6 +9,7 @@
 #include "script/script_run.h"
 #include "state/game.h"
 #include "text/case_fold.h"
+#include "text/program_index.h"
 #include "text/program_lines.h"
 #include "text/text_reading.h"
 
@@ -21,7 +22,8 @@ constexpr int kLinesPerTurn = 10;
 // Takes the next line; false when the program is finished.
 bool ReadNextLine(ScriptRun& run) {
   Creature& self = run.self();
-  const auto read = ViewProgramLine(self.Code, self.Pointer);
+  const ProgramIndex* index = IndexOf(run.game, run.game.state.CurrentBoard, run.slot);
+  const auto read = ViewIndexedLine(self.Code, index, self.Pointer);
   if (!read) return false;
   // Copied into the run's own buffer, which keeps its capacity from line to line.
   run.line.assign(read->text);

@@ -12,6 +12,8 @@
 #include "text/label_messages.h"
 #include "text/label_search.h"
 #include "text/labels.h"
+#include "text/program_index.h"
+#include "text/short_find.h"
 #include "text/text_reading.h"
 
 namespace tessaly {
@@ -22,14 +24,18 @@ namespace {
 // as it was.
 constexpr std::int32_t kNotFound = std::numeric_limits<std::int32_t>::min();
 std::int32_t FindOwnLabel(Game& game, int slot, std::string_view label) {
-  const std::size_t found = FindLabelLine(game.creature(game.state.CurrentBoard, slot).Code, label);
+  const int board = game.state.CurrentBoard;
+  const std::string& code = game.creature(board, slot).Code;
+  const ProgramIndex* index = IndexOf(game, board, slot);
+  const std::size_t found =
+      index ? FindIndexedLabel(*index, code, label) : FindLabelLine(code, label);
   return found == std::string_view::npos ? kNotFound : static_cast<std::int32_t>(found);
 }
 
 }  // namespace
 
 void CommandSend(ScriptRun& run) {
-  if (run.line.find(':') != std::string::npos) {
+  if (FindInShort(run.line, ':') != std::string::npos) {
     // "#send " is five characters; what is left starts with the blank before the name.
     SendLabel(run.game,
               std::string_view(run.line).substr(std::min<std::size_t>(5, run.line.size())),

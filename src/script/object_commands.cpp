@@ -74,7 +74,10 @@ void CommandBind(ScriptRun& run) {
     const Creature& source = game.creature(board, slot);
     if (!IsBindSource(source.Code, name)) continue;
     Creature& self = run.self();
-    if (slot != run.slot) self.Code = source.Code;
+    if (slot != run.slot) {
+      self.Code = source.Code;
+      game.programIndex.SlotChanged(run.slot);
+    }
     self.Pointer = 0;
     return;
   }

@@ -12,6 +12,7 @@
 #include "pixels/screen.h"
 #include "state/game_state.h"
 #include "state/platform_seams.h"
+#include "state/program_index.h"
 #include "state/quiet_seams.h"
 #include "state/random.h"
 
@@ -66,6 +67,8 @@ struct Game {
   std::array<std::array<Creature, kSlotCount>, kBoardCount> creatures{};
   std::array<CreatureMap, kBoardCount> creatureAt{};
   std::array<std::int32_t, kBoardCount + 1> BoardOffsets{};  // index 1..100, 0 = no board
+  // Kept through every load and reset: whoever changes a program calls Changed().
+  ProgramIndexes programIndex;
 
   GameState state;
   Screen screen;
@@ -80,6 +83,8 @@ struct Game {
   ScriptState script;
   Random random;
   StatusLineShown statusShown;
+  // The status line is to be painted before the next frame is shown.
+  bool statusLinePending = false;
 
   Board& board(int b) {
     assert(IsBoardNumber(b));

@@ -17,10 +17,12 @@ void ForgetBoardRecords(Game& game, int b) {
   if (!board.Loaded && b != game.state.CurrentBoard) return;
   board = Board{};
   for (Creature& c : game.creatures[b - 1]) c = Creature{};
+  game.programIndex.Changed();
   game.CreatureAt(b).Clear();
 }
 
 void ResetGame(Game& game) {
+  game.programIndex.Changed();
   ClearUsedRecords(game);
   game.worldFile.clear();
   game.worldOpen = false;

@@ -7,6 +7,7 @@
 #include "state/game.h"
 #include "text/case_fold.h"
 #include "text/labels.h"
+#include "text/program_index.h"
 
 namespace tessaly {
 
@@ -63,10 +64,12 @@ void SendLabel(Game& game, std::string_view text, int sender) {
   const int board = game.state.CurrentBoard;
   const int last = std::min<int>(game.board(board).CreatureCount, kSlotCount);
   auto& slots = game.creatures[board - 1];
-  for (int slot = 2; slot <= last; ++slot) {
-    const Creature& receiver = slots[slot - 1];
-    if (!toAll && !IsAddressed(receiver.Code, foldedName)) continue;
-    if (slot != sender && receiver.P2 == 0) JumpToLabel(game, board, slot, label);
+  const auto deliver = [&](int slot) {
+    if (slot != sender && slots[slot - 1].P2 == 0) JumpToLabel(game, board, slot, label);
+  };
+  if (toAll || !ForEachAddressed(game, foldedName, last, deliver)) {
+    for (int slot = 2; slot <= last; ++slot)
+      if (toAll || IsAddressed(slots[slot - 1].Code, foldedName)) deliver(slot);
   }
 
   if (!IsSlotNumber(sender)) return;

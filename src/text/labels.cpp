@@ -5,13 +5,16 @@
 
 #include "state/game.h"
 #include "text/label_search.h"
+#include "text/program_index.h"
 
 namespace tessaly {
 
 void JumpToLabel(Game& game, int board, int slot, std::string_view label) {
   if (!IsBoardNumber(board) || !IsSlotNumber(slot)) return;
   Creature& creature = game.creature(board, slot);
-  const std::size_t found = FindLabelLine(creature.Code, label);
+  const ProgramIndex* index = IndexOf(game, board, slot);
+  const std::size_t found =
+      index ? FindIndexedLabel(*index, creature.Code, label) : FindLabelLine(creature.Code, label);
   if (found == std::string_view::npos) return;
   creature.Pointer = static_cast<std::int32_t>(found);
   // The saved position follows, so a message to an object that has not acted since is

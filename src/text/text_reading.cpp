@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "format/catalogue.h"
+#include "text/short_find.h"
 
 namespace tessaly {
 
@@ -31,14 +32,14 @@ std::string CommandWord(std::string_view line) {
 
 std::string_view CommandWordAsWritten(std::string_view line) {
   if (line.empty()) return {};
-  const auto blank = line.find(' ');
+  const auto blank = FindInShort(line, ' ');
   if (blank == std::string_view::npos) return line.substr(1);
   if (blank == 0) return {};
   return line.substr(1, blank - 1);
 }
 
 std::string_view CommandRest(std::string_view line) {
-  const auto blank = line.find(' ');
+  const auto blank = FindInShort(line, ' ');
   if (blank == std::string_view::npos) return line;
   return line.substr(blank + 1);
 }
@@ -56,7 +57,7 @@ std::string_view WordReader::NextView() {
     return {};
   }
   // A word is what stands before the next blank; with no blank left it reads as empty.
-  auto blank = text_.find(' ', consumed_);
+  auto blank = FindInShort(text_, ' ', consumed_);
   if (blank == std::string_view::npos) {
     if (!appendBlank_) {
       ended_ = true;

@@ -34,8 +34,12 @@ TEST(WorldToolWeb, PublishesTheWorldAsThePagesDefault) {
   EXPECT_NE(page.find("<meta name=\"tessaly-world\" content=\"my-world-2.qor\">"),
             std::string::npos)
       << page;
-  for (const char* file : {"tessaly.js", "tessaly.wasm", "soundfx.it", "chiptune3/chiptune3.js"})
+  for (const char* file : {"tessaly.js", "tessaly.wasm", "soundfx.it.gz",
+                           "chiptune3/libopenmpt.wasm.gz", "tessaly-sound-worklet.js"}) {
+    // A name the page no longer has would compare empty with empty.
+    ASSERT_TRUE(fs::exists(BinaryDir() / "web" / file)) << file;
     EXPECT_EQ(ReadFile(out / file), ReadFile(BinaryDir() / "web" / file)) << file;
+  }
   EXPECT_FALSE(fs::exists(out / "demo.qor")) << "the published world stands in for the demo";
   EXPECT_EQ(ReadFile(out / "notes.txt"), "the author's own\n");
 }

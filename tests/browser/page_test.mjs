@@ -7,12 +7,14 @@
 //                      --chromium CHROMIUM --scratch FOLDER
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { cpSync, mkdirSync, readFileSync, rmSync } from 'node:fs';
+import { cpSync, existsSync, mkdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { createServer } from 'node:http';
 import { createRequire } from 'node:module';
 import { dirname, join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import { fileURLToPath } from 'node:url';
 import { parseArgs } from 'node:util';
+import { gunzipSync } from 'node:zlib';
 
 import { virtualKeyFor } from '../../src/web/page/tessaly-keys.js';
 import { serve } from '../../src/web/serve.mjs';
@@ -235,6 +237,15 @@ describe('a key script ends where tessaly-run ends it', () => {
 });
 
 // The demo's title, then P: the game is on, the player on the entry tile.
+// A command typed into the cheat console.
+async function cheat(page, command) {
+  await page.keyboard.press('Backquote');
+  await page.waitForSelector('#cheat[open]');
+  await page.keyboard.type(command);
+  await page.keyboard.press('Enter');
+  await page.waitForSelector('#cheat', { state: 'hidden' });
+}
+
 async function startPlaying() {
   const page = await openPage('site/');
   await page.keyboard.press('p');
@@ -255,24 +266,10 @@ describe('playing with real keys', () => {
     await page.close();
   });
 
-  test('the first key starts the sound: libopenmpt reads the effects module in its worklet', async () => {
-    const page = await openPage('site/');
-    assert.equal(await page.evaluate(() => window.tessaly.sound()), 'off');
-    await page.keyboard.press('p');
-    await page.waitForFunction(() => window.tessaly.sound() !== 'starting', null, { timeout: 10000 });
-    assert.equal(await page.evaluate(() => window.tessaly.sound()), 'playing');
-    assert.deepEqual(page.errors, []);
-    await page.close();
-  });
-
   test('the grave accent opens the cheat console; a command typed there is carried out', async () => {
     const { page } = await startPlaying();
     const before = await state(page);
-    await page.keyboard.press('Backquote');
-    await page.waitForSelector('#cheat[open]');
-    await page.keyboard.type('ammo');
-    await page.keyboard.press('Enter');
-    await page.waitForSelector('#cheat', { state: 'hidden' });
+    await cheat(page, 'ammo');
     const after = await until(page, 'the ammunition', (s) => s.ammo > before.ammo);
     assert.equal(after.GameActive, true, 'the game goes on once the console closes');
     await page.waitForTimeout(300);
@@ -377,6 +374,110 @@ describe('playing with real keys', () => {
     await page.keyboard.press('p');
     await until(page, 'the game starting', (s) => s.Mode === kModePlaying);
     await page.close();
+  });
+});
+
+// The page's folder as some servers send it: a .gz file gzip-encoded, which the browser
+// unpacks before the page sees it.
+function serveGzipEncoded() {
+  const proxy = createServer(async (request, response) => {
+    const upstream = await fetch(`${address}/site${request.url}`);
+    const headers = { 'Content-Type': upstream.headers.get('content-type') };
+    if (new URL(request.url, address).pathname.endsWith('.gz')) headers['Content-Encoding'] = 'gzip';
+    response.writeHead(upstream.status, headers).end(Buffer.from(await upstream.arrayBuffer()));
+  });
+  return new Promise((done) => proxy.listen(0, '127.0.0.1', () => done(proxy)));
+}
+
+describe('the sound', () => {
+  const kSilence = 112;
+  const report = (page) => page.evaluate(() => window.tessaly.soundReport());
+  const soundStarts = async (page) => {
+    await page.waitForFunction(() => window.tessaly.sound() !== 'starting', null, { timeout: 10000 });
+    assert.equal(await page.evaluate(() => window.tessaly.sound()), 'playing');
+  };
+
+  test('the first key starts it: libopenmpt reads the effects module in its worklet, silent until asked', async () => {
+    const page = await openPage('site/');
+    assert.equal(await page.evaluate(() => window.tessaly.sound()), 'off');
+    assert.equal(await report(page), null);
+    await page.keyboard.press('p');
+    await soundStarts(page);
+    await page.waitForTimeout(200);
+    const first = await report(page);
+    assert.equal(first.order, kSilence);
+    assert.equal(first.peak, 0, 'nothing sounds before the game plays a sound');
+    assert.deepEqual(page.errors, []);
+    await page.close();
+  });
+
+  test('the effects the game plays reach the worklet, which plays them aloud', async () => {
+    const { page } = await startPlaying();
+    await soundStarts(page);
+    const before = await report(page);
+    await cheat(page, 'ammo');
+    await until(page, 'the ammunition', (s) => s.ammo > 0);
+    await page.keyboard.down('Shift');
+    for (const arrow of ['ArrowLeft', 'ArrowUp', 'ArrowDown']) {
+      await page.keyboard.press(arrow);
+      await page.waitForTimeout(150);
+    }
+    await page.keyboard.up('Shift');
+    const { sounds } = await until(page, 'a shot\'s sound', (s) => s.sounds.some(([, code]) => code !== kSilence));
+    const heard = await report(page);
+    assert.equal(heard.order, sounds.at(-1)[1], 'the worklet plays the last sound the game played');
+    assert.ok(heard.positionsPlayed > before.positionsPlayed, JSON.stringify(heard));
+    assert.ok(heard.peak > 0.01, `the loudest sample was ${heard.peak}`);
+    assert.deepEqual(page.errors, []);
+    await page.close();
+  });
+
+  test('the page stores it compressed: unpacked, the effects module is the desktop\'s, byte for byte', (t) => {
+    const desktop = join(dirname(options.run), 'soundfx.it');
+    if (!existsSync(desktop)) return t.skip('a build without the desktop has no effects module of its own');
+    assert.ok(!existsSync(join(site, 'soundfx.it')), 'no unpacked copy beside the packed one');
+    assert.ok(gunzipSync(readFileSync(join(site, 'soundfx.it.gz'))).equals(readFileSync(desktop)));
+  });
+
+  const damaged = [
+    ['missing', 'soundfx.it.gz', null],
+    ['cut short', 'soundfx.it.gz', (bytes) => bytes.subarray(0, bytes.length >> 1)],
+    ['not what its name says', 'chiptune3/libopenmpt.wasm.gz', () => Buffer.from('not WebAssembly')],
+  ];
+  for (const [index, [how, file, damage]] of damaged.entries()) {
+    test(`a page whose ${file} is ${how} plays on without sound`, async () => {
+      const folder = `no-sound-${index}`;
+      cpSync(site, join(options.scratch, folder), { recursive: true });
+      const path = join(options.scratch, folder, file);
+      if (damage) writeFileSync(path, damage(readFileSync(path)));
+      else rmSync(path);
+      const page = await openPage(`${folder}/`);
+      await page.keyboard.press('p');
+      await page.waitForFunction(() => window.tessaly.sound() !== 'starting', null, { timeout: 10000 });
+      assert.equal(await page.evaluate(() => window.tessaly.sound()), 'failed');
+      assert.equal(await report(page), null);
+      const { ticks } = await until(page, 'the game starting', (s) => s.Mode === kModePlaying);
+      await until(page, 'the game going on', (s) => s.ticks > ticks);
+      assert.deepEqual(page.errors, []);
+      await page.close();
+    });
+  }
+
+  test('a server that sends the packed files as gzip-encoded still gets sound', async () => {
+    const encoding = await serveGzipEncoded();
+    try {
+      const page = await browser.newPage();
+      const errors = [];
+      page.on('pageerror', (error) => errors.push(error.message));
+      await page.goto(`http://127.0.0.1:${encoding.address().port}/`);
+      await page.evaluate(() => window.tessaly.ready);
+      await page.keyboard.press('p');
+      await soundStarts(page);
+      assert.deepEqual(errors, []);
+      await page.close();
+    } finally {
+      encoding.close();
+    }
   });
 });
 

@@ -32,6 +32,8 @@ Board& LoadBlankBoard(Game& game, int b) {
 Creature& PutCreature(Game& game, int b, int slot, int id, int x, int y, int cycle) {
   Creature& c = game.creature(b, slot);
   c = Creature{};
+  // The caller goes on to write the program.
+  game.programIndex.Changed();
   c.Dead = false;
   c.ID = static_cast<std::int16_t>(id);
   c.Xloc = c.NewXloc = static_cast<std::uint8_t>(x);

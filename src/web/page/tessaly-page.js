@@ -17,7 +17,7 @@ const $ = (id) => document.getElementById(id);
 const canvas = $('screen');
 const context = canvas.getContext('2d', { alpha: false });
 const params = new URLSearchParams(location.search);
-const sound = new PageSound('soundfx.it');
+const sound = new PageSound('soundfx.it.gz');
 
 let engine = null;
 let worldName = '';
@@ -365,6 +365,7 @@ window.tessaly = {
   state: () => JSON.parse(engine.ccall('tessaly_state', 'string', [], [])),
   frame: () => frameBytes(),
   sound: () => sound.state,
+  soundReport: () => sound.report(),
 };
 
 start().catch((error) => {

@@ -4,18 +4,32 @@
 const kSilence = 112;
 // A sound asked for this recently when the player comes up is still worth hearing.
 const kStillFreshMs = 300;
+const kLibraryUrl = 'chiptune3/libopenmpt.wasm.gz';
+const kWorkletUrl = 'tessaly-sound-worklet.js';
+
+// The bytes of a file the build stored gzip-compressed. A server that sends such files
+// with Content-Encoding: gzip has had the browser unpack them already.
+async function fetchUnpacked(url) {
+  const response = await fetch(url);
+  if (!response.ok) throw new Error(`${url}: ${response.status} ${response.statusText}`);
+  const bytes = new Uint8Array(await response.arrayBuffer());
+  if (bytes[0] !== 0x1f || bytes[1] !== 0x8b) return bytes.buffer;
+  const unpacked = new Blob([bytes]).stream().pipeThrough(new DecompressionStream('gzip'));
+  return new Response(unpacked).arrayBuffer();
+}
 
 export class PageSound {
   constructor(moduleUrl) {
     this.moduleUrl = moduleUrl;
-    this.player = null;
+    this.context = null;
+    this.node = null;
     this.started = false;
     // 'off' until the first key or click, then 'starting', then 'playing' once libopenmpt
     // has read the module, or 'failed'.
     this.state = 'off';
     this.order = kSilence;
     this.orderTime = 0;
-    this.library = import('./chiptune3/chiptune3.js');
+    this.reports = [];
   }
 
   // Called from a key or click handler: the audio context must be made inside one.
@@ -23,30 +37,59 @@ export class PageSound {
     if (this.started) return;
     this.started = true;
     this.state = 'starting';
+    this.startTime = performance.now();
     try {
-      const { ChiptuneJsPlayer } = await this.library;
-      const player = new ChiptuneJsPlayer({ repeatCount: -1 });
-      const module = await (await fetch(this.moduleUrl)).arrayBuffer();
-      player.onInitialized(() => {
-        player.play(module);
-        const fresh = performance.now() - this.orderTime < kStillFreshMs;
-        player.setOrderRow(fresh ? this.order : kSilence, 0);
-        this.player = player;
+      this.context = new AudioContext();
+      const [wasm, module] = await Promise.all([fetchUnpacked(kLibraryUrl), fetchUnpacked(this.moduleUrl)]);
+      await this.context.audioWorklet.addModule(kWorkletUrl);
+      // A position asked for while the player came up is carried in with it, so nothing
+      // else sounds first.
+      const fresh = performance.now() - this.orderTime < kStillFreshMs;
+      const order = fresh ? this.order : kSilence;
+      const node = new AudioWorkletNode(this.context, 'tessaly-module-player', {
+        numberOfInputs: 0, numberOfOutputs: 1, outputChannelCount: [2], processorOptions: { wasm, module, order },
       });
-      player.onMetadata(() => { this.state = 'playing'; });
-      player.onError((error) => {
-        this.state = 'failed';
-        console.warn('Tessaly: sound error', error);
-      });
+      node.port.onmessage = (event) => this.onMessage(event.data);
+      node.onprocessorerror = () => this.fail('the sound worklet stopped');
+      node.connect(this.context.destination);
+      this.node = node;
     } catch (error) {
-      this.state = 'failed';
-      console.warn('Tessaly: no sound', error);
+      this.fail(error);
     }
+  }
+
+  onMessage(message) {
+    if (message.playing) {
+      this.state = 'playing';
+      performance.measure('tessaly:sound-start', { start: this.startTime, end: performance.now() });
+    }
+    if (message.error) this.fail(message.error);
+    if (message.report) this.reports.shift()?.(message.report);
+  }
+
+  // The game plays on without sound; the audio device is let go.
+  fail(error) {
+    this.state = 'failed';
+    console.warn('Tessaly: no sound', error);
+    this.node = null;
+    this.context?.close().catch(() => {});
+    this.context = null;
+    for (const settle of this.reports.splice(0)) settle(null);
   }
 
   playPosition(order) {
     this.order = order;
     this.orderTime = performance.now();
-    if (this.player) this.player.setOrderRow(order, 0);
+    if (this.node) this.node.port.postMessage({ order });
+  }
+
+  // What the worklet plays: the last order position asked for, how many were started and
+  // the loudest sample since the last report (null while there is no sound).
+  report() {
+    if (!this.node) return Promise.resolve(null);
+    return new Promise((settle) => {
+      this.reports.push(settle);
+      this.node.port.postMessage({ report: true });
+    });
   }
 }
