@@ -17,6 +17,7 @@
 #include <fstream>
 #include <map>
 
+#include "authoring/world_decompile.h"
 #include "display/board_view.h"
 #include "editing/board_editing.h"
 #include "editing/element_defaults.h"
@@ -42,6 +43,7 @@
 #include "shell_fixture.h"
 #include "state/game.h"
 #include "state/keyboard.h"
+#include "support/run_program.h"
 #include "support/world_fixture.h"
 
 namespace tessaly {
@@ -397,6 +399,32 @@ TEST(EditorWindowCommand, SavesAndOpensTheSourceFormat) {
   EXPECT_TRUE(f.platform.messageBoxes.empty());
   EXPECT_EQ(editing::TileAt(editor.document(), 2, 31, 12).element, kSolid);
   EXPECT_EQ(editing::TileAt(editor.document(), 2, 10, 5).element, kNormal);
+}
+
+TEST(EditorWindowCommand, ASourceFolderOpensWholeAndIsNeverSavedOverOneOfItsFiles) {
+  EditorFixture f;
+  EditorWindow& editor = f.EditFixture();
+  std::string error;
+  const std::string world = testing::ReadFile(f.path);
+  const auto files =
+      authoring::DecompileWorldBytes(std::vector<std::uint8_t>(world.begin(), world.end()),
+                                     "fixture.qor", authoring::SourceForm::Folder, error);
+  ASSERT_TRUE(files) << error;
+  const auto source = f.folder / "mine";
+  for (const auto& file : *files) {
+    std::filesystem::create_directories((source / file.name).parent_path());
+    std::ofstream(source / file.name, std::ios::binary) << file.text;
+  }
+  const std::string worldToml = testing::ReadFile(source / "world.toml");
+  ASSERT_TRUE(editor.OpenPath((source / "world.toml").string()));
+  EXPECT_EQ(editor.document().BoardCount(), 2);
+  EXPECT_EQ(editing::TileAt(editor.document(), 2, 10, 5).element, kNormal);
+  EXPECT_TRUE(editor.windowTitle().contains("mine")) << editor.windowTitle().toStdString();
+  f.Keys({Qt::Key_Right, Qt::Key_Space});
+  // Save asks where (the dialog is cancelled here): the folder's files are left alone.
+  EXPECT_FALSE(editor.Save());
+  EXPECT_EQ(f.platform.dialogFilters.size(), 1u);
+  EXPECT_EQ(testing::ReadFile(source / "world.toml"), worldToml);
 }
 
 TEST(EditorWindowCommand, AFileThatIsNotAWorldIsRefusedAndTheWorldKept) {

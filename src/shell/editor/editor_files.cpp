@@ -52,7 +52,15 @@ bool EditorWindow::OpenPath(const std::string& path) {
     return false;
   }
   // A source folder is built from many files; the world is saved to a file of its own.
-  Adopt(std::move(document), std::filesystem::is_directory(path) ? std::string() : path);
+  if (!IsSourceFolder(path)) {
+    Adopt(std::move(document), path);
+    return true;
+  }
+  Adopt(std::move(document), "");
+  const std::filesystem::path source(path);
+  const auto folder = std::filesystem::is_directory(source) ? source : source.parent_path();
+  name_ = folder.filename().string() + " (source folder)";
+  UpdateTitle();
   return true;
 }
 

@@ -46,6 +46,14 @@ bool IsWorldSourcePath(const std::string& path) {
   return fs::is_directory(path, ignored) || Lowered(fs::path(path).extension().string()) == ".toml";
 }
 
+bool IsSourceFolder(const std::string& path) {
+  std::error_code ignored;
+  if (fs::is_directory(path, ignored)) return true;
+  const fs::path file(path);
+  return Lowered(file.filename().string()) == "world.toml" &&
+         fs::is_directory(file.parent_path() / "boards", ignored);
+}
+
 std::optional<std::vector<std::uint8_t>> ReadWorldForEditing(const std::string& path,
                                                              std::string& error) {
   std::error_code missing;
@@ -53,6 +61,8 @@ std::optional<std::vector<std::uint8_t>> ReadWorldForEditing(const std::string& 
     error = "\"" + path + "\" does not exist.";
     return std::nullopt;
   }
+  if (IsSourceFolder(path) && !fs::is_directory(path, missing))
+    return BuildSource(fs::path(path).parent_path().string(), error);
   return IsWorldSourcePath(path) ? BuildSource(path, error) : ReadBytes(path, error);
 }
 
