@@ -63,7 +63,8 @@ QPushButton* BoardList::AddButton(const QString& name, const QString& caption, c
 void BoardList::Show(const QStringList& names, int current) {
   showing_ = true;
   list_->clear();
-  for (int i = 0; i < names.size(); ++i) list_->addItem(QString("%1. %2").arg(i).arg(names[i]));
+  // Numbered as the board choices, the findings and the source format number them.
+  for (int i = 0; i < names.size(); ++i) list_->addItem(QString("%1. %2").arg(i + 1).arg(names[i]));
   list_->setCurrentRow(current);
   showing_ = false;
 }

@@ -55,6 +55,8 @@ CreatureDialog::CreatureDialog(editing::WorldDocument& document, int board, int 
                      .arg(QString::fromStdString(editing::ElementTitle(element)))
                      .arg(slot)
                      .arg(board));
+  // Wide enough for the window manager to show the whole title, which says what is edited.
+  setMinimumWidth(fontMetrics().horizontalAdvance(windowTitle()) + 120);
   fields_ = editing::FieldsOf(element);
   auto* form = new QFormLayout;
   form->addRow(tr("Place"), new QLabel(tr("x %1, y %2").arg(c.Xloc).arg(c.Yloc), this));
