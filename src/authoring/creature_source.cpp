@@ -5,6 +5,7 @@
 #include "authoring/text_codec.h"
 #include "authoring/tile_words.h"
 #include "format/catalogue.h"
+#include "format/world_header_io.h"
 
 namespace tessaly::authoring {
 namespace {
@@ -136,7 +137,8 @@ void ReadLinks(const Fields& fields, Creature& c, Pending& pending, int slot) {
   }
 }
 
-Creature ReadCreature(const Fields& fields, const ArtPlaces& places, Pending& pending, int slot) {
+Creature ReadCreature(const Fields& fields, const ArtPlaces& places, Pending& pending, int slot,
+                      bool savedGame) {
   Creature c;
   const auto at = ReadPosition(fields, places).value_or(std::pair<int, int>(1, 1));
   c.Xloc = c.NewXloc = static_cast<std::uint8_t>(at.first);
@@ -150,8 +152,11 @@ Creature ReadCreature(const Fields& fields, const ArtPlaces& places, Pending& pe
   c.Follower = static_cast<std::int16_t>(fields.Number("follower", kLeast16, kMost16).value_or(-1));
   c.Leader = static_cast<std::int16_t>(fields.Number("leader", kLeast16, kMost16).value_or(-1));
   ReadUnder(fields, c);
+  // Loading starts a negative position at 0, and only a saved game keeps -1: a source may
+  // not name a position that its own world would not keep.
+  const long least = savedGame ? -1 : 0;
   c.Currentinst =
-      static_cast<std::int16_t>(fields.Number("instruction", kLeast16, kMost16).value_or(0));
+      static_cast<std::int16_t>(fields.Number("instruction", least, kMost16).value_or(0));
   c.Pointer = c.Currentinst;
   ReadProgram(fields, c, pending);
   ReadLinks(fields, c, pending, slot);
@@ -217,7 +222,8 @@ void ReadCreatures(const Fields& board, int b, Game& game, const ArtPlaces& plac
     }
     const Fields fields(*entry.as_table(), board.document(), board.problems(), kCreatureKeys);
     pending.emplace_back();
-    game.creature(b, slot) = ReadCreature(fields, places, pending.back(), slot);
+    game.creature(b, slot) = ReadCreature(fields, places, pending.back(), slot,
+                                          game.header.SavedGameMark == kSavedGameMark);
     map.SetCreature(b, slot, fields.Place());
   }
   const int n = static_cast<int>(pending.size());

@@ -68,6 +68,10 @@ std::vector<ErrorCase> Cases() {
        "unknown key \"cycel\""},
       {"parameter out of range", World("", "", "[[board.creature]]\nat = [1, 1]\np1 = 256\n"), 6,
        "p1 needs a whole number from 0 to 255"},
+      // Loading would start it at 0: only a saved game keeps -1.
+      {"negative instruction in a world",
+       World("", "", "[[board.creature]]\nat = [1, 1]\ninstruction = -1\n"), 6,
+       "instruction needs a whole number from 0 to 32767"},
       {"bound to itself", World("", "", "[[board.creature]]\nat = [1, 1]\nbound_to = 1\n"), 6,
        "another creature"},
       {"bound to a creature without a program",

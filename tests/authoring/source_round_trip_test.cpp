@@ -155,5 +155,42 @@ TEST(SourceTextRoundTrip, EveryStoredCodeLengthTheBuildTakesComesBack) {
   EXPECT_EQ(built, 4);
 }
 
+// Loading starts a negative instruction position at 0 and a saved game keeps -1, so the
+// build takes only the positions a load keeps, and each of those comes back.
+TEST(SourceTextRoundTrip, EveryInstructionPositionTheBuildTakesComesBack) {
+  struct Case {
+    const char* header;
+    int position;
+    bool builds;
+  };
+  const Case cases[] = {
+      {"", 0, true},
+      {"", 5, true},
+      {"", -1, false},
+      {"", -7, false},
+      {"saved_game_mark = 7\n", -1, true},
+      {"saved_game_mark = 7\n", -2, false},
+      {"saved_game_mark = 4\n", -1, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.header) + std::to_string(c.position));
+    const std::string text = std::string(c.header) +
+                             "[[board]]\n[[board.creature]]\nat = [30, 20]\n"
+                             "[[board.creature]]\nat = [10, 10]\nelement = \"ammo\"\n"
+                             "instruction = " +
+                             std::to_string(c.position) + "\n";
+    const auto first = authoring::BuildWorldText(text, "a.toml");
+    ASSERT_EQ(bool(first.world), c.builds) << ProblemLines(first);
+    if (!first.world) continue;
+    std::string error;
+    const auto files =
+        authoring::DecompileWorldBytes(first.world->bytes, "a.qor", SourceForm::OneFile, error);
+    ASSERT_TRUE(files) << error;
+    const auto again = authoring::BuildWorldText(files->front().text, "b.toml");
+    ASSERT_TRUE(again.world) << ProblemLines(again);
+    EXPECT_TRUE(again.world->bytes == first.world->bytes) << files->front().text;
+  }
+}
+
 }  // namespace
 }  // namespace tessaly::testing
