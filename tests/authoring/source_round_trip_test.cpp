@@ -127,6 +127,17 @@ TEST_F(SourceRoundTrip, WorldFileFieldsTheSaveWriterSetsItselfAreKept) {
   EXPECT_EQ(after.game->creature(2, 4).Code, "@a\r#end");
 }
 
+// The one-file source decompiled from `world` builds to the same bytes.
+void ExpectDecompiledBuildsTheSame(const authoring::BuiltWorld& world) {
+  std::string error;
+  const auto files =
+      authoring::DecompileWorldBytes(world.bytes, "a.qor", SourceForm::OneFile, error);
+  ASSERT_TRUE(files) << error;
+  const auto again = authoring::BuildWorldText(files->front().text, "b.toml");
+  ASSERT_TRUE(again.world) << ProblemLines(again);
+  EXPECT_TRUE(again.world->bytes == world.bytes) << files->front().text;
+}
+
 // A stored length of -k makes a loaded creature share the program of the one k slots
 // earlier, so only lengths that point before the first slot survive a round trip.
 TEST(SourceTextRoundTrip, EveryStoredCodeLengthTheBuildTakesComesBack) {
@@ -143,13 +154,7 @@ TEST(SourceTextRoundTrip, EveryStoredCodeLengthTheBuildTakesComesBack) {
     const auto first = authoring::BuildWorldText(board + std::to_string(length) + "\n", "a.toml");
     if (!first.world) continue;
     ++built;
-    std::string error;
-    const auto files =
-        authoring::DecompileWorldBytes(first.world->bytes, "a.qor", SourceForm::OneFile, error);
-    ASSERT_TRUE(files) << error;
-    const auto again = authoring::BuildWorldText(files->front().text, "b.toml");
-    ASSERT_TRUE(again.world) << ProblemLines(again);
-    EXPECT_TRUE(again.world->bytes == first.world->bytes) << files->front().text;
+    ExpectDecompiledBuildsTheSame(*first.world);
   }
   // 0 and -5 to -7: none of them names a creature of the board.
   EXPECT_EQ(built, 4);
@@ -182,13 +187,7 @@ TEST(SourceTextRoundTrip, EveryInstructionPositionTheBuildTakesComesBack) {
     const auto first = authoring::BuildWorldText(text, "a.toml");
     ASSERT_EQ(bool(first.world), c.builds) << ProblemLines(first);
     if (!first.world) continue;
-    std::string error;
-    const auto files =
-        authoring::DecompileWorldBytes(first.world->bytes, "a.qor", SourceForm::OneFile, error);
-    ASSERT_TRUE(files) << error;
-    const auto again = authoring::BuildWorldText(files->front().text, "b.toml");
-    ASSERT_TRUE(again.world) << ProblemLines(again);
-    EXPECT_TRUE(again.world->bytes == first.world->bytes) << files->front().text;
+    ExpectDecompiledBuildsTheSame(*first.world);
   }
 }
 
