@@ -26,13 +26,18 @@ bool OpeningBefore(const NamedProgram& a, const NamedProgram& b) {
   return a.opening != b.opening ? a.opening < b.opening : a.slot < b.slot;
 }
 
+// Notes what the name of `slot` is read from; true, with `named` filled, when it has one.
+bool ReadNameOf(Game& game, int slot, NamedProgram& named) {
+  const std::string& code = game.creature(game.state.CurrentBoard, slot).Code;
+  game.programIndex.namesReadFrom[static_cast<std::size_t>(slot - 1)] = FingerprintOf(code);
+  named.slot = static_cast<std::uint8_t>(slot);
+  return ReadOpening(code, named.opening);
+}
+
 void ReadName(Game& game, int slot) {
   ProgramIndexes& all = game.programIndex;
-  const std::string& code = game.creature(game.state.CurrentBoard, slot).Code;
-  all.namesReadFrom[static_cast<std::size_t>(slot - 1)] = FingerprintOf(code);
   NamedProgram named;
-  named.slot = static_cast<std::uint8_t>(slot);
-  if (!ReadOpening(code, named.opening)) return;
+  if (!ReadNameOf(game, slot, named)) return;
   all.names.insert(std::upper_bound(all.names.begin(), all.names.end(), named, OpeningBefore),
                    std::move(named));
 }
@@ -42,11 +47,8 @@ void ReadAllNames(Game& game, int lastSlot) {
   all.names.clear();
   all.namesToRead.reset();
   for (int slot = 2; slot <= lastSlot; ++slot) {
-    const std::string& code = game.creature(game.state.CurrentBoard, slot).Code;
-    all.namesReadFrom[static_cast<std::size_t>(slot - 1)] = FingerprintOf(code);
     NamedProgram named;
-    named.slot = static_cast<std::uint8_t>(slot);
-    if (ReadOpening(code, named.opening)) all.names.push_back(std::move(named));
+    if (ReadNameOf(game, slot, named)) all.names.push_back(std::move(named));
   }
   std::sort(all.names.begin(), all.names.end(), OpeningBefore);
   all.namesRevision = all.revision;
