@@ -15,6 +15,7 @@
 #include "format/byte_reader.h"
 #include "format/world_header_io.h"
 #include "play/main_loop.h"
+#include "play/safe_files.h"
 #include "sound/sound_effects.h"
 #include "state/game.h"
 #include "state/game_reset.h"
@@ -28,47 +29,16 @@ constexpr const char* kNotAWorld = "The game world is not valid.  Please select 
 // No board starts past this: the header, then 100 records of at most 2 + 32767 bytes.
 constexpr std::size_t kMostBytesUsed = 512 + 100 * std::size_t{32769};
 
-// The size of a regular file up to the most a world can use, 0 when it cannot be told:
-// the reads then find out.
-std::size_t SizeHint(const std::string& path) {
-  std::error_code error;
-  const std::uintmax_t size = std::filesystem::file_size(path, error);
-  return error ? 0 : static_cast<std::size_t>(std::min<std::uintmax_t>(size, kMostBytesUsed));
-}
-
 // The file's bytes up to the most a world can use, or the reason why it cannot be read.
 // Only regular files are read, so a FIFO or a device cannot hang or exhaust the program.
 std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::string& path,
                                                        std::string& reason) {
-  std::error_code status;
-  if (std::filesystem::exists(path, status) && !std::filesystem::is_regular_file(path, status)) {
-    reason = "not a regular file";
+  auto bytes = ReadFileSafely(path, {"world", kMostBytesUsed, false, true});
+  if (!bytes) {
+    reason = bytes.reason();
     return std::nullopt;
   }
-  std::FILE* file = std::fopen(path.c_str(), "rb");
-  if (!file) {
-    reason = std::strerror(errno);
-    return std::nullopt;
-  }
-  // One read of the size the file has now: growing the buffer chunk by chunk costs more
-  // than the reading.
-  std::vector<std::uint8_t> bytes(SizeHint(path));
-  std::size_t got = std::fread(bytes.data(), 1, bytes.size(), file);
-  bytes.resize(got);
-  std::uint8_t chunk[65536];
-  // Then more for whatever the file grew by meanwhile, up to the most a world can use.
-  while (bytes.size() < kMostBytesUsed &&
-         (got = std::fread(chunk, 1, std::min(sizeof chunk, kMostBytesUsed - bytes.size()), file)) >
-             0)
-    bytes.insert(bytes.end(), chunk, chunk + got);
-  const bool failed = std::ferror(file) != 0;
-  const int error = errno;
-  std::fclose(file);
-  if (failed) {
-    reason = std::strerror(error);
-    return std::nullopt;
-  }
-  return bytes;
+  return std::move(*bytes);
 }
 
 // The mark, a whole header and at least some bytes of a first board: a shorter file would

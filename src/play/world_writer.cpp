@@ -3,134 +3,24 @@
 // failure nor a power cut loses both the old and the new saved game.
 #include "play/world_writer.h"
 
-#include <cerrno>
-#include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <system_error>
-
 #include "codec/board_encoder.h"
 #include "state/game.h"
 
 namespace tessaly {
 namespace {
 
-namespace fs = std::filesystem;
-
-std::string Failure(const std::string& path, const std::string& reason) {
+std::string SaveFailure(const std::string& path, const std::string& reason) {
   return "Cannot save the game to \"" + path + "\": " + reason;
-}
-
-// A name beside the target that no file has yet.
-fs::path TemporaryPath(const fs::path& target) {
-  for (int attempt = 1;; ++attempt) {
-    fs::path candidate = target;
-    candidate += ".tmp" + std::to_string(attempt);
-    std::error_code ignored;
-    if (!fs::exists(candidate, ignored)) return candidate;
-  }
-}
-
-// The permissions of the file a save replaces, which the new file takes over; nothing
-// when there is none, and a new file then gets the usual ones.
-std::optional<fs::perms> ReplacedPermissions(const fs::path& target) {
-  std::error_code error;
-  const fs::file_status status = fs::status(target, error);
-  if (error || !fs::is_regular_file(status)) return std::nullopt;
-  return status.permissions();
-}
-
-// Writes and flushes the bytes; returns the system's reason on failure. A file given
-// `permissions` takes them before its first byte, so a private saved game is never readable
-// by others while it is replaced; its owner can still write and sync it meanwhile.
-std::optional<std::string> WriteFile(const fs::path& path, const std::vector<std::uint8_t>& bytes,
-                                     std::optional<fs::perms> permissions = std::nullopt) {
-  errno = 0;
-  std::ofstream file(path, std::ios::binary | std::ios::trunc);
-  if (!file) return errno ? std::strerror(errno) : "the file cannot be created";
-  if (permissions) {
-    std::error_code ignored;
-    fs::permissions(path, *permissions | fs::perms::owner_read | fs::perms::owner_write, ignored);
-  }
-  file.write(reinterpret_cast<const char*>(bytes.data()),
-             static_cast<std::streamsize>(bytes.size()));
-  file.flush();
-  file.close();
-  if (!file) return errno ? std::strerror(errno) : "the file cannot be written";
-  return std::nullopt;
-}
-
-// The file a chain of symbolic links ends at, so that the save replaces that file and the
-// links keep pointing to it; nothing for a chain that loops.
-std::optional<fs::path> FollowLinks(fs::path path) {
-  for (int hops = 0; hops < 40; ++hops) {
-    std::error_code error;
-    if (!fs::is_symlink(path, error)) return path;
-    const fs::path target = fs::read_symlink(path, error);
-    if (error) return path;
-    path = target.is_absolute() ? target : path.parent_path() / target;
-  }
-  return std::nullopt;
-}
-
-// A device or a pipe chosen as the target cannot be replaced by a file without destroying
-// it; it is written as it stands (onto /dev/full that fails as on a full disk).
-bool IsSpecialFile(const fs::path& target) {
-  std::error_code error;
-  const fs::file_status status = fs::status(target, error);
-  return !error && fs::exists(status) && !fs::is_regular_file(status) && !fs::is_directory(status);
-}
-
-// The folder a file lies in, for syncing the name a rename gave it.
-fs::path FolderOf(const fs::path& file) {
-  return file.has_parent_path() ? file.parent_path() : fs::path(".");
 }
 
 }  // namespace
 
-std::optional<std::string> WriteFileSafely(const std::string& path,
-                                           const std::vector<std::uint8_t>& bytes,
-                                           Folders& folders) {
-  const auto followed = FollowLinks(fs::path(path));
-  if (!followed) return std::strerror(ELOOP);
-  const fs::path& target = *followed;
-  if (IsSpecialFile(target)) return WriteFile(target, bytes);
-  const fs::path temporary = TemporaryPath(target);
-  const std::optional<fs::perms> permissions = ReplacedPermissions(target);
-  // Without the sync, a power cut soon after the rename can leave the name pointing at a
-  // file whose bytes never reached the disk.
-  auto failed = WriteFile(temporary, bytes, permissions);
-  if (!failed) failed = folders.SyncToDisk(temporary.string());
-  if (failed) {
-    std::error_code ignored;
-    fs::remove(temporary, ignored);
-    return failed;
-  }
-  // Exactly the replaced file's permissions now that it is complete; where files cannot
-  // have permissions (a FAT memory stick) the save goes on without them.
-  if (permissions) {
-    std::error_code ignored;
-    fs::permissions(temporary, *permissions, ignored);
-  }
-  std::error_code error;
-  fs::rename(temporary, target, error);
-  if (error) {
-    std::error_code ignored;
-    fs::remove(temporary, ignored);
-    return error.message();
-  }
-  // The new file is complete on the disk; a folder that fails to sync can at worst lose
-  // the rename, which leaves the previous file in place.
-  static_cast<void>(folders.SyncToDisk(FolderOf(target).string()));
-  return std::nullopt;
-}
-
 std::optional<std::string> WriteSavedGame(const Game& game, const std::string& path) {
   std::string reason;
   const auto bytes = EncodeSavedGame(game, reason);
-  if (!bytes) return Failure(path, reason);
+  if (!bytes) return SaveFailure(path, reason);
   if (auto failed = WriteFileSafely(path, *bytes, *game.seams.folders))
-    return Failure(path, *failed);
+    return SaveFailure(path, *failed);
   return std::nullopt;
 }
 

@@ -27,11 +27,23 @@ std::string ReadFile(const std::filesystem::path& path) {
 
 ProgramRun RunProgram(const std::string& program, const std::vector<std::string>& arguments,
                       const std::filesystem::path& folder) {
+  return RunProgram(program, arguments, folder, RunOptions{});
+}
+
+ProgramRun RunProgram(const std::string& program, const std::vector<std::string>& arguments,
+                      const std::filesystem::path& folder, const RunOptions& options) {
   const auto out = folder / "stdout.txt";
   const auto err = folder / "stderr.txt";
-  std::string command = Quote((BinaryDir() / program).string());
+  std::string command;
+  // The limit is in the shell's 512-byte blocks; the signal a write past it raises is
+  // ignored, so that the write fails as on a full disk instead of ending the program.
+  if (options.fileSizeLimit > 0)
+    command += "ulimit -f " + std::to_string(options.fileSizeLimit / 512) + "; trap '' XFSZ; ";
+  command += "exec timeout -k 5 " + std::to_string(options.timeoutSeconds) + " " +
+             Quote((BinaryDir() / program).string());
   for (const auto& argument : arguments) command += " " + Quote(argument);
-  command += " </dev/null >" + Quote(out.string()) + " 2>" + Quote(err.string());
+  command += " <" + Quote(options.standardInput) + " >" + Quote(out.string()) + " 2>" +
+             Quote(err.string());
   const int raw = std::system(command.c_str());
   ProgramRun run;
   run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;

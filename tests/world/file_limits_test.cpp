@@ -28,12 +28,17 @@ TEST(WorldFileLimits, OnlyRegularFilesAreRead) {
   LoadedWorld lw;
   const auto fifo = lw.folder / "pipe.qor";
   ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
-  for (const std::string& path : {fifo.string(), std::string("/dev/zero"), lw.folder.string()}) {
+  const std::pair<std::string, std::string> cases[] = {
+      {fifo.string(), "is not a regular file"},
+      {"/dev/zero", "is not a regular file"},
+      {lw.folder.string(), "is a folder, not a world"},
+  };
+  for (const auto& [path, reason] : cases) {
     lw.platform.messageBoxes.clear();
     EXPECT_FALSE(LoadWorld(*lw.game, path));
     ASSERT_EQ(lw.platform.messageBoxes.size(), 1u) << path;
     EXPECT_EQ(lw.platform.messageBoxes[0].title, "File Error");
-    EXPECT_NE(lw.platform.messageBoxes[0].text.find("not a regular file"), std::string::npos);
+    EXPECT_NE(lw.platform.messageBoxes[0].text.find(reason), std::string::npos) << path;
   }
 }
 
