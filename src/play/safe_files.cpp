@@ -177,4 +177,9 @@ std::optional<std::string> WriteFileSafely(const std::string& path,
   return std::nullopt;
 }
 
+std::optional<std::string> WriteTextSafely(const std::string& path, const std::string& text,
+                                           Folders& folders) {
+  return WriteFileSafely(path, std::vector<std::uint8_t>(text.begin(), text.end()), folders);
+}
+
 }  // namespace tessaly

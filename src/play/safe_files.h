@@ -40,5 +40,7 @@ Result<std::string> ReadTextSafely(const std::string& path, const ReadRule& rule
 std::optional<std::string> WriteFileSafely(const std::string& path,
                                            const std::vector<std::uint8_t>& bytes,
                                            Folders& folders);
+std::optional<std::string> WriteTextSafely(const std::string& path, const std::string& text,
+                                           Folders& folders);
 
 }  // namespace tessaly

@@ -75,7 +75,7 @@ std::optional<std::string> WriteWorldFromEditor(const std::string& path,
                                                     authoring::SourceForm::OneFile, error);
   if (!files || files->size() != 1) return error.empty() ? "the source cannot be written" : error;
   const std::string& text = files->front().text;
-  return WriteFileSafely(path, std::vector<std::uint8_t>(text.begin(), text.end()), folders);
+  return WriteTextSafely(path, text, folders);
 }
 
 }  // namespace tessaly
