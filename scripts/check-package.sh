@@ -1,27 +1,17 @@
 #!/usr/bin/env bash
-# Makes the Debian package from a release build (build/package), installs it, runs the
-# installed programs from /usr and removes the package again. The system is left as it
-# was, also when a check fails: the package goes, and so does any package its install
-# pulled in. Needs root (sudo otherwise), apt and no display.
+# Makes the Debian package from a release build (build/package) and checks it without
+# installing it: Debian's own checker accepts it, its dependencies resolve on this system
+# (apt's simulation), and its programs run from the package's files unpacked into a scratch
+# folder, with their settings and data kept in that folder too. The system is left as it was.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 jobs=${JOBS:-$(nproc)}
 out=build/package
-sudo=""
-if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi
-export DEBIAN_FRONTEND=noninteractive
 fail() {
   echo "check-package: $*" >&2
   exit 1
 }
-installed() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'ok installed'; }
-installed_packages() {
-  dpkg-query -W -f='${db:Status-Abbrev} ${Package}\n' | awk '$1 == "ii" { print $2 }' | sort
-}
-
-# An installed tessaly would be replaced and then removed: leave it alone.
-if installed tessaly; then fail "a tessaly package is installed already; remove it first"; fi
 
 cmake -S . -B "$out" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >"$out.configure.log" 2>&1 ||
   { cat "$out.configure.log" >&2; fail "the configure failed"; }
@@ -36,8 +26,9 @@ contents=$(dpkg-deb -c "$deb" | awk '{ print substr($6, 2) }')
 for path in /usr/bin/tessaly /usr/bin/tessaly-run /usr/bin/tessaly-world \
   /usr/share/tessaly/soundfx.it /usr/share/applications/tessaly.desktop \
   /usr/share/metainfo/io.github.tessaly.Tessaly.metainfo.xml /usr/share/mime/packages/tessaly.xml \
-  /usr/share/icons/hicolor/scalable/apps/tessaly.svg /usr/share/man/man6/tessaly.6 \
-  /usr/share/man/man6/tessaly-run.6 /usr/share/man/man6/tessaly-world.6; do
+  /usr/share/icons/hicolor/scalable/apps/tessaly.svg /usr/share/man/man6/tessaly.6.gz \
+  /usr/share/man/man6/tessaly-run.6.gz /usr/share/man/man6/tessaly-world.6.gz \
+  /usr/share/doc/tessaly/copyright /usr/share/doc/tessaly/changelog.gz; do
   grep -qxF "$path" <<<"$contents" || fail "the package lacks $path"
 done
 depends=$(dpkg-deb -f "$deb" Depends)
@@ -46,36 +37,32 @@ for library in libqt6widgets6 libsdl2-2.0-0 libopenmpt0 libpng16-16 libstdc++6; 
 done
 version=$(dpkg-deb -f "$deb" Version)
 
-work=$(mktemp -d)
-before="$work/before"
-installed_packages >"$before"
-cleanup() {
-  if installed tessaly; then $sudo apt-get purge -y -qq tessaly >/dev/null; fi
-  local added
-  mapfile -t added < <(installed_packages | comm -13 "$before" -)
-  if [ ${#added[@]} -gt 0 ]; then $sudo apt-get purge -y -qq "${added[@]}" >/dev/null; fi
-  rm -rf "$work"
-}
-trap cleanup EXIT
+# Debian's checker: no error and no warning.
+lintian --fail-on error,warning "$deb" \
+  >"$out.lintian.log" 2>&1 || { cat "$out.lintian.log" >&2; fail "lintian found faults"; }
+# apt resolves what the package needs without installing anything.
+apt-get install --simulate -qq --no-install-recommends "$deb" >"$out.simulate.log" 2>&1 ||
+  { cat "$out.simulate.log" >&2; fail "the package's dependencies do not resolve"; }
 
-$sudo apt-get install -y -qq --no-install-recommends "$deb" >"$work/install.log" 2>&1 ||
-  { cat "$work/install.log" >&2; fail "the package did not install"; }
-for program in tessaly tessaly-run tessaly-world; do
-  [ "$(command -v "$program")" = "/usr/bin/$program" ] || fail "$program is not run from /usr/bin"
-done
-/usr/bin/tessaly-run --version >"$work/version.txt" || fail "tessaly-run --version failed"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+root="$work/root"
+dpkg-deb -x "$deb" "$root"
+# The programs' own folders point into the scratch folder, so nothing of the user's is read
+# or written.
+export HOME="$work/home" XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data"
+export XDG_CACHE_HOME="$work/cache" XDG_RUNTIME_DIR="$work/runtime"
+mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME" "$XDG_RUNTIME_DIR"
+chmod 700 "$XDG_RUNTIME_DIR"
+bin="$root/usr/bin"
+"$bin/tessaly-run" --version >"$work/version.txt" || fail "tessaly-run --version failed"
 grep -qF "$version" "$work/version.txt" || fail "tessaly-run --version said: $(cat "$work/version.txt")"
 cp "$out/demo.qor" "$work/demo.qor"
-/usr/bin/tessaly-world info "$work/demo.qor" >"$work/info.txt" || fail "tessaly-world info failed"
+"$bin/tessaly-world" info "$work/demo.qor" >"$work/info.txt" || fail "tessaly-world info failed"
 grep -q '^World name: ' "$work/info.txt" || fail "tessaly-world info printed no header"
-# The installed runner finds the effects module in /usr/share/tessaly.
-/usr/bin/tessaly-run "$work/demo.qor" --keys scripts/demo-walk.keys --wav "$work/demo.wav" ||
-  fail "the installed tessaly-run could not write the demo walk's sounds"
+# The packaged runner finds the packaged effects module beside it, in ../share/tessaly.
+"$bin/tessaly-run" "$work/demo.qor" --keys scripts/demo-walk.keys --wav "$work/demo.wav" ||
+  fail "the packaged tessaly-run could not write the demo walk's sounds"
 # The desktop program loads its libraries and Qt's platform plugins.
-QT_QPA_PLATFORM=offscreen /usr/bin/tessaly --version >/dev/null 2>&1 ||
-  fail "tessaly --version failed"
-
-$sudo apt-get purge -y -qq tessaly >/dev/null || fail "the package could not be removed"
-left=$(while read -r path; do if [ -f "$path" ]; then echo "$path"; fi; done <<<"$contents")
-[ -z "$left" ] || fail "files left behind after the package was removed:"$'\n'"$left"
-echo "package $(basename "$deb"): installed, tessaly-run $version and tessaly-world run from /usr, removed cleanly"
+QT_QPA_PLATFORM=offscreen "$bin/tessaly" --version >/dev/null 2>&1 || fail "tessaly --version failed"
+echo "package $(basename "$deb"): lintian-clean, its dependencies resolve, tessaly-run $version and tessaly-world run from its files"

@@ -11,7 +11,7 @@ packages=(
   qt6-base-dev libgl-dev
   xvfb xdotool openbox x11-utils
   clang-14 libclang-rt-14-dev
-  man-db appstream dpkg-dev file
+  man-db appstream dpkg-dev file lintian
   emscripten chromium
 )
 # The web page's sound library and the browser tests' driver come from npm; a Node.js that
