@@ -8,7 +8,6 @@
 #include <type_traits>
 #include <vector>
 
-#include "authoring/world_source.h"
 #include "codec/board_decoder.h"
 #include "codec/board_encoder.h"
 #include "format/catalogue.h"
@@ -17,6 +16,7 @@
 #include "play/make_game.h"
 #include "play/world_reader.h"
 #include "sound/sound_effects.h"
+#include "source/world_source.h"
 #include "state/game_reset.h"
 #include "state/keyboard.h"
 

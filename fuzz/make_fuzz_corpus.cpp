@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "authoring/world_decompile.h"
 #include "codec/board_encoder.h"
 #include "format/world_header_io.h"
 #include "fuzz_game.h"
-#include "generated_worlds.h"
 #include "play/make_game.h"
+#include "source/world_decompile.h"
+#include "support/generated_worlds.h"
 
 using namespace tessaly;
 using namespace tessaly::fuzz;

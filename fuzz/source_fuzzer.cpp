@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <string>
 
-#include "authoring/world_decompile.h"
-#include "authoring/world_source.h"
 #include "fuzz_game.h"
+#include "source/world_decompile.h"
+#include "source/world_source.h"
 
 using namespace tessaly;
 using namespace tessaly::fuzz;

@@ -5,10 +5,10 @@
 #include <iostream>
 #include <optional>
 
-#include "authoring/world_source.h"
 #include "checker/check_world.h"
 #include "checker/finding_text.h"
 #include "opened_world.h"
+#include "source/world_source.h"
 
 namespace tessaly {
 namespace {

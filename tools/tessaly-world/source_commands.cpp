@@ -4,8 +4,8 @@
 #include <fstream>
 #include <iostream>
 
-#include "authoring/world_decompile.h"
-#include "authoring/world_source.h"
+#include "source/world_decompile.h"
+#include "source/world_source.h"
 
 namespace tessaly {
 namespace {

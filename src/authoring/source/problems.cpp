@@ -1,0 +1,13 @@
+#include "source/problems.h"
+
+namespace tessaly::authoring {
+
+std::string SourceProblem::Text() const {
+  return place.file + ":" + std::to_string(place.line) + ": error: " + what;
+}
+
+void Problems::Add(SourcePlace place, std::string what) {
+  all_.push_back(SourceProblem{std::move(place), std::move(what)});
+}
+
+}  // namespace tessaly::authoring

@@ -1,0 +1,118 @@
+#include "source/source_fields.h"
+
+#include <algorithm>
+
+#include "source/text_codec.h"
+
+namespace tessaly::authoring {
+
+Fields::Fields(const toml::table& table, const SourceDocument& document, Problems& problems,
+               std::vector<std::string_view> allowed)
+    : table_(table), document_(document), problems_(problems) {
+  for (const auto& [key, node] : table) {
+    if (std::find(allowed.begin(), allowed.end(), key.str()) != allowed.end()) continue;
+    const auto line = static_cast<int>(key.source().begin.line);
+    problems_.Add({document_.file, line > 0 ? line : PlaceOf(node).line},
+                  "unknown key \"" + std::string(key.str()) + "\"");
+  }
+}
+
+Fields::~Fields() = default;
+
+SourcePlace Fields::PlaceOf(const toml::node& node) const {
+  const auto line = static_cast<int>(node.source().begin.line);
+  return {document_.file, line > 0 ? line : 1};
+}
+
+void Fields::Error(const toml::node& node, std::string what) const {
+  problems_.Add(PlaceOf(node), std::move(what));
+}
+
+std::optional<long> NumberValue(const toml::node& node, long least, long most, const Fields& at,
+                                std::string_view what) {
+  const auto value = node.value_exact<std::int64_t>();
+  if (!value || *value < least || *value > most) {
+    at.Error(node, std::string(what) + " needs a whole number from " + std::to_string(least) +
+                       " to " + std::to_string(most));
+    return std::nullopt;
+  }
+  return static_cast<long>(*value);
+}
+
+std::optional<std::string> TextValue(const toml::node& node, std::size_t most, const Fields& at) {
+  const auto value = node.value_exact<std::string>();
+  if (!value) {
+    at.Error(node, "needs a text in quotes");
+    return std::nullopt;
+  }
+  std::string bad;
+  auto bytes = StoredText(*value, bad);
+  if (!bytes) {
+    at.Error(node, "the character \"" + bad + "\" is not in the PC code page");
+    return std::nullopt;
+  }
+  if (bytes->size() > most) {
+    at.Error(node, "holds at most " + std::to_string(most) + " characters, not " +
+                       std::to_string(bytes->size()));
+    return std::nullopt;
+  }
+  return bytes;
+}
+
+std::optional<long> Fields::Number(std::string_view key, long least, long most) const {
+  const toml::node* node = Node(key);
+  if (!node) return std::nullopt;
+  return NumberValue(*node, least, most, *this, key);
+}
+
+std::optional<bool> Fields::Flag(std::string_view key) const {
+  const toml::node* node = Node(key);
+  if (!node) return std::nullopt;
+  const auto value = node->value_exact<bool>();
+  if (!value) Error(*node, std::string(key) + " needs true or false");
+  return value;
+}
+
+std::optional<std::string> Fields::Text(std::string_view key, std::size_t most) const {
+  const toml::node* node = Node(key);
+  if (!node) return std::nullopt;
+  return TextValue(*node, most, *this);
+}
+
+std::optional<std::pair<long, long>> Fields::Pair(std::string_view key, long least,
+                                                  long most) const {
+  const toml::node* node = Node(key);
+  if (!node) return std::nullopt;
+  const toml::array* pair = node->as_array();
+  if (!pair || pair->size() != 2) {
+    Error(*node, std::string(key) + " needs two numbers: [x, y]");
+    return std::nullopt;
+  }
+  const std::string what(key);
+  const auto first = NumberValue(*pair->get(0), least, most, *this, what + " x");
+  const auto second = NumberValue(*pair->get(1), least, most, *this, what + " y");
+  if (!first || !second) return std::nullopt;
+  return std::pair{*first, *second};
+}
+
+int FirstTextLine(const toml::node& node, const SourceDocument& document) {
+  const auto line = static_cast<int>(node.source().begin.line);
+  const auto column = static_cast<std::size_t>(node.source().begin.column);
+  std::size_t at = 0;
+  for (int n = 1; n < line && at != std::string::npos; ++n) {
+    at = document.text.find('\n', at);
+    if (at != std::string::npos) ++at;
+  }
+  if (at == std::string::npos || line < 1 || column < 1) return std::max(line, 1);
+  const std::size_t end = std::min(document.text.find('\n', at), document.text.size());
+  const std::string_view row = std::string_view(document.text).substr(at, end - at);
+  const std::size_t open = column - 1;
+  if (open + 3 > row.size()) return line;
+  const std::string_view quotes = row.substr(open, 3);
+  if (quotes != "'''" && quotes != "\"\"\"") return line;
+  const std::string_view rest = row.substr(open + 3);
+  // Only a break right after the quotes is left out of the text.
+  return rest.empty() || rest == "\r" ? line + 1 : line;
+}
+
+}  // namespace tessaly::authoring

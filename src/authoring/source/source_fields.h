@@ -1,0 +1,63 @@
+// Reading the fields of one table of a source document, each problem at its line.
+#pragma once
+
+#include <toml++/toml.h>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "source/problems.h"
+
+namespace tessaly::authoring {
+
+// A source file as read: its name for messages and its text, for finding where a
+// multi-line text starts.
+struct SourceDocument {
+  std::string file;
+  std::string text;
+};
+
+class Fields {
+ public:
+  // `allowed` lists the keys the table may hold; any other is reported.
+  Fields(const toml::table& table, const SourceDocument& document, Problems& problems,
+         std::vector<std::string_view> allowed);
+  ~Fields();
+  Fields(const Fields&) = delete;
+  Fields& operator=(const Fields&) = delete;
+
+  bool Has(std::string_view key) const { return table_.contains(key); }
+  const toml::node* Node(std::string_view key) const { return table_.get(key); }
+  // Absent keys give nothing without a problem; a wrong value gives nothing and a problem.
+  std::optional<long> Number(std::string_view key, long least, long most) const;
+  std::optional<bool> Flag(std::string_view key) const;
+  // The stored bytes of a text, at most `most` of them.
+  std::optional<std::string> Text(std::string_view key, std::size_t most) const;
+  // A pair of numbers [a, b].
+  std::optional<std::pair<long, long>> Pair(std::string_view key, long least, long most) const;
+
+  SourcePlace PlaceOf(const toml::node& node) const;
+  SourcePlace Place() const { return PlaceOf(table_); }
+  void Error(const toml::node& node, std::string what) const;
+  void Error(std::string what) const { Error(table_, std::move(what)); }
+  const SourceDocument& document() const { return document_; }
+  Problems& problems() const { return problems_; }
+
+ private:
+  const toml::table& table_;
+  const SourceDocument& document_;
+  Problems& problems_;
+};
+
+// A number node in least..most, else a problem naming it `what`.
+std::optional<long> NumberValue(const toml::node& node, long least, long most, const Fields& at,
+                                std::string_view what = "a value");
+// The stored bytes of a text node, else a problem.
+std::optional<std::string> TextValue(const toml::node& node, std::size_t most, const Fields& at);
+// The source line of the first line of a string's text: a multi-line string that opens
+// with a line break starts on the next line.
+int FirstTextLine(const toml::node& node, const SourceDocument& document);
+
+}  // namespace tessaly::authoring

@@ -1,0 +1,37 @@
+#include "source/source_map.h"
+
+namespace tessaly::authoring {
+
+std::optional<SourcePlace> SourceMap::Board(int b) const {
+  const auto found = boards_.find(b);
+  if (found == boards_.end()) return std::nullopt;
+  return found->second;
+}
+
+std::optional<SourcePlace> SourceMap::Creature(int b, int slot) const {
+  const auto found = creatures_.find({b, slot});
+  if (found == creatures_.end()) return std::nullopt;
+  return found->second;
+}
+
+std::optional<SourcePlace> SourceMap::ProgramLine(int b, int slot, int line) const {
+  const auto found = programs_.find({b, slot});
+  if (found == programs_.end() || line < 0) return std::nullopt;
+  const Program& program = found->second;
+  if (static_cast<std::size_t>(line) >= program.lines.size()) return std::nullopt;
+  return SourcePlace{program.file, program.lines[static_cast<std::size_t>(line)]};
+}
+
+void SourceMap::SetBoard(int b, SourcePlace place) {
+  boards_[b] = std::move(place);
+}
+
+void SourceMap::SetCreature(int b, int slot, SourcePlace place) {
+  creatures_[{b, slot}] = std::move(place);
+}
+
+void SourceMap::SetProgram(int b, int slot, std::string file, std::vector<int> lines) {
+  programs_[{b, slot}] = Program{std::move(file), std::move(lines)};
+}
+
+}  // namespace tessaly::authoring

@@ -1,0 +1,108 @@
+#include "source/tile_art.h"
+
+#include "source/text_codec.h"
+#include "source/tile_words.h"
+
+namespace tessaly::authoring {
+namespace {
+
+using Legend = std::map<char32_t, Tile>;
+
+std::optional<char32_t> SingleCharacter(std::string_view text) {
+  const auto read = NextCharacter(text);
+  if (!read || read->size != text.size() || read->codePoint == '\n') return std::nullopt;
+  return read->codePoint;
+}
+
+Legend ReadLegend(const Fields& board) {
+  Legend legend{{U' ', Tile{}}};
+  const toml::node* node = board.Node("legend");
+  if (!node) return legend;
+  const toml::table* table = node->as_table();
+  if (!table) {
+    board.Error(*node, "legend needs a table of characters and tiles");
+    return legend;
+  }
+  for (const auto& [key, value] : *table) {
+    const auto character = SingleCharacter(key.str());
+    const auto words = value.value_exact<std::string>();
+    if (!character) {
+      board.Error(value, "a legend key is one character, not \"" + std::string(key.str()) + "\"");
+      continue;
+    }
+    if (!words) {
+      board.Error(value, "a legend entry needs a tile in quotes, such as \"gem red\"");
+      continue;
+    }
+    std::string problem;
+    if (const auto tile = ReadTileWords(*words, ByteOfCharacter(*character), problem))
+      legend[*character] = *tile;
+    else
+      board.Error(value, "legend \"" + std::string(key.str()) + "\": " + problem);
+  }
+  return legend;
+}
+
+void ReadRow(const Fields& board, std::string_view row, int y, int line, const Legend& legend,
+             Board& out, ArtPlaces& places) {
+  const SourcePlace place{board.document().file, line};
+  int x = 0;
+  std::vector<char32_t> unknown;
+  while (!row.empty()) {
+    const auto read = NextCharacter(row);
+    if (!read) {
+      board.problems().Add(place, "the row is not UTF-8 text");
+      return;
+    }
+    row.remove_prefix(read->size);
+    if (++x > kPlayWidth) {
+      board.problems().Add(place, "a row of the tiles holds at most 60 characters");
+      return;
+    }
+    const auto tile = legend.find(read->codePoint);
+    if (tile == legend.end()) {
+      if (std::find(unknown.begin(), unknown.end(), read->codePoint) == unknown.end()) {
+        board.problems().Add(place, "the character \"" + Utf8(read->codePoint) +
+                                        "\" at x = " + std::to_string(x) + " is not in the legend");
+        unknown.push_back(read->codePoint);
+      }
+      continue;
+    }
+    out.ElementGrid(x, y) = tile->second.element;
+    out.ColorGrid(x, y) = tile->second.colour;
+    places[read->codePoint].emplace_back(x, y);
+  }
+}
+
+}  // namespace
+
+void ReadTileArt(const Fields& board, Board& out, ArtPlaces& places) {
+  const Legend legend = ReadLegend(board);
+  const Tile blank = legend.at(U' ');
+  for (int y = 1; y <= kPlayHeight; ++y)
+    for (int x = 1; x <= kPlayWidth; ++x) {
+      out.ElementGrid(x, y) = blank.element;
+      out.ColorGrid(x, y) = blank.colour;
+    }
+  const toml::node* node = board.Node("tiles");
+  if (!node) return;
+  const auto art = node->value_exact<std::string>();
+  if (!art) {
+    board.Error(*node, "tiles needs the rows of the board in quotes");
+    return;
+  }
+  const int first = FirstTextLine(*node, board.document());
+  std::string_view rest(*art);
+  for (int y = 1; !rest.empty(); ++y) {
+    const std::size_t end = std::min(rest.find('\n'), rest.size());
+    if (y > kPlayHeight) {
+      board.problems().Add({board.document().file, first + y - 1},
+                           "the tiles hold at most 25 rows");
+      return;
+    }
+    ReadRow(board, rest.substr(0, end), y, first + y - 1, legend, out, places);
+    rest.remove_prefix(std::min(end + 1, rest.size()));
+  }
+}
+
+}  // namespace tessaly::authoring

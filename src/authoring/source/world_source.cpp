@@ -1,0 +1,200 @@
+#include "source/world_source.h"
+
+#include <algorithm>
+#include <cctype>
+#include <fstream>
+#include <iterator>
+#include <memory>
+
+#include "codec/world_encoder.h"
+#include "play/make_game.h"
+#include "source/board_source.h"
+#include "source/world_fields.h"
+#include "state/game.h"
+
+namespace tessaly::authoring {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A document read and parsed; `table` is empty when it could not be.
+struct Parsed {
+  SourceDocument document;
+  std::optional<toml::table> table;
+};
+
+std::optional<std::string> ReadText(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (in.bad()) return std::nullopt;
+  return text;
+}
+
+// A syntax error ends the reading of its document; the other documents are still read.
+Parsed Parse(SourceDocument document, Problems& problems) {
+  Parsed parsed{std::move(document), std::nullopt};
+  try {
+    parsed.table =
+        toml::parse(std::string_view(parsed.document.text), std::string_view(parsed.document.file));
+  } catch (const toml::parse_error& error) {
+    const auto line = static_cast<int>(error.source().begin.line);
+    problems.Add({parsed.document.file, line > 0 ? line : 1}, std::string(error.description()));
+  }
+  return parsed;
+}
+
+Parsed ReadDocument(const fs::path& path, Problems& problems) {
+  const auto text = ReadText(path);
+  if (!text) {
+    problems.Add({path.string(), 1}, "cannot be read");
+    return Parsed{{path.string(), ""}, std::nullopt};
+  }
+  return Parse(SourceDocument{path.string(), *text}, problems);
+}
+
+// The number a board file's name starts with: 3 for "3-cellar.toml".
+std::optional<int> BoardNumberOf(const fs::path& file) {
+  const std::string name = file.filename().string();
+  std::size_t digits = 0;
+  while (digits < name.size() && std::isdigit(static_cast<unsigned char>(name[digits]))) ++digits;
+  if (digits == 0 || digits > 3) return std::nullopt;
+  return std::stoi(name.substr(0, digits));
+}
+
+// The board files of a folder by their numbers, which must run 1, 2, 3 ... without a gap.
+std::vector<Parsed> ReadBoardFiles(const fs::path& folder, Problems& problems) {
+  std::vector<std::pair<int, fs::path>> files;
+  std::error_code error;
+  for (const auto& entry : fs::directory_iterator(folder / "boards", error)) {
+    if (entry.path().extension() != ".toml") continue;
+    const auto number = BoardNumberOf(entry.path());
+    if (!number) {
+      problems.Add({entry.path().string(), 1},
+                   "a board file's name starts with its board number, such as 2-hall.toml");
+      continue;
+    }
+    files.emplace_back(*number, entry.path());
+  }
+  std::sort(files.begin(), files.end());
+  std::vector<Parsed> boards;
+  for (std::size_t k = 0; k < files.size(); ++k) {
+    const auto& [number, path] = files[k];
+    const int expected = static_cast<int>(k) + 1;
+    if (number != expected) {
+      problems.Add({path.string(), 1}, "this is board file " + std::to_string(expected) +
+                                           " in order, but its name gives board " +
+                                           std::to_string(number));
+      continue;
+    }
+    boards.push_back(ReadDocument(path, problems));
+  }
+  return boards;
+}
+
+class WorldBuilder {
+ public:
+  WorldBuilder() : game_(MakeGame(Seams{})) {}
+
+  // The world's table and the boards' tables, each with its document.
+  BuildOutcome Build(const Parsed& world, const std::vector<const Parsed*>& boards,
+                     const std::vector<const toml::table*>& tables) {
+    const int count = static_cast<int>(tables.size());
+    if (world.table) {
+      const Fields fields(*world.table, world.document, problems_, WorldKeys());
+      ReadWorldFields(fields, std::min(count, kBoardCount), game_->header);
+      if (count == 0) fields.Error("a world needs at least one board, its title board");
+    }
+    for (int b = 1; b <= count; ++b) {
+      const SourceDocument& document = boards[static_cast<std::size_t>(b - 1)]->document;
+      const toml::table& table = *tables[static_cast<std::size_t>(b - 1)];
+      if (b > kBoardCount) {
+        const auto line = static_cast<int>(table.source().begin.line);
+        problems_.Add({document.file, std::max(line, 1)},
+                      "a world holds at most 100 boards; this is board " + std::to_string(b));
+        break;
+      }
+      ReadBoard(table, document, b, *game_, map_, problems_);
+    }
+    return Finish(std::min(count, kBoardCount));
+  }
+
+  Problems& problems() { return problems_; }
+
+ private:
+  BuildOutcome Finish(int boards) {
+    BuildOutcome outcome;
+    if (!problems_.Any()) {
+      int tooLarge = 0;
+      if (auto bytes = EncodeWorld(*game_, boards, tooLarge)) {
+        outcome.world = BuiltWorld{std::move(*bytes), std::move(map_)};
+      } else {
+        problems_.Add(*map_.Board(tooLarge),
+                      "board " + std::to_string(tooLarge) +
+                          " holds more than a board record can carry (32,767 bytes): fewer "
+                          "creatures, shorter programs or plainer tiles");
+      }
+    }
+    outcome.problems = problems_.All();
+    return outcome;
+  }
+
+  std::unique_ptr<Game> game_;
+  SourceMap map_;
+  Problems problems_;
+};
+
+BuildOutcome BuildFolder(const fs::path& folder) {
+  WorldBuilder builder;
+  const Parsed world = ReadDocument(folder / "world.toml", builder.problems());
+  const std::vector<Parsed> boards = ReadBoardFiles(folder, builder.problems());
+  if (world.table && world.table->contains("board"))
+    builder.problems().Add(
+        {world.document.file, static_cast<int>(world.table->get("board")->source().begin.line)},
+        "the boards of a source folder go in its boards folder, one file each");
+  std::vector<const Parsed*> documents;
+  std::vector<const toml::table*> tables;
+  // A board that could not be parsed keeps its number, so the boards after it keep theirs.
+  static const toml::table kUnread;
+  for (const Parsed& board : boards) {
+    documents.push_back(&board);
+    tables.push_back(board.table ? &*board.table : &kUnread);
+  }
+  return builder.Build(world, documents, tables);
+}
+
+BuildOutcome BuildOneFile(Parsed world, WorldBuilder& builder) {
+  std::vector<const Parsed*> documents;
+  std::vector<const toml::table*> tables;
+  if (world.table) {
+    if (const toml::node* node = world.table->get("board")) {
+      const toml::array* list = node->as_array();
+      if (list && list->is_array_of_tables()) {
+        for (const toml::node& board : *list) {
+          documents.push_back(&world);
+          tables.push_back(board.as_table());
+        }
+      } else {
+        builder.problems().Add({world.document.file, static_cast<int>(node->source().begin.line)},
+                               "boards are written as [[board]] tables");
+      }
+    }
+  }
+  return builder.Build(world, documents, tables);
+}
+
+}  // namespace
+
+BuildOutcome BuildWorldSource(const fs::path& source) {
+  std::error_code error;
+  if (fs::is_directory(source, error)) return BuildFolder(source);
+  WorldBuilder builder;
+  return BuildOneFile(ReadDocument(source, builder.problems()), builder);
+}
+
+BuildOutcome BuildWorldText(const std::string& text, const std::string& file) {
+  WorldBuilder builder;
+  return BuildOneFile(Parse(SourceDocument{file, text}, builder.problems()), builder);
+}
+
+}  // namespace tessaly::authoring

@@ -1,0 +1,31 @@
+// Building a world file from its source: a folder holding world.toml and one file a board
+// in boards/, or one .toml file holding the world and its [[board]] tables.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "source/problems.h"
+#include "source/source_map.h"
+
+namespace tessaly::authoring {
+
+struct BuiltWorld {
+  std::vector<std::uint8_t> bytes;  // the world file
+  SourceMap places;
+};
+
+// A built world, or every problem found (and then no world).
+struct BuildOutcome {
+  std::optional<BuiltWorld> world;
+  std::vector<SourceProblem> problems;
+};
+
+BuildOutcome BuildWorldSource(const std::filesystem::path& source);
+// The one-file form from its text; `file` names it in the problems.
+BuildOutcome BuildWorldText(const std::string& text, const std::string& file);
+
+}  // namespace tessaly::authoring

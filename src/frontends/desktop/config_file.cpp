@@ -1,0 +1,93 @@
+#include "desktop/config_file.h"
+
+#include <cctype>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+#include "posix/disk_sync.h"
+#include "state/game.h"
+#include "state/platform_seams.h"
+
+namespace tessaly {
+
+namespace {
+
+std::string Lower(std::string_view text) {
+  std::string out(text);
+  for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return out;
+}
+
+void SetCheck(Game& game, MenuItem item, bool& option, bool value) {
+  option = value;
+  if (game.seams.menu) game.seams.menu->SetChecked(item, value);
+}
+
+// One "name=value" line; lines without "=" are not settings.
+void ApplyLine(Game& game, std::string_view line) {
+  if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+  const auto equals = line.find('=');
+  if (equals == std::string_view::npos) return;
+  const std::string name = Lower(line.substr(0, equals));
+  const std::string value = Lower(line.substr(equals + 1));
+  if (name == "sound" && value == "false")
+    SetCheck(game, MenuItem::Sound, game.options.Sound, false);
+  if (name == "raisepriority" && value == "true")
+    SetCheck(game, MenuItem::RaisePriority, game.options.RaisePriority, true);
+}
+
+const char* TrueFalse(bool value) {
+  return value ? "True" : "False";
+}
+
+}  // namespace
+
+std::string ConfigPath(Folders& folders) {
+  return folders.UserFolder() + "/Tessaly.cfg";
+}
+
+void ApplyConfigText(Game& game, std::string_view text) {
+  while (!text.empty()) {
+    const auto end = text.find('\n');
+    ApplyLine(game, text.substr(0, end));
+    if (end == std::string_view::npos) break;
+    text.remove_prefix(end + 1);
+  }
+}
+
+void ReadConfig(Game& game, const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  if (!file) return;
+  std::ostringstream text;
+  text << file.rdbuf();
+  ApplyConfigText(game, text.str());
+}
+
+std::string ConfigText(const Game& game) {
+  return std::string("Sound=") + TrueFalse(game.options.Sound) +
+         "\r\nRaisePriority=" + TrueFalse(game.options.RaisePriority) + "\r\n";
+}
+
+bool WriteConfig(const Game& game, const std::string& path) {
+  const std::string temporary = path + ".new";
+  {
+    std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
+    file << ConfigText(game);
+    file.flush();
+    if (!file) {
+      std::remove(temporary.c_str());
+      return false;
+    }
+  }
+  // On the disk before it takes the old file's name, so a power cut keeps one of them.
+  if (SyncPathToDisk(temporary) || std::rename(temporary.c_str(), path.c_str()) != 0) {
+    std::remove(temporary.c_str());
+    return false;
+  }
+  const auto slash = path.find_last_of('/');
+  static_cast<void>(SyncPathToDisk(slash == std::string::npos ? "." : path.substr(0, slash + 1)));
+  return true;
+}
+
+}  // namespace tessaly

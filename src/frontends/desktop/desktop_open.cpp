@@ -1,0 +1,33 @@
+#include "desktop/desktop_open.h"
+
+#include <cctype>
+
+#include "play/file_commands.h"
+#include "play/world_reader.h"
+#include "sound/sound_effects.h"
+#include "state/game.h"
+
+namespace tessaly {
+
+bool IsSavedGamePath(const std::string& path) {
+  if (path.size() < 4) return false;
+  std::string ending = path.substr(path.size() - 4);
+  for (char& c : ending) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return ending == ".sav";
+}
+
+bool OpenFromDesktop(Game& game, const std::string& path) {
+  return IsSavedGamePath(path) ? RestoreGame(game, path) : LoadWorldFromDesktop(game, path);
+}
+
+bool LoadWorldFromDesktop(Game& game, const std::string& path) {
+  // What Load World does around its dialog.
+  PlaySFX(game, kSoundSilence);
+  game.loop.Speed = 5;
+  game.state.GameActive = true;
+  if (!LoadWorld(game, path)) return false;
+  game.state.pausedByPlayer = false;
+  return true;
+}
+
+}  // namespace tessaly

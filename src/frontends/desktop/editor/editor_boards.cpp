@@ -1,0 +1,122 @@
+// The editor's boards, the world's check and play-testing.
+#include <QDockWidget>
+#include <QMenuBar>
+#include <QStackedWidget>
+
+#include "checker/finding_text.h"
+#include "desktop/editor/board_canvas.h"
+#include "desktop/editor/board_list.h"
+#include "desktop/editor/editor_window.h"
+#include "desktop/editor/findings_list.h"
+#include "desktop/editor/play_test_view.h"
+#include "editing/board_editing.h"
+#include "editing/document_checks.h"
+#include "editing/play_test.h"
+#include "state/game.h"
+
+namespace tessaly {
+
+int EditorWindow::FirstBoard() const {
+  return 1;
+}
+
+int EditorWindow::LastBoard() const {
+  return document_->BoardCount();
+}
+
+void EditorWindow::GoToBoard(int board) {
+  if (board < FirstBoard() || board > LastBoard()) return;
+  const bool other = board != board_;
+  if (other) EndRun();
+  board_ = board;
+  if (other) {
+    canvas_->SetSelection(std::nullopt);
+    const Creature& player = document_->game().creature(board_, 1);
+    canvas_->SetCursor(InPlayArea(player.Xloc, player.Yloc) ? QPoint(player.Xloc, player.Yloc)
+                                                            : QPoint(1, 1));
+  }
+  Changed();
+}
+
+void EditorWindow::ShowBoards() {
+  QStringList names;
+  for (int b = FirstBoard(); b <= LastBoard(); ++b)
+    names << QString::fromStdString(editing::InfoOf(*document_, b).name);
+  boardList_->Show(names, board_ - FirstBoard());
+}
+
+void EditorWindow::AddBoard() {
+  EndRun();
+  if (Done(editing::AddBoard(*document_, "New board"), "Add Board")) GoToBoard(LastBoard());
+}
+
+void EditorWindow::CopyBoard(int board) {
+  EndRun();
+  if (Done(editing::CopyBoard(*document_, board), "Copy Board")) GoToBoard(LastBoard());
+}
+
+void EditorWindow::DeleteBoard(int board) {
+  EndRun();
+  if (!Done(editing::DeleteBoard(*document_, board), "Delete Board")) return;
+  board_ = std::clamp(board_, FirstBoard(), LastBoard());
+  Changed();
+}
+
+void EditorWindow::MoveBoard(int from, int to) {
+  EndRun();
+  if (to < FirstBoard() || to > LastBoard()) return;
+  if (Done(editing::MoveBoard(*document_, from, to), "Move Board")) GoToBoard(to);
+}
+
+void EditorWindow::CheckWorld() {
+  std::vector<Finding> found = editing::CheckDocument(*document_);
+  QStringList texts;
+  for (const Finding& finding : found)
+    texts << QString::fromStdString(FindingText(finding, document_->game(), name_));
+  findings_->Show(std::move(found), texts);
+}
+
+void EditorWindow::GoToFinding(const Finding& finding) {
+  if (finding.board == 0) return EditWorldInfo();
+  GoToBoard(finding.board);
+  if (finding.slot == 0) return;
+  const Creature& c = document_->game().creature(finding.board, finding.slot);
+  if (InPlayArea(c.Xloc, c.Yloc)) canvas_->SetCursor(QPoint(c.Xloc, c.Yloc));
+  if (finding.line >= 0) EditProgram(finding.slot, finding.line);
+}
+
+void EditorWindow::StartPlayTest() {
+  if (PlayTesting()) return;
+  EndRun();
+  const QPoint at = canvas_->Cursor();
+  std::string reason;
+  auto bytes = editing::PlayTestWorld(*document_, board_, at.x(), at.y(), reason);
+  if (!bytes) {
+    dialogs_->MessageBox("Play-Test", "The world cannot be played as it stands: " + reason);
+    return;
+  }
+  static const Options kDefaults;
+  const Options& options = playOptions ? playOptions() : kDefaults;
+  playTest_->SetBindings(playBindings ? playBindings() : KeyBindings::Defaults());
+  if (!playTest_->Start(std::move(*bytes), name_, options, soundWorks && soundWorks(), reason)) {
+    dialogs_->MessageBox("Play-Test", reason);
+    return;
+  }
+  pages_->setCurrentWidget(playTest_);
+  // The editor's commands and shortcuts wait: the keys are the game's until Escape.
+  for (const auto& [name, command] : actions_) command->setEnabled(false);
+  menuBar()->setEnabled(false);
+  for (QDockWidget* dock : findChildren<QDockWidget*>()) dock->setEnabled(false);
+}
+
+void EditorWindow::EndPlayTest() {
+  playTest_->Stop();
+  pages_->setCurrentWidget(canvas_);
+  for (const auto& [name, command] : actions_) command->setEnabled(true);
+  menuBar()->setEnabled(true);
+  for (QDockWidget* dock : findChildren<QDockWidget*>()) dock->setEnabled(true);
+  UpdateCommands();
+  canvas_->setFocus(Qt::OtherFocusReason);
+}
+
+}  // namespace tessaly

@@ -1,0 +1,206 @@
+// The editor's changes to the board under the cursor and to the selection, each through
+// the editing model, and what the window shows after each.
+#include <QAction>
+#include <QLabel>
+
+#include "desktop/editor/board_canvas.h"
+#include "desktop/editor/board_list.h"
+#include "desktop/editor/colour_picker.h"
+#include "desktop/editor/editor_window.h"
+#include "desktop/editor/element_palette.h"
+#include "editing/area_editing.h"
+#include "editing/board_editing.h"
+#include "editing/element_defaults.h"
+#include "editing/tile_editing.h"
+#include "editing/undo.h"
+#include "format/catalogue.h"
+#include "state/game.h"
+
+namespace tessaly {
+
+bool EditorWindow::Done(const editing::Outcome& outcome, const QString& what) {
+  if (outcome) {
+    dialogs_->MessageBox(what.toStdString(), *outcome);
+    return false;
+  }
+  Changed();
+  return true;
+}
+
+void EditorWindow::Changed() {
+  canvas_->Show(document_->game(), board_);
+  ShowBoards();
+  UpdateStatus();
+  UpdateTitle();
+  UpdateCommands();
+}
+
+void EditorWindow::UpdateTitle() {
+  setWindowTitle(QString("Tessaly Editor - %1[*]").arg(QString::fromStdString(name_)));
+  setWindowModified(document_->Modified());
+}
+
+void EditorWindow::UpdateCommands() {
+  const auto named = [](const char* command, const std::string& step) {
+    return step.empty() ? QString(command) : QString("%1 %2").arg(command, step.c_str());
+  };
+  action("editorUndo")->setEnabled(editing::CanUndo(*document_));
+  action("editorUndo")->setText(named("Undo", editing::UndoLabel(*document_)));
+  action("editorRedo")->setEnabled(editing::CanRedo(*document_));
+  action("editorRedo")->setText(named("Redo", editing::RedoLabel(*document_)));
+  const bool selected = canvas_->Selection().has_value();
+  action("editorCut")->setEnabled(selected);
+  action("editorCopy")->setEnabled(selected);
+  action("editorMove")->setEnabled(selected);
+  action("editorPaste")->setEnabled(clip_.has_value());
+}
+
+QString EditorWindow::StatusText() const {
+  const QPoint at = canvas_->Cursor();
+  const editing::TileContent tile = editing::TileAt(*document_, board_, at.x(), at.y());
+  QString text = QString("(%1, %2)  %3, colour %4")
+                     .arg(at.x())
+                     .arg(at.y())
+                     .arg(QString::fromStdString(editing::ElementTitle(tile.element)))
+                     .arg(tile.color, 2, 16, QChar('0'));
+  const int slot = editing::SlotAt(*document_, board_, at.x(), at.y());
+  if (slot > 0) text += QString(", creature %1").arg(slot);
+  text += QString("   creatures %1/255   size %2/%3 bytes")
+              .arg(editing::CreatureCount(*document_, board_))
+              .arg(editing::EncodedSize(*document_, board_))
+              .arg(editing::SizeLimit());
+  text += QString("   pattern: %1")
+              .arg(QString::fromStdString(editing::ElementTitle(pattern_.element)));
+  if (canvas_->Drawing()) text += "   DRAWING";
+  if (canvas_->Typing()) text += "   TYPING (Escape ends it)";
+  return text;
+}
+
+void EditorWindow::UpdateStatus() {
+  status_->setText(StatusText());
+  UpdateCommands();
+}
+
+void EditorWindow::ChooseElement(std::uint8_t element) {
+  pattern_ = editing::TileContent{element, editing::DefaultColor(element), std::nullopt};
+  palette_->ShowChosen(element);
+  colours_->ShowColour(pattern_.color);
+  UpdateStatus();
+  canvas_->setFocus(Qt::OtherFocusReason);
+}
+
+void EditorWindow::ChooseColour(std::uint8_t colour) {
+  pattern_.color = colour;
+  UpdateStatus();
+  canvas_->setFocus(Qt::OtherFocusReason);
+}
+
+void EditorWindow::Plot(QPoint tile) {
+  clickChanged_ = false;
+  // Plotting what the tile already shows would only replace its creature with a new one.
+  const editing::TileContent there = editing::TileAt(*document_, board_, tile.x(), tile.y());
+  if (there.element == pattern_.element && there.color == pattern_.color && !pattern_.creature)
+    return;
+  const editing::Outcome outcome = editing::Plot(*document_, board_, tile.x(), tile.y(), pattern_);
+  if (outcome) {
+    // One refusal is enough: the rest of a stroke or a drawing run would meet it again. The
+    // box takes the mouse, so the stroke ends here, not on a release it may never see.
+    stroke_.reset();
+    canvas_->EndStroke();
+    canvas_->SetDrawing(false);
+    UpdateCommands();  // the stroke's step is done and can be undone
+  }
+  clickChanged_ = Done(outcome, "Plot");
+}
+
+void EditorWindow::EndRun() {
+  canvas_->SetDrawing(false);
+  canvas_->EndStroke();
+  stroke_.reset();
+}
+
+void EditorWindow::Fill(QPoint tile) {
+  EndRun();
+  Done(editing::Fill(*document_, board_, tile.x(), tile.y(), pattern_), "Fill");
+}
+
+void EditorWindow::Clear(QPoint tile) {
+  EndRun();
+  if (auto area = SelectedArea()) {
+    editing::Clip discarded;
+    Done(editing::CutArea(*document_, board_, *area, discarded), "Clear");
+    return;
+  }
+  Done(editing::Clear(*document_, board_, tile.x(), tile.y()), "Clear");
+}
+
+void EditorWindow::Type(QPoint tile, char character) {
+  EndRun();
+  const std::uint8_t element =
+      IsTextElement(pattern_.element) ? pattern_.element : std::uint8_t{kWhiteText};
+  const editing::TileContent text{element, static_cast<std::uint8_t>(character), std::nullopt};
+  Done(editing::Plot(*document_, board_, tile.x(), tile.y(), text), "Type");
+}
+
+// The tile, its creature with it, becomes the pattern.
+void EditorWindow::Pick(QPoint tile) {
+  pattern_ = editing::TileAt(*document_, board_, tile.x(), tile.y());
+  palette_->ShowChosen(pattern_.element);
+  colours_->ShowColour(pattern_.color);
+  UpdateStatus();
+}
+
+void EditorWindow::Undo() {
+  EndRun();
+  if (editing::Undo(*document_)) AfterHistoryStep();
+}
+
+void EditorWindow::Redo() {
+  EndRun();
+  if (editing::Redo(*document_)) AfterHistoryStep();
+}
+
+// A step back or forth may have been on another board, or removed the one shown.
+void EditorWindow::AfterHistoryStep() {
+  board_ = std::clamp(board_, FirstBoard(), LastBoard());
+  Changed();
+}
+
+std::optional<editing::Area> EditorWindow::SelectedArea() const {
+  const auto selection = canvas_->Selection();
+  if (!selection) return std::nullopt;
+  return editing::Area{selection->x(), selection->y(), selection->width(), selection->height()};
+}
+
+void EditorWindow::CopySelection() {
+  if (auto area = SelectedArea()) clip_ = editing::CopyArea(*document_, board_, *area);
+  UpdateCommands();
+}
+
+void EditorWindow::CutSelection() {
+  EndRun();
+  const auto area = SelectedArea();
+  if (!area) return;
+  editing::Clip clip;
+  if (Done(editing::CutArea(*document_, board_, *area, clip), "Cut")) clip_ = std::move(clip);
+  UpdateCommands();
+}
+
+void EditorWindow::Paste() {
+  EndRun();
+  if (!clip_) return;
+  const QPoint at = canvas_->Cursor();
+  Done(editing::PasteArea(*document_, board_, at.x(), at.y(), *clip_), "Paste");
+}
+
+void EditorWindow::MoveSelection() {
+  EndRun();
+  const auto area = SelectedArea();
+  if (!area) return;
+  const QPoint to = canvas_->Cursor();
+  if (Done(editing::MoveArea(*document_, board_, *area, to.x(), to.y()), "Move"))
+    canvas_->SetSelection(QRect(to.x(), to.y(), area->width, area->height)
+                              .intersected(QRect(1, 1, kPlayWidth, kPlayHeight)));
+}
+
+}  // namespace tessaly

@@ -1,0 +1,132 @@
+// The world the editor holds: new, opened from a world file or source, saved, and asked
+// about before unsaved changes are lost.
+#include <QFileInfo>
+#include <QMessageBox>
+#include <filesystem>
+
+#include "desktop/editor/board_canvas.h"
+#include "desktop/editor/editor_window.h"
+#include "desktop/editor/findings_list.h"
+#include "desktop/editor/world_files.h"
+#include "format/catalogue.h"
+
+namespace tessaly {
+
+// A box with the three answers, Save first.
+EditorWindow::Unsaved EditorWindow::AskWithABox(const QString& world) {
+  const auto answer = QMessageBox::question(
+      this, "Editor", QString("%1 has changes that are not saved. Save them first?").arg(world),
+      QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
+  if (answer == QMessageBox::Save) return Unsaved::Save;
+  if (answer == QMessageBox::Discard) return Unsaved::Discard;
+  return Unsaved::Cancel;
+}
+
+bool EditorWindow::MayDiscard() {
+  if (!document_ || !document_->Modified()) return true;
+  switch (askUnsaved(QString::fromStdString(name_))) {
+    case Unsaved::Save:
+      return Save();
+    case Unsaved::Discard:
+      return true;
+    case Unsaved::Cancel:
+      return false;
+  }
+  return false;
+}
+
+bool EditorWindow::NewWorld() {
+  if (!MayDiscard()) return false;
+  Adopt(editing::WorldDocument::NewWorld(), "");
+  return true;
+}
+
+bool EditorWindow::OpenPath(const std::string& path) {
+  if (!MayDiscard()) return false;
+  std::string error;
+  auto bytes = ReadWorldForEditing(path, error);
+  std::unique_ptr<editing::WorldDocument> document;
+  if (bytes) document = editing::WorldDocument::FromWorldBytes(std::move(*bytes), path, error);
+  if (!document) {
+    dialogs_->MessageBox("File Error", error);
+    return false;
+  }
+  // A source folder is built from many files; the world is saved to a file of its own.
+  if (!IsSourceFolder(path)) {
+    Adopt(std::move(document), path);
+    return true;
+  }
+  Adopt(std::move(document), "");
+  const std::filesystem::path source(path);
+  const auto folder = std::filesystem::is_directory(source) ? source : source.parent_path();
+  name_ = folder.filename().string() + " (source folder)";
+  UpdateTitle();
+  return true;
+}
+
+bool EditorWindow::OpenBytes(std::vector<std::uint8_t> bytes, const std::string& name,
+                             const std::string& path) {
+  if (!MayDiscard()) return false;
+  std::string error;
+  auto document = editing::WorldDocument::FromWorldBytes(std::move(bytes), name, error);
+  if (!document) {
+    dialogs_->MessageBox("File Error", error);
+    return false;
+  }
+  Adopt(std::move(document), path);
+  name_ = QFileInfo(QString::fromStdString(name)).fileName().toStdString();
+  UpdateTitle();
+  return true;
+}
+
+bool EditorWindow::Save() {
+  EndRun();
+  if (path_.empty()) return SaveAs(false);
+  std::string reason;
+  const auto bytes = document_->WorldBytes(reason);
+  if (!bytes) {
+    dialogs_->MessageBox("Save", "The world cannot be saved: " + reason);
+    return false;
+  }
+  if (auto failed = WriteWorldFromEditor(path_, *bytes, folders_)) {
+    dialogs_->MessageBox("File Error", "Cannot save the world to \"" + path_ + "\": " + *failed);
+    return false;
+  }
+  document_->MarkSaved();
+  UpdateTitle();
+  return true;
+}
+
+bool EditorWindow::SaveAs(bool source) {
+  const std::string path =
+      source ? dialogs_->SaveFile("Save World Source", "World Sources (*.toml)|*.toml")
+             : dialogs_->SaveFile("Save World", "World Files (*.QOR)|*.qor");
+  if (path.empty()) return false;
+  const std::string before = path_;
+  path_ = path;
+  if (Save()) {
+    name_ = QFileInfo(QString::fromStdString(path)).fileName().toStdString();
+    UpdateTitle();
+    return true;
+  }
+  path_ = before;
+  return false;
+}
+
+void EditorWindow::Adopt(std::unique_ptr<editing::WorldDocument> document,
+                         const std::string& path) {
+  if (PlayTesting()) EndPlayTest();
+  EndRun();
+  document_ = std::move(document);
+  path_ = path;
+  name_ =
+      path.empty() ? "Untitled" : QFileInfo(QString::fromStdString(path)).fileName().toStdString();
+  clip_.reset();
+  findings_->Reset();
+  board_ = 0;
+  GoToBoard(document_->BoardCount() > 1 ? 2 : 1);
+  // The pattern starts as a solid wall.
+  ChooseElement(kSolid);
+}
+
+}  // namespace tessaly

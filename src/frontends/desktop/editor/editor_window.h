@@ -1,0 +1,179 @@
+// The world editor: the board as the game draws it, the palette and colours, the boards
+// and the checker's findings beside it, its own File, Edit, Board, World and Play menus,
+// and play-testing in the same window. Every change goes through the editing model, so
+// undo covers it and the world's limits are kept.
+#pragma once
+
+#include <QMainWindow>
+#include <QString>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "checker/finding.h"
+#include "desktop/key_bindings.h"
+#include "editing/area_editing.h"
+#include "editing/tile_editing.h"
+#include "editing/world_document.h"
+#include "state/platform_seams.h"
+
+class QAction;
+class QDialog;
+class QLabel;
+class QStackedWidget;
+
+namespace tessaly {
+
+struct Options;
+class BoardCanvas;
+class BoardList;
+class ColourPicker;
+class ElementPalette;
+class FindingsList;
+class PlayTestView;
+
+class EditorWindow : public QMainWindow {
+ public:
+  enum class Unsaved { Save, Discard, Cancel };
+
+  // `dialogs` replaces the real boxes and file dialogs when given (the tests).
+  EditorWindow(Folders& folders, ModuleMusic& music, Dialogs* dialogs = nullptr,
+               QWidget* parent = nullptr);
+  ~EditorWindow() override;
+
+  // Each replaces the world being edited, once unsaved changes are saved or let go; false
+  // when the author cancels or the file cannot be opened (a box says why).
+  bool NewWorld();
+  bool OpenPath(const std::string& path);
+  // The world file's bytes, as the program holds a loaded world; `path` is where Save
+  // writes, empty for a world not yet saved.
+  bool OpenBytes(std::vector<std::uint8_t> bytes, const std::string& name, const std::string& path);
+  // Saves to the world's file, asking for one when it has none; false when not saved.
+  bool Save();
+  bool SaveAs(bool source);
+  // Asks about unsaved changes; true when the world may go.
+  bool MayDiscard();
+
+  editing::WorldDocument& document() { return *document_; }
+  const std::string& path() const { return path_; }
+  // The board shown, as the editing model numbers it.
+  int CurrentBoard() const { return board_; }
+  void GoToBoard(int board);
+  // The program of the creature in `slot` of the board shown, at `line` (from 0).
+  void EditProgram(int slot, int line);
+  BoardCanvas& canvas() { return *canvas_; }
+  ElementPalette& palette() { return *palette_; }
+  ColourPicker& colours() { return *colours_; }
+  BoardList& boardList() { return *boardList_; }
+  FindingsList& findings() { return *findings_; }
+  PlayTestView& playTest() { return *playTest_; }
+  bool PlayTesting() const;
+  const editing::TileContent& pattern() const { return pattern_; }
+  QAction* action(const QString& name) const;
+  QString StatusText() const;
+
+  // Asked before unsaved changes would be lost; a box with three buttons unless replaced.
+  std::function<Unsaved(const QString& world)> askUnsaved;
+  // The play-test's options and whether the program's sound device works.
+  std::function<const Options&()> playOptions;
+  std::function<bool()> soundWorks;
+  // The player's keys for the play-test; the defaults unless given.
+  std::function<KeyBindings()> playBindings;
+  // Runs a dialog of the editor; modal by default, the tests fill and close it instead.
+  std::function<void(QDialog&)> runDialog;
+  // The window closed, its world saved or let go.
+  std::function<void()> onClosed;
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  // A test game lets go of its keys while the window is not in front, as the player's does.
+  void changeEvent(QEvent* event) override;
+
+ private:
+  void BuildPages();
+  QWidget* BuildSidePanel();
+  void BuildMenus();
+  void BuildFileMenu();
+  void BuildEditMenu();
+  void BuildBoardMenu();
+  void BuildWorldMenu();
+  QAction* AddCommand(QMenu* menu, const QString& name, const QString& caption,
+                      const QKeySequence& keys, std::function<void()> command);
+  void Adopt(std::unique_ptr<editing::WorldDocument> document, const std::string& path);
+  Unsaved AskWithABox(const QString& world);
+
+  // The world changed (or may have): redraw, list the boards, say where things stand.
+  void Changed();
+  void ShowBoards();
+  void UpdateStatus();
+  void UpdateTitle();
+  void UpdateCommands();
+  // Shows the model's refusal, if it refused; true when the change was made.
+  bool Done(const editing::Outcome& outcome, const QString& what);
+
+  void Plot(QPoint tile);
+  void Fill(QPoint tile);
+  void Clear(QPoint tile);
+  void Pick(QPoint tile);
+  // A text tile of the pattern's text colour (white when the pattern is not text).
+  void Type(QPoint tile, char character);
+  void Edit(QPoint tile);
+  void ChooseElement(std::uint8_t element);
+  void ChooseColour(std::uint8_t colour);
+  void Undo();
+  void Redo();
+  void CopySelection();
+  void CutSelection();
+  void Paste();
+  void MoveSelection();
+  std::optional<editing::Area> SelectedArea() const;
+  void AfterHistoryStep();
+  // Ends a drawing run (Tab) or a mouse stroke: its plots are one step, done before the
+  // next change.
+  void EndRun();
+  int FirstBoard() const;
+  int LastBoard() const;
+
+  void AddBoard();
+  void CopyBoard(int board);
+  void DeleteBoard(int board);
+  void MoveBoard(int from, int to);
+  void EditBoardInfo(int board);
+  void EditWorldInfo();
+  void RunDialog(QDialog& dialog);
+
+  void CheckWorld();
+  void GoToFinding(const Finding& finding);
+
+  void StartPlayTest();
+  void EndPlayTest();
+
+  Folders& folders_;
+  ModuleMusic& music_;
+  std::unique_ptr<Dialogs> ownDialogs_;
+  Dialogs* dialogs_;
+  std::unique_ptr<editing::WorldDocument> document_;
+  std::string path_;
+  std::string name_;
+  int board_ = 0;
+  editing::TileContent pattern_{};
+  std::optional<editing::Clip> clip_;
+  bool clickChanged_ = false;
+  std::unique_ptr<editing::StepGroup> stroke_;
+
+  QStackedWidget* pages_ = nullptr;
+  BoardCanvas* canvas_ = nullptr;
+  ElementPalette* palette_ = nullptr;
+  ColourPicker* colours_ = nullptr;
+  BoardList* boardList_ = nullptr;
+  FindingsList* findings_ = nullptr;
+  PlayTestView* playTest_ = nullptr;
+  QLabel* status_ = nullptr;
+  std::map<QString, QAction*> actions_;
+};
+
+}  // namespace tessaly

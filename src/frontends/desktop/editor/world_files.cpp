@@ -1,0 +1,81 @@
+#include "desktop/editor/world_files.h"
+
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "play/world_writer.h"
+#include "source/world_decompile.h"
+#include "source/world_source.h"
+
+namespace tessaly {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Lowered(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return text;
+}
+
+std::optional<std::vector<std::uint8_t>> ReadBytes(const std::string& path, std::string& error) {
+  std::ifstream in(path, std::ios::binary);
+  std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
+                                  std::istreambuf_iterator<char>());
+  if (!in && !in.eof()) {
+    error = "\"" + path + "\" cannot be read.";
+    return std::nullopt;
+  }
+  return bytes;
+}
+
+std::optional<std::vector<std::uint8_t>> BuildSource(const std::string& path, std::string& error) {
+  authoring::BuildOutcome built = authoring::BuildWorldSource(path);
+  if (built.world) return std::move(built.world->bytes);
+  error = "\"" + path + "\" does not build into a world:";
+  for (const authoring::SourceProblem& problem : built.problems) error += "\n" + problem.Text();
+  return std::nullopt;
+}
+
+}  // namespace
+
+bool IsWorldSourcePath(const std::string& path) {
+  std::error_code ignored;
+  return fs::is_directory(path, ignored) || Lowered(fs::path(path).extension().string()) == ".toml";
+}
+
+bool IsSourceFolder(const std::string& path) {
+  std::error_code ignored;
+  if (fs::is_directory(path, ignored)) return true;
+  const fs::path file(path);
+  return Lowered(file.filename().string()) == "world.toml" &&
+         fs::is_directory(file.parent_path() / "boards", ignored);
+}
+
+std::optional<std::vector<std::uint8_t>> ReadWorldForEditing(const std::string& path,
+                                                             std::string& error) {
+  std::error_code missing;
+  if (!fs::exists(path, missing)) {
+    error = "\"" + path + "\" does not exist.";
+    return std::nullopt;
+  }
+  if (IsSourceFolder(path) && !fs::is_directory(path, missing))
+    return BuildSource(fs::path(path).parent_path().string(), error);
+  return IsWorldSourcePath(path) ? BuildSource(path, error) : ReadBytes(path, error);
+}
+
+std::optional<std::string> WriteWorldFromEditor(const std::string& path,
+                                                const std::vector<std::uint8_t>& bytes,
+                                                Folders& folders) {
+  if (!IsWorldSourcePath(path)) return WriteFileSafely(path, bytes, folders);
+  std::string error;
+  const auto files = authoring::DecompileWorldBytes(bytes, fs::path(path).filename().string(),
+                                                    authoring::SourceForm::OneFile, error);
+  if (!files || files->size() != 1) return error.empty() ? "the source cannot be written" : error;
+  const std::string& text = files->front().text;
+  return WriteTextSafely(path, text, folders);
+}
+
+}  // namespace tessaly

@@ -1,0 +1,44 @@
+// tessaly: the desktop program. `tessaly [WORLD.qor | GAME.sav]` opens the file at start;
+// `tessaly --editor [WORLD]` opens the world editor alone, on the world file or source.
+#include <QApplication>
+#include <QCommandLineParser>
+
+#include "audio/sdl_module_music.h"
+#include "desktop/desktop_folders.h"
+#include "desktop/game_controller.h"
+#include "desktop/main_window.h"
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  QApplication::setApplicationName("tessaly");
+  QApplication::setApplicationVersion(TESSALY_VERSION);
+  QApplication::setDesktopFileName("tessaly");
+  // The main window ends the program itself; a secondary window left open must not keep it.
+  QApplication::setQuitOnLastWindowClosed(false);
+
+  QCommandLineParser parser;
+  parser.setApplicationDescription("Plays QOR worlds.");
+  parser.addHelpOption();
+  parser.addVersionOption();
+  parser.addPositionalArgument("file", "A world (.qor) or a saved game (.sav) to open.",
+                               "[WORLD.qor | GAME.sav]");
+  const QCommandLineOption editor(
+      "editor", "Opens the world editor, on the world file or world source (.toml) given.");
+  parser.addOption(editor);
+  parser.process(app);
+  const QStringList files = parser.positionalArguments();
+
+  auto folders = tessaly::DesktopFolders::ForExecutable(QApplication::applicationDirPath());
+  // Without a sound device the library reports it at start-up and the game plays on silently.
+  auto music = tessaly::MakeSdlModuleMusic();
+  tessaly::MainWindow window(folders, *music);
+  window.SetReplayFolder(folders.ReplayFolder());
+  window.UseController(std::make_unique<tessaly::GameController>());
+  if (parser.isSet(editor)) {
+    window.ShowEditor(files.isEmpty() ? QString() : files.front());
+    return app.exec();
+  }
+  window.show();
+  if (!files.isEmpty()) window.OpenWhenReady(files.front());
+  return app.exec();
+}

@@ -1,0 +1,178 @@
+// frmMain: the screen, the menu bar and the program's start-up and shutdown.
+#pragma once
+
+#include <QCoreApplication>
+#include <QMainWindow>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "desktop/game_recorder.h"
+#include "desktop/key_bindings.h"
+#include "desktop/loop_driver.h"
+#include "desktop/recent_worlds.h"
+#include "state/platform_seams.h"
+
+class QAction;
+class QMenu;
+
+namespace tessaly {
+
+struct Game;
+class AboutWindow;
+class CheatWindow;
+class DebugWindow;
+class EditorWindow;
+class GameController;
+class KeysWindow;
+class NoticeLabel;
+class ReplayPlayback;
+class ReplaysWindow;
+class ScreenView;
+
+class MainWindow : public QMainWindow, public MenuBar {
+ public:
+  // `dialogs` replaces the real boxes and file dialogs when given (the tests).
+  MainWindow(Folders& folders, ModuleMusic& music, Dialogs* dialogs = nullptr);
+  ~MainWindow() override;
+
+  // Opens a world, or a saved game (".sav") as Restore Game does, in the next pass.
+  void OpenWhenReady(const QString& path);
+  // Editor: the editor window on the world loaded, or on a new one when none is; with a
+  // path, on that world file or source instead.
+  void ShowEditor(const QString& path = {});
+  EditorWindow* editorWindow() const { return editor_; }
+
+  void SetEnabled(MenuItem item, bool enabled) override;
+  void SetVisible(MenuItem item, bool visible) override;
+  void SetChecked(MenuItem item, bool checked) override;
+
+  // Ends the program: leaves Qt's event loop (the tests only record it).
+  std::function<void(int)> exitProgram = [](int code) { QCoreApplication::exit(code); };
+
+  Game& game() { return *game_; }
+  LoopDriver& driver() { return driver_; }
+  ScreenView& screen() { return *screen_; }
+  QAction* action(const QString& name) const;
+  QMenu* fileMenu() const { return mnuWorld_; }
+  // Made on first use; owned by the main window.
+  DebugWindow* debugWindow() const { return debug_; }
+  CheatWindow* cheatWindow() const { return cheat_; }
+  AboutWindow* aboutWindow() const { return about_; }
+  // The note saying what the window itself did, such as where a screenshot went.
+  const NoticeLabel& notice() const { return *notice_; }
+
+  // Where finished games are recorded: the user folder's "replays" unless set.
+  void SetReplayFolder(const QString& folder) { replayFolder_ = folder; }
+  QString ReplayFolder() const;
+  // Plays the recording at `path` in the window, fast or at the normal pace; false after a
+  // message saying why when it cannot be played.
+  bool PlayReplay(const QString& path, bool fast);
+  bool InReplay() const { return playback_ != nullptr; }
+  ReplaysWindow* replaysWindow() const { return replays_; }
+  KeysWindow* keysWindow() const { return keysWindow_; }
+  const KeyBindings& keyBindings() const { return bindings_; }
+  // Reads game controllers after every pass (the program gives one; the tests do not).
+  void UseController(std::unique_ptr<GameController> controller);
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
+
+ private:
+  void BuildMenus();
+  void BuildFileMenu();
+  void BuildOptionsMenu();
+  void BuildMenuBarCommands();
+  void BuildWindowItems(QMenu* options);
+  void BuildScaleMenu(QMenu* options);
+  void ChooseScale(int factor);
+  // The settings of the desktop program's own file, read before the window is first shown
+  // and written whenever one changes and as the program ends.
+  void BuildRecentMenu(QMenu* file);
+  void FillRecentMenu();
+  void OpenRecent(const QString& path);
+  void NoteLoadedWorld();
+  void RestoreDesktopSettings();
+  void SaveDesktopSettings();
+  void AddShortcuts();
+  QAction* AddCommand(QWidget* menu, const QString& name, const QString& caption,
+                      std::function<void()> command);
+  // Whenever a menu closes, however it closes, the game's keys go back to the screen.
+  void ReturnKeyboardToScreen();
+  void StartUpSequence();
+  void HandleKey(QKeyEvent& event, bool down);
+  void ToggleFullScreen();
+  void ShowDebugWindow();
+  void TakeScreenshot();
+  void ShowAboutWindow();
+  void ShowCheatConsole();
+  void TogglePriority();
+  void TogglePauseWhenInactive();
+  // With the option on, the game stands still while the window is not in front.
+  void FollowActivation();
+  void QuitNow();
+  // The editor's unsaved world is saved or let go before the program ends; false to stay.
+  bool EditorLetsGo();
+  // Recording: a load begins a recording, a quit to the title or the end keeps the game.
+  void BuildReplayItems(QMenu* file);
+  void FollowRecording();
+  void BeginRecording();
+  void KeepGame(std::optional<std::string> text);
+  void EndRecording();
+  void ShowReplays();
+  void FollowPlayback();
+  void StopReplay();
+  void StopReplayToTitle();
+  // A replay paused with P, or played to its end, holds the loop.
+  bool ReplayHeld() const;
+  // P and Escape while a replay plays; every other key is kept from the game.
+  void HandleReplayKey(QKeyEvent& event, bool down);
+  // Options > Keys… and the game controller.
+  void BuildKeysItem(QMenu* options);
+  void ShowKeysWindow();
+  void PollController();
+
+  Folders& folders_;
+  ModuleMusic& music_;
+  std::unique_ptr<Dialogs> ownDialogs_;
+  Dialogs* dialogs_;
+  // What the game is given: the same, but silent while a replay plays.
+  std::unique_ptr<Dialogs> gameDialogs_;
+  ScreenView* screen_;
+  LoopDriver driver_;
+  std::unique_ptr<Game> game_;
+  QMenu* mnuWorld_ = nullptr;
+  std::map<QString, QAction*> actions_;
+  RecentWorlds recent_;
+  QMenu* recentMenu_ = nullptr;
+  std::uint32_t worldsLoadedSeen_ = 0;
+  std::map<MenuItem, QAction*> items_;
+  DebugWindow* debug_ = nullptr;
+  CheatWindow* cheat_ = nullptr;
+  AboutWindow* about_ = nullptr;
+  EditorWindow* editor_ = nullptr;
+  NoticeLabel* notice_ = nullptr;
+  GameRecorder recorder_;
+  std::unique_ptr<ReplayPlayback> playback_;
+  std::uint32_t loadsRecorded_ = 0;
+  std::uint32_t playbackLoad_ = 0;
+  std::int16_t modeSeen_ = 1;
+  bool replayFast_ = false;
+  bool replayPaused_ = false;
+  bool replayEnded_ = false;
+  QString replayFolder_;
+  ReplaysWindow* replays_ = nullptr;
+  KeyBindings bindings_;
+  KeysWindow* keysWindow_ = nullptr;
+  std::unique_ptr<GameController> controller_;
+  std::vector<int> controllerHeld_;
+};
+
+}  // namespace tessaly

@@ -1,0 +1,75 @@
+#include "desktop/replay_store.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include "desktop/game_recorder.h"
+#include "headless/replay_file.h"
+
+namespace tessaly {
+
+namespace {
+
+const char* const kSuffix = ".replay";
+
+// Names sort by date: the oldest go first when the folder is trimmed.
+QString FreeName(const QDir& dir, const QDateTime& when) {
+  const QString stamp = when.toString("yyyy-MM-dd_HH-mm-ss-zzz");
+  QString name = stamp + kSuffix;
+  for (int n = 2; dir.exists(name); ++n) name = stamp + "_" + QString::number(n) + kSuffix;
+  return name;
+}
+
+void KeepLatest(QDir& dir) {
+  QStringList names =
+      dir.entryList({QString("*") + kSuffix}, QDir::Files, QDir::Name | QDir::Reversed);
+  for (int i = kReplaysKept; i < names.size(); ++i) dir.remove(names[i]);
+}
+
+}  // namespace
+
+QString StoreReplay(const QString& folder, const std::string& text, const QDateTime& when,
+                    QString& error) {
+  QDir dir(folder);
+  if (!dir.mkpath(".")) {
+    error = "The folder " + folder + " could not be made.";
+    return {};
+  }
+  const QString path = dir.filePath(FreeName(dir, when));
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly) ||
+      file.write(text.data(), static_cast<qint64>(text.size())) !=
+          static_cast<qint64>(text.size()) ||
+      !file.commit()) {
+    error = "The recording could not be written to " + path + ": " + file.errorString();
+    return {};
+  }
+  KeepLatest(dir);
+  return path;
+}
+
+QList<StoredReplay> ListReplays(const QString& folder) {
+  QList<StoredReplay> found;
+  const QDir dir(folder);
+  const QStringList names =
+      dir.entryList({QString("*") + kSuffix}, QDir::Files, QDir::Name | QDir::Reversed);
+  for (const QString& name : names) {
+    QFile file(dir.filePath(name));
+    if (!file.open(QIODevice::ReadOnly)) continue;
+    const QByteArray bytes = file.readAll();
+    const std::string_view text(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    const RecordingRead read = ReadRecording(text);
+    if (!read.recording) continue;
+    StoredReplay replay;
+    replay.path = file.fileName();
+    replay.world = QFile::decodeName(read.recording->world.c_str());
+    replay.date = QFileInfo(file).lastModified();
+    replay.ticks = read.recording->Ticks() - GameStartOf(text).value_or(0);
+    found.push_back(replay);
+  }
+  return found;
+}
+
+}  // namespace tessaly

@@ -1,0 +1,155 @@
+#include "web/web_session.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "desktop/desktop_open.h"
+#include "headless/key_script.h"
+#include "headless/script_player.h"
+#include "headless/state_json.h"
+#include "play/cheat_commands.h"
+#include "play/file_commands.h"
+#include "play/main_loop.h"
+#include "play/make_game.h"
+#include "sound/sound_effects.h"
+#include "state/keyboard.h"
+#include "web/page_calls.h"
+
+namespace tessaly::web {
+
+namespace {
+
+// The offered name of a saved game: the world file's own name with ".sav".
+std::string SaveNameFor(const std::string& worldFile) {
+  std::string name = std::filesystem::path(worldFile).stem().string();
+  return (name.empty() ? "game" : name) + ".sav";
+}
+
+}  // namespace
+
+WebSession::WebSession(std::uint64_t seed) : game_(MakeGame(platform_.seams())) {
+  platform_.clock = &game_->loop.ticks;
+  game_->random.Seed(seed);
+  StartUp(*game_);
+}
+
+void WebSession::Open(const std::string& path) {
+  Queue([this, path] { OpenFromDesktop(*game_, path); });
+}
+
+void WebSession::Picked(const std::string& path, bool savedGame) {
+  Queue([this, path, savedGame] {
+    platform_.dialogAnswers.push_back(path);
+    if (savedGame)
+      RestoreGameCommand(*game_);
+    else
+      LoadWorldCommand(*game_);
+  });
+}
+
+void WebSession::SaveGame() {
+  Queue([this] {
+    platform_.saveName = SaveNameFor(game_->state.WorldFileName);
+    SaveGameCommand(*game_);
+    HandOverDownload();
+  });
+}
+
+// The saved game was written to the page's memory; the browser takes it from there.
+void WebSession::HandOverDownload() {
+  const std::string path = std::move(platform_.pendingDownload);
+  platform_.pendingDownload.clear();
+  if (path.empty()) return;
+  std::ifstream file(path, std::ios::binary);
+  if (!file) return;
+  const std::vector<std::uint8_t> bytes(std::istreambuf_iterator<char>(file), {});
+  file.close();
+  std::error_code ignored;
+  std::filesystem::remove(path, ignored);
+  PageDownload(std::filesystem::path(path).filename().string(), bytes.data(), bytes.size());
+}
+
+void WebSession::ToggleSound() {
+  Queue([this] { tessaly::ToggleSound(*game_); });
+}
+
+void WebSession::SetSpeed(int speed) {
+  if (speed < 1 || speed > 9) return;
+  Queue([this, speed] { game_->loop.Speed = static_cast<std::uint8_t>(speed); });
+}
+
+void WebSession::Cheat(const std::string& text) {
+  EnterCheat(*game_, text);
+  CheatConsoleClosed();
+}
+
+void WebSession::CheatConsoleClosed() {
+  game_->state.GameActive = true;
+}
+
+void WebSession::Key(int code, bool down) {
+  if (!down) {
+    KeyUp(*game_, code);
+    return;
+  }
+  // A key after a key script has ended plays on from there.
+  scriptEnded_ = false;
+  KeyDown(*game_, code);
+}
+
+void WebSession::Foreground(bool foreground) {
+  SetForeground(*game_, foreground);
+}
+
+int WebSession::Pass() {
+  if (scriptEnded_) return kPassIdle;
+  platform_.nextInterval = 10;
+  RunPass(*game_);
+  if (game_->loop.quitRequested) return kPassQuit;
+  FileMenuOpened(*game_);
+  if (!game_->loop.entered && platform_.queued.empty()) return kPassIdle;
+  return platform_.queued.empty() ? platform_.nextInterval : 0;
+}
+
+std::string WebSession::PlayScript(const std::string& worldPath, const std::string& text) {
+  const KeyScript script = ParseKeyScript(text);
+  if (script.error)
+    return "line " + std::to_string(script.error->line) + ": " + script.error->reason;
+  platform_.scripted = true;
+  platform_.dialogAnswers.push_back(worldPath);
+  LoadWorldCommand(*game_);
+  ScriptPlayer player(*game_, platform_);
+  for (const KeyStep& step : script.steps) {
+    if (game_->loop.quitRequested) break;
+    player.Play(step);
+  }
+  player.Hold({}, 0);
+  platform_.scripted = false;
+  scriptEnded_ = true;
+  return {};
+}
+
+const std::uint8_t* WebSession::Rgba() {
+  const Frame& frame = scriptEnded_ ? game_->screen.FrameAll : platform_.LastFrame();
+  const Palette& palette = platform_.palette ? *platform_.palette : game_->screen.palette;
+  rgba_.resize(static_cast<std::size_t>(kFrameBytes) * 4);
+  std::uint8_t* out = rgba_.data();
+  for (int y = 0; y < kScreenHeight; ++y) {
+    const std::uint8_t* row = frame.data() + (kScreenHeight - 1 - y) * kScreenWidth;
+    for (int x = 0; x < kScreenWidth; ++x, out += 4) {
+      const Rgb& colour = palette[row[x] & 15];
+      out[0] = colour.red;
+      out[1] = colour.green;
+      out[2] = colour.blue;
+      out[3] = 255;
+    }
+  }
+  return rgba_.data();
+}
+
+std::string WebSession::State() {
+  return StateJson(*game_, RunRecord{&platform_.messageBoxes, &platform_.positionsPlayed});
+}
+
+}  // namespace tessaly::web

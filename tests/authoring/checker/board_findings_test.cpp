@@ -1,0 +1,124 @@
+// What the checker finds in the boards: exits, passages, reachability, saved size, and
+// programs that never run.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "format/catalogue.h"
+#include "support/checked_world.h"
+
+namespace tessaly::testing {
+namespace {
+
+struct Expected {
+  Severity severity;
+  int board;
+  int slot;
+  std::string text;
+};
+
+struct BoardCase {
+  const char* name;
+  std::function<void(FixtureWorld&)> make;  // changes a clean world of boards 1 to 3
+  std::vector<Expected> findings;
+};
+
+// Title, start board 2 and board 3, joined both ways by east and west exits.
+FixtureWorld ThreeBoards() {
+  FixtureWorld world = WorldWithPrograms({});
+  world.boards[1].exitEast = 2;
+  world.AddBoard("Cellar").exitWest = 1;
+  return world;
+}
+
+void AddPassage(FixtureBoard& board, int x, int colour, int destination) {
+  board.AddCreatureOn(kPassage, colour,
+                      FixtureCreature::At(x, 3).WithParameters(0, 0, destination - 1));
+}
+
+std::string Describe(const std::vector<Finding>& findings) {
+  std::string out;
+  for (const Finding& f : findings)
+    out += "  board " + std::to_string(f.board) + " slot " + std::to_string(f.slot) + ": " +
+           f.what + "\n";
+  return out;
+}
+
+TEST(CheckerFindings, EachFaultOfABoardIsFoundAtItsPlace) {
+  const std::vector<BoardCase> cases = {
+      {"the clean world", [](FixtureWorld&) {}, {}},
+      {"an exit to a board the world lacks",
+       [](FixtureWorld& w) { w.boards[2].exitSouth = 6; },
+       {{Severity::kError, 3, 0,
+         "the south exit leads to board 7, which the world does not have"}}},
+      {"a passage to a board the world lacks",
+       [](FixtureWorld& w) { AddPassage(w.boards[1], 20, 0x3F, 9); },
+       {{Severity::kError, 2, 2, "the passage leads to board 9, which the world does not have"}}},
+      {"a passage whose colour the board it leads to lacks",
+       [](FixtureWorld& w) {
+         AddPassage(w.boards[1], 20, 0x3F, 3);
+         AddPassage(w.boards[2], 20, 0x2F, 2);
+       },
+       {{Severity::kWarning, 2, 2, "no passage on board 3 \"Cellar\" has this passage's colour"},
+        {Severity::kWarning, 3, 2, "no passage on board 2 \"Hall\" has this passage's colour"}}},
+      {"passages of one colour both ways",
+       [](FixtureWorld& w) {
+         AddPassage(w.boards[1], 20, 0x3F, 3);
+         AddPassage(w.boards[2], 20, 0x3F, 2);
+       },
+       {}},
+      {"a board no exit or passage leads to",
+       [](FixtureWorld& w) {
+         w.boards[1].exitEast = 0;
+         w.AddBoard("Attic").exitNorth = 1;  // a way out is not a way in
+       },
+       {{Severity::kError, 3, 0, "no exit or passage leads here from the start board, board 2"},
+        {Severity::kError, 4, 0, "no exit or passage leads here from the start board, board 2"}}},
+      {"a board reached by a passage only, and an exit to itself",
+       [](FixtureWorld& w) {
+         w.boards[1].exitEast = 1;
+         AddPassage(w.boards[1], 20, 0x3F, 3);
+         AddPassage(w.boards[2], 20, 0x3F, 2);
+       },
+       {}},
+      {"a start board the world lacks",
+       [](FixtureWorld& w) { w.header.StartBoard = 9; },
+       {{Severity::kError, 0, 0, "the start board, board 10, is not in the world"}}},
+      {"a board too large once saved",
+       [](FixtureWorld& w) {
+         // Shared programs are stored once but saved once for each creature.
+         FixtureBoard& b = w.boards[2];
+         b.AddCreatureOn(
+             kObject, 0x0F,
+             FixtureCreature::At(5, 5).WithCode("@big\r#end\r'" + std::string(9000, 'x')));
+         for (int x = 6; x <= 8; ++x)
+           b.AddCreatureOn(kObject, 0x0F, FixtureCreature::At(x, 5).WithLength(-(x - 5)));
+       },
+       {{Severity::kError, 3, 0, "saved, the board would take 36"}}},
+      {"a program on a creature that runs none",
+       [](FixtureWorld& w) {
+         w.boards[2].AddCreatureOn(kLion, 0x0C, FixtureCreature::At(9, 9).WithCode("#frob"));
+       },
+       {{Severity::kWarning, 3, 2,
+         "the program of this lion never runs: only objects and scrolls run programs"}}},
+  };
+  for (const BoardCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    FixtureWorld world = ThreeBoards();
+    c.make(world);
+    const std::vector<Finding> found = CheckedWorld(world).findings;
+    ASSERT_EQ(found.size(), c.findings.size()) << Describe(found);
+    for (std::size_t i = 0; i < found.size(); ++i) {
+      EXPECT_EQ(found[i].severity, c.findings[i].severity) << Describe(found);
+      EXPECT_EQ(found[i].board, c.findings[i].board) << Describe(found);
+      EXPECT_EQ(found[i].slot, c.findings[i].slot) << Describe(found);
+      EXPECT_EQ(found[i].line, -1) << Describe(found);
+      EXPECT_NE(found[i].what.find(c.findings[i].text), std::string::npos) << Describe(found);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace tessaly::testing

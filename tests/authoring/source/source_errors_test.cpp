@@ -1,0 +1,154 @@
+// Mistakes in a source: each reported at its file and line, all of them, and no world.
+#include <gtest/gtest.h>
+
+#include "authoring/source/source_fixture.h"
+
+namespace tessaly::testing {
+namespace {
+
+// A world of one title board, around `board` (the title board's lines) and `creatures`.
+std::string World(const std::string& world, const std::string& board,
+                  const std::string& creatures = "[[board.creature]]\nat = [30, 20]\n") {
+  return world + "\n[[board]]\n" + board + "\n" + creatures;
+}
+
+struct ErrorCase {
+  const char* name;
+  std::string source;
+  int line;
+  const char* message;
+};
+
+std::vector<ErrorCase> Cases() {
+  const std::string player = "[[board.creature]]\nat = [30, 20]\n";
+  return {
+      {"syntax", "name = \n", 1, "expected"},
+      {"unknown world key", "nmae = \"X\"\n[[board]]\n", 1, "unknown key \"nmae\""},
+      {"world name too long", "name = \"ABCDEFGHIJKLMNOPQRSTU\"\n[[board]]\n", 1,
+       "at most 20 characters"},
+      {"character not in the code page", "name = \"Ω→€\"\n[[board]]\n", 1,
+       "\"€\" is not in the PC code page"},
+      {"too many flags",
+       "flags = [\"a\",\"b\",\"c\",\"d\",\"e\",\"f\",\"g\",\"h\",\"i\",\"j\",\"k\"]\n[[board]]\n",
+       1, "at most 10"},
+      {"no such key colour", "keys = [\"blue\", \"pink\"]\n[[board]]\n", 1, "\"pink\" is no key"},
+      {"no board", "name = \"EMPTY\"\n", 1, "at least one board"},
+      {"unknown board key", World("", "name = \"T\"\ndrak = true"), 4, "unknown key \"drak\""},
+      {"board name too long", World("", "name = \"" + std::string(34, 'x') + "\""), 3,
+       "at most 33 characters"},
+      {"message too long", World("", "message = \"" + std::string(43, 'x') + "\""), 3,
+       "at most 42 characters"},
+      {"exit to the title board", World("", "exits = { north = 1 }"), 3, "cannot lead to board 1"},
+      {"exit out of range", World("", "exits = { east = 300 }"), 3,
+       "east needs a whole number from 2 to 256"},
+      {"unknown exit", World("", "exits = { up = 2 }"), 3, "unknown key \"up\""},
+      {"no such element", World("", "[board.legend]\n\"#\" = \"wal red\""), 4,
+       "\"wal\" is no element"},
+      {"no such colour", World("", "[board.legend]\n\"#\" = \"normal pink\""), 4,
+       "\"pink\" is no colour"},
+      {"bad background", World("", "[board.legend]\n\"#\" = \"normal red on\""), 4,
+       "\"white on dark blue\""},
+      {"legend key of two characters", World("", "[board.legend]\n\"##\" = \"normal\""), 4,
+       "one character"},
+      {"character not in the legend", World("", "tiles = '''\n\n  #\n'''"), 5,
+       "\"#\" at x = 3 is not in the legend"},
+      {"row too long", World("", "tiles = '''\n" + std::string(61, ' ') + "\n'''"), 4,
+       "at most 60 characters"},
+      {"too many rows", World("", "tiles = '''\n" + std::string(26, '\n') + "'''"), 29,
+       "at most 25 rows"},
+      {"creature off the board", World("", "", "[[board.creature]]\nat = [61, 3]\n"), 5,
+       "at x needs a whole number from 1 to 60"},
+      {"creature without a tile", World("", "", "[[board.creature]]\ncycle = 2\n"), 4,
+       "needs its tile"},
+      {"anchor twice",
+       World("", "tiles = '''\nBB\n'''\n[board.legend]\n\"B\" = \"object\"",
+             "[[board.creature]]\nat = \"B\"\n"),
+       9, "stands 2 times"},
+      {"unknown creature key", World("", "", "[[board.creature]]\nat = [1, 1]\ncycel = 3\n"), 6,
+       "unknown key \"cycel\""},
+      {"parameter out of range", World("", "", "[[board.creature]]\nat = [1, 1]\np1 = 256\n"), 6,
+       "p1 needs a whole number from 0 to 255"},
+      // Loading would start it at 0: only a saved game keeps -1.
+      {"negative instruction in a world",
+       World("", "", "[[board.creature]]\nat = [1, 1]\ninstruction = -1\n"), 6,
+       "instruction needs a whole number from 0 to 32767"},
+      {"bound to itself", World("", "", "[[board.creature]]\nat = [1, 1]\nbound_to = 1\n"), 6,
+       "another creature"},
+      {"bound to a creature without a program",
+       World("", "", player + "[[board.creature]]\nat = [1, 1]\nbound_to = 1\n"), 8,
+       "with a program of its own"},
+      {"program and binding",
+       World("", "", "[[board.creature]]\nat = [1, 1]\nprogram = \"#end\"\nbound_to = 1\n"), 4,
+       "one of program, bound_to and code_length"},
+      {"stored length that shares a program",
+       World("", "", player + "[[board.creature]]\nat = [1, 1]\ncode_length = -1\n"), 8,
+       "code_length of creature 2 needs 0 or -2 and below"},
+      {"bad under", World("", "", "[[board.creature]]\nat = [1, 1]\nunder = \"lava\"\n"), 6,
+       "\"lava\" is no element"},
+  };
+}
+
+TEST(SourceErrors, EachMistakeIsReportedAtItsLine) {
+  for (const ErrorCase& c : Cases()) {
+    SCOPED_TRACE(c.name);
+    const auto outcome = authoring::BuildWorldText(c.source, "w.toml");
+    EXPECT_FALSE(outcome.world);
+    ASSERT_FALSE(outcome.problems.empty());
+    const auto& first = outcome.problems.front();
+    EXPECT_EQ(first.place.file, "w.toml");
+    EXPECT_EQ(first.place.line, c.line) << first.Text();
+    EXPECT_NE(first.what.find(c.message), std::string::npos) << first.Text();
+    EXPECT_EQ(first.Text().rfind("w.toml:" + std::to_string(c.line) + ": error: ", 0), 0u);
+  }
+}
+
+TEST(SourceErrors, EveryMistakeOfAFileIsReported) {
+  const std::string source =
+      "nmae = \"X\"\n"        // 1
+      "[[board]]\n"           // 2
+      "dark = 3\n"            // 3
+      "tiles = '''\n"         // 4
+      "  %\n"                 // 5
+      "'''\n"                 // 6
+      "[board.legend]\n"      // 7
+      "\"#\" = \"rock\"\n"    // 8
+      "[[board.creature]]\n"  // 9
+      "at = [0, 0]\n";        // 10
+  const auto outcome = authoring::BuildWorldText(source, "w.toml");
+  EXPECT_FALSE(outcome.world);
+  std::vector<int> lines;
+  for (const auto& problem : outcome.problems) lines.push_back(problem.place.line);
+  std::sort(lines.begin(), lines.end());
+  EXPECT_EQ(lines, (std::vector<int>{1, 3, 5, 8, 10, 10})) << ProblemLines(outcome);
+}
+
+// What the format cannot hold is an error at the board or creature that goes over.
+TEST(SourceErrors, WhatTheFormatCannotHoldIsAnErrorWithItsPlace) {
+  std::string crowded = "[[board]]\n";
+  for (int i = 1; i <= 256; ++i) crowded += "[[board.creature]]\nat = [1, 1]\n";
+  auto outcome = authoring::BuildWorldText(crowded, "w.toml");
+  ASSERT_FALSE(outcome.problems.empty());
+  EXPECT_EQ(outcome.problems.front().place.line, 2 * 256) << ProblemLines(outcome);
+  EXPECT_NE(outcome.problems.front().what.find("at most 255 creatures"), std::string::npos);
+
+  std::string many;
+  for (int b = 1; b <= 101; ++b) many += "[[board]]\n";
+  outcome = authoring::BuildWorldText(many, "w.toml");
+  ASSERT_FALSE(outcome.problems.empty());
+  EXPECT_EQ(outcome.problems.front().place.line, 101);
+  EXPECT_NE(outcome.problems.front().what.find("at most 100 boards"), std::string::npos);
+
+  // 40 programs of 1,000 characters do not fit in one board's record.
+  std::string large = "[[board]]\nname = \"Large\"\n";
+  for (int i = 0; i < 40; ++i)
+    large += "[[board.creature]]\nat = [1, 1]\nprogram = \"" + std::string(1000, 'x') + "\"\n";
+  large += "[[board]]\n";
+  outcome = authoring::BuildWorldText(large, "w.toml");
+  ASSERT_EQ(outcome.problems.size(), 1u) << ProblemLines(outcome);
+  EXPECT_EQ(outcome.problems.front().place.line, 1);
+  EXPECT_NE(outcome.problems.front().what.find("more than a board record can carry"),
+            std::string::npos);
+}
+
+}  // namespace
+}  // namespace tessaly::testing
