@@ -14,10 +14,10 @@ import { dirname, join, relative } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { gzipSync } from 'node:zlib';
 
-import { serve } from '../src/web/serve.mjs';
+import { serve } from '../src/frontends/web/serve.mjs';
 
 const repo = join(dirname(fileURLToPath(import.meta.url)), '..');
-const { chromium } = createRequire(join(repo, 'src/web/package.json'))('playwright-core');
+const { chromium } = createRequire(join(repo, 'src/frontends/web/package.json'))('playwright-core');
 const [folder, tessalyRun, runsText] = process.argv.slice(2);
 const runs = Number(runsText || 5);
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];

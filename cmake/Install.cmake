@@ -1,6 +1,6 @@
 # What `cmake --install` puts in place besides the desktop program's own files (installed
-# by src/shell): the command-line tools, a manual page for each program, the license, the
-# terms of the glyphs built into them and the package's changelog.
+# by src/frontends/desktop): the command-line tools, a manual page for each program, the
+# license, the terms of the glyphs built into them and the package's changelog.
 install(TARGETS tessaly-run tessaly-world RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
 set(MAN_PAGES tessaly-run.6 tessaly-world.6)

@@ -11,7 +11,7 @@ if(BUILD_TESTING)
   find_program(CHROMIUM chromium REQUIRED)
   find_program(NODE node REQUIRED)
   add_test(NAME Browser.Page
-    COMMAND ${NODE} ${CMAKE_SOURCE_DIR}/tests/browser/page_test.mjs
+    COMMAND ${NODE} ${CMAKE_SOURCE_DIR}/tests/frontends/web/page_test.mjs
             --page ${CMAKE_BINARY_DIR}/web --run $<TARGET_FILE:tessaly-run>
             --world-tool $<TARGET_FILE:tessaly-world> --chromium ${CHROMIUM}
             --scratch ${CMAKE_BINARY_DIR}/browser-test)

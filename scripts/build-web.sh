@@ -43,14 +43,14 @@ export EMCC_CORES="$jobs"
 
 wasm="$native/web-wasm"
 if [ ! -f "$wasm/CMakeCache.txt" ]; then
-  emcmake cmake -S "$repo/src/web" -B "$wasm" -DCMAKE_BUILD_TYPE=Release >/dev/null
+  emcmake cmake -S "$repo/src/frontends/web" -B "$wasm" -DCMAKE_BUILD_TYPE=Release >/dev/null
 fi
 cmake --build "$wasm" -j"$jobs"
 
 # The sound library comes from the pinned npm package: libopenmpt as its package builds it.
-player="$repo/src/web/node_modules/chiptune3"
+player="$repo/src/frontends/web/node_modules/chiptune3"
 if [ ! -f "$player/libopenmpt.worklet.js" ]; then
-  (cd "$repo/src/web" && npm ci --no-audit --no-fund --silent)
+  (cd "$repo/src/frontends/web" && npm ci --no-audit --no-fund --silent)
 fi
 
 # The sound is stored gzip-compressed (the page unpacks it): libopenmpt's WebAssembly as
@@ -59,9 +59,9 @@ stage=$(mktemp -d)
 trap 'rm -rf "$stage" "$stage.list"' EXIT
 mkdir -p "$stage/chiptune3"
 cp "$wasm/tessaly.js" "$wasm/tessaly.wasm" "$stage/"
-cp "$repo"/src/web/page/* "$stage/"
+cp "$repo"/src/frontends/web/page/* "$stage/"
 cp "$player/LICENSE" "$stage/chiptune3/"
-node "$repo/src/web/split-libopenmpt.mjs" "$player/libopenmpt.worklet.js" \
+node "$repo/src/frontends/web/split-libopenmpt.mjs" "$player/libopenmpt.worklet.js" \
   "$stage/chiptune3/libopenmpt.worklet.js" "$stage/chiptune3/libopenmpt.wasm.gz"
 "$native/make-soundfx" "$stage/soundfx.it"
 gzip -9n "$stage/soundfx.it"

@@ -29,7 +29,7 @@ done
 # The npm packages, as pinned in the lock file, when they are not there yet.
 install_npm_packages() {
   local web
-  web="$(cd "$(dirname "$0")/.." && pwd)/src/web"
+  web="$(cd "$(dirname "$0")/.." && pwd)/src/frontends/web"
   # A copy of the lock file they were installed from tells whether they are current.
   if ! cmp -s "$web/package-lock.json" "$web/node_modules/.installed-lock.json"; then
     (cd "$web" && npm ci --no-audit --no-fund --loglevel=error)

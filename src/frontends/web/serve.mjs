@@ -1,6 +1,6 @@
 // A static file server for the web page's folder, on localhost only: for trying the page
-// and for the browser tests. node src/web/serve.mjs FOLDER [PORT] (0 picks a free port;
-// the address is printed on the first line).
+// and for the browser tests. node src/frontends/web/serve.mjs FOLDER [PORT] (0 picks a free
+// port; the address is printed on the first line).
 import { createServer } from 'node:http';
 import { readFile } from 'node:fs/promises';
 import { extname, join, normalize, resolve, sep } from 'node:path';

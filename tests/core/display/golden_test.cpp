@@ -19,7 +19,7 @@ namespace tessaly {
 namespace {
 
 std::filesystem::path GoldenPicture() {
-  return testing::SourceDir() / "tests/display/golden/title_board.png";
+  return testing::SourceDir() / "tests/core/display/golden/title_board.png";
 }
 
 TEST(Golden, TitleBoardLooksAsCommitted) {

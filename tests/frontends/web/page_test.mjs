@@ -16,13 +16,13 @@ import { fileURLToPath } from 'node:url';
 import { parseArgs } from 'node:util';
 import { gunzipSync } from 'node:zlib';
 
-import { virtualKeyFor } from '../../src/web/page/tessaly-keys.js';
-import { serve } from '../../src/web/serve.mjs';
+import { virtualKeyFor } from '../../../src/frontends/web/page/tessaly-keys.js';
+import { serve } from '../../../src/frontends/web/serve.mjs';
 import { readBmp } from './bmp.mjs';
 
 const here = dirname(fileURLToPath(import.meta.url));
-const repo = join(here, '..', '..');
-const { chromium } = createRequire(join(repo, 'src/web/package.json'))('playwright-core');
+const repo = join(here, '..', '..', '..');
+const { chromium } = createRequire(join(repo, 'src/frontends/web/package.json'))('playwright-core');
 const { values: options } = parseArgs({
   options: {
     page: { type: 'string' }, run: { type: 'string' }, 'world-tool': { type: 'string' },
@@ -42,9 +42,9 @@ before(async () => {
   rmSync(options.scratch, { recursive: true, force: true });
   mkdirSync(options.scratch, { recursive: true });
   cpSync(options.page, site, { recursive: true });
-  for (const keys of ['scripts/demo-walk.keys', 'scripts/demo-dialogue.keys', 'tests/browser/cheat.keys'])
+  for (const keys of ['scripts/demo-walk.keys', 'scripts/demo-dialogue.keys', 'tests/frontends/web/cheat.keys'])
     cpSync(join(repo, keys), join(site, keys.split('/').pop()));
-  cpSync(join(repo, 'tests/browser/cheat.keys'), join(options.scratch, 'cheat.keys'));
+  cpSync(join(repo, 'tests/frontends/web/cheat.keys'), join(options.scratch, 'cheat.keys'));
   server = await serve(options.scratch);
   address = `http://127.0.0.1:${server.address().port}`;
   // Root needs Chromium's sandbox off.
@@ -484,7 +484,7 @@ describe('the sound', () => {
 describe('a world published with tessaly-world web', () => {
   before(() => {
     execFileSync(options['world-tool'], ['web', join(dirname(options.run), 'stress.qor'), published], { stdio: 'ignore' });
-    cpSync(join(repo, 'tests/browser/cheat.keys'), join(published, 'cheat.keys'));
+    cpSync(join(repo, 'tests/frontends/web/cheat.keys'), join(published, 'cheat.keys'));
   });
 
   test('opens that world instead of the demo', async () => {

@@ -35,7 +35,7 @@ TEST_F(RenderCommandTest, PngAndBmpShowTheGoldenTitleBoard) {
   ASSERT_EQ(Render(world.string() + " 1 " + bmp.string()), 0);
   EXPECT_EQ(std::filesystem::file_size(bmp), 281878u);
   const auto golden =
-      testing::DecodeRgb(testing::SourceDir() / "tests/display/golden/title_board.png");
+      testing::DecodeRgb(testing::SourceDir() / "tests/core/display/golden/title_board.png");
   ASSERT_TRUE(golden);
   EXPECT_TRUE(testing::DecodeRgb(png) == golden);
   EXPECT_TRUE(testing::DecodeRgb(bmp) == golden);
@@ -50,7 +50,7 @@ TEST_F(RenderCommandTest, AnotherBoardIsDrawnWithTheTitleStatusLine) {
   const auto room = testing::DecodeRgb(png);
   ASSERT_TRUE(room);
   EXPECT_NE(room,
-            testing::DecodeRgb(testing::SourceDir() / "tests/display/golden/title_board.png"));
+            testing::DecodeRgb(testing::SourceDir() / "tests/core/display/golden/title_board.png"));
   // The player of board 2 stands at (30, 12) but is hidden, as on the title screen.
   const std::size_t playerPixel = (11 * 18 + 9) * 600 + 29 * 10 + 5;
   EXPECT_EQ((*room)[playerPixel * 3], 1);  // colour 0 is red 1
