@@ -15,16 +15,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A name beside the target that no file has yet.
-fs::path TemporaryPath(const fs::path& target) {
-  for (int attempt = 1;; ++attempt) {
-    fs::path candidate = target;
-    candidate += ".tmp" + std::to_string(attempt);
-    std::error_code ignored;
-    if (!fs::exists(candidate, ignored)) return candidate;
-  }
-}
-
 // The permissions of the file a save replaces, which the new file takes over; nothing
 // when there is none, and a new file then gets the usual ones.
 std::optional<fs::perms> ReplacedPermissions(const fs::path& target) {
@@ -123,6 +113,16 @@ Result<std::vector<std::uint8_t>> ReadOpened(std::FILE* file, const ReadRule& ru
 
 }  // namespace
 
+std::string ScratchNameBeside(const std::string& path) {
+  for (int attempt = 1;; ++attempt) {
+    const std::string candidate = path + ".tmp" + std::to_string(attempt);
+    // A link counts as taken even when it leads nowhere: a write through it would create
+    // the file it names.
+    std::error_code ignored;
+    if (!fs::exists(fs::symlink_status(candidate, ignored))) return candidate;
+  }
+}
+
 Result<std::vector<std::uint8_t>> ReadFileSafely(const std::string& path, const ReadRule& rule) {
   if (auto refused = RefusedKind(path, rule)) return Failure{*refused};
   if (rule.streams && path == "-") return ReadOpened(stdin, rule);
@@ -147,7 +147,7 @@ std::optional<std::string> WriteFileSafely(const std::string& path,
   if (!followed) return std::strerror(ELOOP);
   const fs::path& target = *followed;
   if (IsSpecialFile(target)) return WriteFile(target, bytes);
-  const fs::path temporary = TemporaryPath(target);
+  const fs::path temporary = ScratchNameBeside(target.string());
   const std::optional<fs::perms> permissions = ReplacedPermissions(target);
   // Without the sync, a power cut soon after the rename can leave the name pointing at a
   // file whose bytes never reached the disk.
