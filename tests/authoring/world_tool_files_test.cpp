@@ -175,6 +175,9 @@ TEST(WorldToolFiles, EveryReadingCommandRefusesAFolderADeviceAndAFifoAtOnce) {
   ASSERT_EQ(mkfifo((f / "fifo").c_str(), 0600), 0);
   ASSERT_EQ(mkfifo((f / "fifo.toml").c_str(), 0600), 0);
   fs::create_symlink("/dev/zero", f / "zero.toml");
+  // A source too large for any world, empty but for its size.
+  std::ofstream(f / "huge.toml").close();
+  fs::resize_file(f / "huge.toml", std::uintmax_t{65} << 20);
   // Sources whose world.toml is a folder, and whose board file is a FIFO.
   fs::create_directories(f / "folder-world" / "world.toml");
   fs::copy(files.sourceFolder, f / "fifo-board", fs::copy_options::recursive);
@@ -202,6 +205,7 @@ TEST(WorldToolFiles, EveryReadingCommandRefusesAFolderADeviceAndAFifoAtOnce) {
   } sources[] = {
       {f / "fifo.toml", (f / "fifo.toml").string(), "is not a regular file"},
       {f / "zero.toml", (f / "zero.toml").string(), "is not a regular file"},
+      {f / "huge.toml", (f / "huge.toml").string(), "is larger than"},
       {f / "folder-world", (f / "folder-world" / "world.toml").string(), "is a folder"},
       {f / "fifo-board", (f / "fifo-board" / "boards" / "2-fifo.toml").string(),
        "is not a regular file"},
