@@ -15,6 +15,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The file a save writes before it takes the target's name.
+fs::path TemporaryPath(const fs::path& target) {
+  return ScratchNameBeside(target.string());
+}
+
 // The permissions of the file a save replaces, which the new file takes over; nothing
 // when there is none, and a new file then gets the usual ones.
 std::optional<fs::perms> ReplacedPermissions(const fs::path& target) {
@@ -147,7 +152,7 @@ std::optional<std::string> WriteFileSafely(const std::string& path,
   if (!followed) return std::strerror(ELOOP);
   const fs::path& target = *followed;
   if (IsSpecialFile(target)) return WriteFile(target, bytes);
-  const fs::path temporary = ScratchNameBeside(target.string());
+  const fs::path temporary = TemporaryPath(target);
   const std::optional<fs::perms> permissions = ReplacedPermissions(target);
   // Without the sync, a power cut soon after the rename can leave the name pointing at a
   // file whose bytes never reached the disk.
