@@ -15,14 +15,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A name beside the target that no file has yet.
+// The file a save writes before it takes the target's name.
 fs::path TemporaryPath(const fs::path& target) {
-  for (int attempt = 1;; ++attempt) {
-    fs::path candidate = target;
-    candidate += ".tmp" + std::to_string(attempt);
-    std::error_code ignored;
-    if (!fs::exists(candidate, ignored)) return candidate;
-  }
+  return ScratchNameBeside(target.string());
 }
 
 // The permissions of the file a save replaces, which the new file takes over; nothing
@@ -122,6 +117,16 @@ Result<std::vector<std::uint8_t>> ReadOpened(std::FILE* file, const ReadRule& ru
 }
 
 }  // namespace
+
+std::string ScratchNameBeside(const std::string& path) {
+  for (int attempt = 1;; ++attempt) {
+    const std::string candidate = path + ".tmp" + std::to_string(attempt);
+    // A link counts as taken even when it leads nowhere: a write through it would create
+    // the file it names.
+    std::error_code ignored;
+    if (!fs::exists(fs::symlink_status(candidate, ignored))) return candidate;
+  }
+}
 
 Result<std::vector<std::uint8_t>> ReadFileSafely(const std::string& path, const ReadRule& rule) {
   if (auto refused = RefusedKind(path, rule)) return Failure{*refused};

@@ -44,7 +44,7 @@ std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::string& path,
 // The mark, a whole header and at least some bytes of a first board: a shorter file would
 // start play on a board that was never there.
 bool IsWorldFile(const std::vector<std::uint8_t>& bytes) {
-  return bytes.size() > kHeaderSize && bytes[0] == 255 && bytes[1] == 255;
+  return bytes.size() > kHeaderSize && HasWorldMark(bytes);
 }
 
 // Records where each board starts; returns the board count (records found + 1, at most
@@ -116,6 +116,10 @@ void ShowTitleBoard(Game& game) {
 }
 
 }  // namespace
+
+bool HasWorldMark(std::span<const std::uint8_t> bytes) {
+  return bytes.size() >= 2 && bytes[0] == 255 && bytes[1] == 255;
+}
 
 bool LoadWorld(Game& game, const std::string& path) {
   if (path.empty()) return false;

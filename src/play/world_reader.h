@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -18,5 +19,8 @@ bool LoadWorld(Game& game, const std::string& path);
 // (as its path does when read from the disk). Bytes past the most a world can use are
 // ignored, as the path version never reads them.
 bool LoadWorld(Game& game, std::vector<std::uint8_t> bytes, const std::string& name);
+
+// Whether the bytes start with the mark of every world file and saved game, 255 255.
+bool HasWorldMark(std::span<const std::uint8_t> bytes);
 
 }  // namespace tessaly
