@@ -11,11 +11,11 @@ inline constexpr const char* kWebPageFolder = "web";
 // share/tessaly/web when installed; empty when neither holds the page.
 std::string WebPageFolderFor(const std::string& programFolder);
 // The name the world gets in the published folder: its own, with any character that a web
-// address would have to escape replaced by "-" (and "world-" before it where it would be
-// one of the page's own names).
+// address would have to escape replaced by "-".
 std::string PublishedName(const std::string& worldPath);
 // Writes the page's files into `out` (made when missing) with the world or saved game
-// `world` beside them as the page's default, as PublishSite does: files of the user's that
+// `world` beside them as the page's default (with "world-" before its published name where
+// that is one of the page's own names), as PublishSite does: files of the user's that
 // the page would replace are named and refused, the others are left alone. Exit status 1
 // when the world or the page cannot be read or the folder cannot be written; `out` is then
 // as it was.
