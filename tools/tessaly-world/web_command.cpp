@@ -6,11 +6,10 @@
 #include <iostream>
 #include <set>
 
+#include "headless/headless.h"
 #include "opened_world.h"
 #include "play/safe_files.h"
-#include "posix/disk_sync.h"
 #include "published_site.h"
-#include "state/platform_seams.h"
 
 namespace tessaly {
 
@@ -23,16 +22,6 @@ constexpr const char* kPageName = "index.html";
 constexpr const char* kDefaultMark = "<meta name=\"tessaly-world\" content=\"";
 // The page's largest file, its WebAssembly, is under a megabyte.
 constexpr std::size_t kMostPageFileBytes = std::size_t{64} << 20;
-
-// The published files reach the disk before they take their names.
-class DiskFolders : public Folders {
- public:
-  std::string DataFolder() override { return {}; }
-  std::string UserFolder() override { return {}; }
-  std::optional<std::string> SyncToDisk(const std::string& path) override {
-    return SyncPathToDisk(path);
-  }
-};
 
 // The page names its default world in one meta element; the world's name replaces it.
 bool SetDefaultWorld(std::string& page, const std::string& name) {
@@ -128,7 +117,7 @@ int WebCommand(const std::string& world, const std::string& out, const std::stri
   files->erase(files->begin());
   files->insert(files->begin(), SiteFile{name, opened->game->worldFile});
   files->push_back(std::move(index));
-  DiskFolders folders;
+  HeadlessPlatform folders;  // its folders sync what is written to the disk
   if (const Status published = PublishSite(out, *files, folders); !published) {
     std::cerr << "tessaly-world: " << published.reason() << '\n';
     return 1;
