@@ -293,7 +293,7 @@ void MainWindow::FollowActivation() {
   driver_.SetHeld((game_->options.pauseWhenInactive && !isActiveWindow()) || ReplayHeld());
 }
 
-// Quit and Q or Escape outside play: no configuration is written. Qt's quit() would send
+// Quit, Q or Escape outside play, and a signal: no configuration is written. Qt's quit() would send
 // every window a close event, so the event loop is simply left.
 void MainWindow::QuitNow() {
   if (!EditorLetsGo()) {
