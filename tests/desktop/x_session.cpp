@@ -95,6 +95,20 @@ pid_t XSession::Start(const std::vector<std::string>& command,
   return child;
 }
 
+std::optional<int> XSession::WaitForExit(pid_t child, int seconds) {
+  for (int wait = 0; wait < seconds * 20; ++wait) {
+    int status = 0;
+    if (waitpid(child, &status, WNOHANG) == child) {
+      // Gone, so the session must not end it again.
+      std::erase(children_, child);
+      if (!WIFEXITED(status)) return std::nullopt;
+      return WEXITSTATUS(status);
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  return std::nullopt;
+}
+
 std::string XSession::Run(const std::string& command) const {
   const std::string line = "DISPLAY=" + display_ + " " + command;
   std::FILE* pipe = popen(line.c_str(), "r");

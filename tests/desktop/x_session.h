@@ -5,6 +5,7 @@
 #include <sys/types.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,9 @@ class XSession {
   const std::string& Display() const { return display_; }
   // Starts a program on the display in `folder`; it is ended with the session.
   pid_t Start(const std::vector<std::string>& command, const std::filesystem::path& folder);
+  // Waits for a program started here to end, `seconds` at most: its exit status, none when
+  // it is still running or a signal ended it.
+  std::optional<int> WaitForExit(pid_t child, int seconds);
   // Runs a shell command on the display; returns its standard output.
   std::string Run(const std::string& command) const;
 
