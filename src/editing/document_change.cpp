@@ -26,6 +26,10 @@ void DocumentChange::KeepHeader() {
   document.history().KeepHeader(game);
 }
 
+void DocumentChange::Shows(int onUndo, int onRedo) {
+  document.history().Shows(onUndo, onRedo);
+}
+
 Outcome DocumentChange::Refuse(const std::string& reason) {
   for (const BoardSnapshot& kept : kept_) RestoreSnapshot(game, kept);
   if (header_) game.header = *header_;

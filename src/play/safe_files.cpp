@@ -70,6 +70,16 @@ bool IsSpecialFile(const fs::path& target) {
   return !error && fs::exists(status) && !fs::is_regular_file(status) && !fs::is_directory(status);
 }
 
+// A file its owner may not write was made read-only on purpose: a rename would replace it
+// all the same, so the save refuses. The mode bits are read rather than the system asked,
+// which lets the superuser write anything.
+bool IsReadOnly(const fs::path& target) {
+  std::error_code error;
+  const fs::file_status status = fs::status(target, error);
+  return !error && fs::exists(status) && !fs::is_directory(status) &&
+         (status.permissions() & fs::perms::owner_write) == fs::perms::none;
+}
+
 // The folder a file lies in, for syncing the name a rename gave it.
 fs::path FolderOf(const fs::path& file) {
   return file.has_parent_path() ? file.parent_path() : fs::path(".");
@@ -151,6 +161,7 @@ std::optional<std::string> WriteFileSafely(const std::string& path,
   const auto followed = FollowLinks(fs::path(path));
   if (!followed) return std::strerror(ELOOP);
   const fs::path& target = *followed;
+  if (IsReadOnly(target)) return std::string(kReadOnly);
   if (IsSpecialFile(target)) return WriteFile(target, bytes);
   const fs::path temporary = TemporaryPath(target);
   const std::optional<fs::perms> permissions = ReplacedPermissions(target);
