@@ -5,8 +5,8 @@
 
 namespace tessaly::editing {
 
-DocumentChange::DocumentChange(WorldDocument& document, const std::string& label)
-    : document(document), game(document.game()), boardCount_(document.BoardCount()) {
+DocumentChange::DocumentChange(WorldDocument& changed, const std::string& label)
+    : document(changed), game(changed.game()), boardCount_(changed.BoardCount()) {
   document.history().Open(label, boardCount_);
 }
 

@@ -120,7 +120,7 @@ const Change kChanges[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Editing, EveryChange, ::testing::ValuesIn(kChanges),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST(UndoHistory, HundredsOfStepsAcrossBoardsGoBackToTheStart) {
   auto document = Furnished();
