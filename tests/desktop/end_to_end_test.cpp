@@ -70,9 +70,8 @@ struct EndToEnd : ::testing::Test {
     if (!session.Ready()) GTEST_SKIP() << "Xvfb or openbox could not be started";
     folder = ScratchDir();
     world = WriteWorld(folder);
-    StartProgram(BinaryDir() / "tessaly");
+    StartOwnCopy();
   }
-  // Run from a folder of its own, the program keeps its settings there.
   void StartProgram(const std::filesystem::path& program) {
     program_ = session.Start({program.string(), world.string()}, folder);
     window =
@@ -93,13 +92,9 @@ struct EndToEnd : ::testing::Test {
     return grab;
   }
   void Key(const std::string& key) { session.Run("xdotool key " + key); }
-  // A copy of the program in the test's folder, so its settings file and its replays there
-  // are its own.
-  void StartOwnCopy() {
-    for (const char* file : {"tessaly", "soundfx.it"})
-      std::filesystem::copy_file(BinaryDir() / file, folder / file);
-    StartProgram(folder / "tessaly");
-  }
+  // The program keeps its settings and replays beside itself: a copy in the test's folder
+  // reads none that anyone left beside the build's.
+  void StartOwnCopy() { StartProgram(OwnCopyOfProgram(folder)); }
   // Grabs until the screen shows what `shown` looks for, five seconds at most.
   template <typename Test>
   ScreenGrab GrabWhen(const std::string& name, Test shown) {

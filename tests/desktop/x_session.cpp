@@ -11,6 +11,8 @@
 #include <iterator>
 #include <thread>
 
+#include "support/test_paths.h"
+
 namespace tessaly::testing {
 
 namespace {
@@ -78,6 +80,15 @@ XSession::~XSession() {
       waitpid(*it, nullptr, 0);
     }
   }
+}
+
+std::filesystem::path OwnCopyOfProgram(const std::filesystem::path& folder) {
+  for (const char* file : {"tessaly", "soundfx.it"}) {
+    std::error_code linked;
+    std::filesystem::create_hard_link(BinaryDir() / file, folder / file, linked);
+    if (linked) std::filesystem::copy_file(BinaryDir() / file, folder / file);
+  }
+  return folder / "tessaly";
 }
 
 pid_t XSession::Start(const std::vector<std::string>& command,

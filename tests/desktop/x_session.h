@@ -34,6 +34,11 @@ class XSession {
   std::vector<pid_t> children_;
 };
 
+// The desktop program as a copy of its own in `folder` (a hard link where it can be), with
+// the data it reads beside it; the program keeps its settings and replays beside itself, so
+// a test's run starts from the defaults and leaves the build's folder alone.
+std::filesystem::path OwnCopyOfProgram(const std::filesystem::path& folder);
+
 // An RGB picture grabbed from the screen or read from a file.
 struct RgbPicture {
   int width = 0;
