@@ -1,5 +1,7 @@
 #include "command_line.h"
 
+#include <cerrno>
+#include <cstring>
 #include <iostream>
 #include <memory>
 
@@ -22,6 +24,22 @@ class UsageFormatter : public CLI::Formatter {
 };
 
 }  // namespace
+
+int WithOutputChecked(const std::string& program, const std::function<int()>& work) {
+  // The first write that fails ends the work at once, with its reason still in errno.
+  std::cout.exceptions(std::ios::badbit);
+  try {
+    const int status = work();
+    std::cout.flush();
+    return status;
+  } catch (const std::ios_base::failure&) {
+    const int error = errno;
+    std::cout.exceptions(std::ios::goodbit);
+    std::cerr << program << ": cannot write the standard output: "
+              << (error ? std::strerror(error) : "it cannot be written") << "\n";
+    return 1;
+  }
+}
 
 CLI::Option* AddFile(CLI::App& app, const std::string& name, std::string& file,
                      const std::string& description) {

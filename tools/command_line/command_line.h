@@ -4,6 +4,7 @@
 
 #include <CLI/CLI.hpp>
 #include <charconv>
+#include <functional>
 #include <limits>
 #include <optional>
 #include <string>
@@ -27,6 +28,11 @@ class CommandLine {
   CLI::App app_;
   std::string usage_;
 };
+
+// Runs the program's work and returns its exit status; output to standard output that does
+// not reach its file (a full disk, /dev/full) ends it with the system's reason and status
+// 1 instead, however the work went.
+int WithOutputChecked(const std::string& program, const std::function<int()>& work);
 
 // An option or positional naming a file. An empty name is refused: it would pass for none.
 CLI::Option* AddFile(CLI::App& app, const std::string& name, std::string& file,

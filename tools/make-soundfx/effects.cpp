@@ -191,7 +191,7 @@ Wave Arpeggio(const std::vector<double>& notes, double step, Shape shape) {
                       .startHz = notes[i],
                       .endHz = notes[i],
                       .seconds = step * 1.5,
-                      .delay = step * i,
+                      .delay = step * static_cast<double>(i),
                       .level = 0.6,
                       .decay = step});
   return Mix(voices);

@@ -53,9 +53,7 @@ bool IsCommandOrOption(const CLI::App& app, const std::string& word) {
   return false;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int Run(int argc, char** argv) {
   using namespace tessaly;
   tools::CommandLine line(
       "tessaly-world",
@@ -101,4 +99,10 @@ int main(int argc, char** argv) {
   if (web->parsed())
     return WebCommand(words.world, words.out, WebPageFolderFor(audio::ProgramFolder()));
   return line.Refuse("a command is needed: info, dump, render, check, build, decompile or web");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  return tessaly::tools::WithOutputChecked("tessaly-world", [&] { return Run(argc, argv); });
 }

@@ -3,10 +3,13 @@
 #include "render_command.h"
 
 #include <iostream>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "display/board_view.h"
 #include "headless/headless.h"
+#include "output_files.h"
 #include "play/make_game.h"
 #include "play/world_reader.h"
 #include "png/picture_file.h"
@@ -21,10 +24,21 @@ void ReportMessageBoxes(const HeadlessPlatform& platform) {
     std::cerr << "tessaly-world: " << box.title << ": " << box.text << "\n";
 }
 
+// Why the picture must not go to `out`: it would replace the world, or a file that is not
+// a picture; nothing when it may.
+std::optional<std::string> WhyNotPicture(const std::string& world, const std::string& out) {
+  if (SameFile(world, out)) return "it is the world being read";
+  const auto existing = StartOfExisting(out, "picture", 4);
+  if (existing && !*existing) return existing->reason();
+  if (existing && !IsPictureFile(**existing)) return "it is not a picture";
+  return std::nullopt;
+}
+
 }  // namespace
 
 int RenderCommand(const std::string& world, int board, const std::string& out,
                   PictureFormat format) {
+  if (const auto why = WhyNotPicture(world, out)) return RefuseOutput("the picture", out, *why);
   HeadlessPlatform platform;
   auto game = MakeGame(platform.seams());
   game->loop.Speed = 5;  // what Load World sets before it opens the world
@@ -38,11 +52,12 @@ int RenderCommand(const std::string& world, int board, const std::string& out,
     return 1;
   }
   RedrawBoard(*game, board);
-  if (!WritePicture(game->screen, out, format)) {
-    std::cerr << "tessaly-world: cannot write " << out << "\n";
+  const std::vector<std::uint8_t> picture = PictureBytes(game->screen, format);
+  if (picture.empty()) {
+    std::cerr << "tessaly-world: the picture cannot be encoded\n";
     return 1;
   }
-  return 0;
+  return WriteOutput(out, picture) ? 0 : 1;
 }
 
 }  // namespace tessaly

@@ -1,9 +1,16 @@
 #include "source_commands.h"
 
+#include <algorithm>
+#include <cassert>
+#include <cctype>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
+#include <optional>
 
+#include "headless/headless.h"
+#include "output_files.h"
+#include "play/safe_files.h"
+#include "play/world_reader.h"
 #include "source/world_decompile.h"
 #include "source/world_source.h"
 
@@ -12,37 +19,94 @@ namespace {
 
 namespace fs = std::filesystem;
 
-bool WriteFile(const fs::path& path, const char* data, std::size_t size) {
-  std::ofstream file(path, std::ios::binary | std::ios::trunc);
-  file.write(data, static_cast<std::streamsize>(size));
-  file.close();
-  return static_cast<bool>(file);
+// Whether `out` is a file the build reads: the one-file source, or the folder's world.toml
+// or one of its board files.
+bool IsSourceOf(const std::string& source, const std::string& out) {
+  if (SameFile(source, out)) return true;
+  std::error_code error;
+  if (!fs::is_directory(source, error)) return false;
+  if (SameFile((fs::path(source) / "world.toml").string(), out)) return true;
+  for (const auto& entry : fs::directory_iterator(fs::path(source) / "boards", error))
+    if (SameFile(entry.path().string(), out)) return true;
+  return false;
 }
 
-// Where the source goes: nothing may be there yet but an empty folder.
+bool EndsInToml(const std::string& path) {
+  std::string extension = fs::path(path).extension().string();
+  std::transform(extension.begin(), extension.end(), extension.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return extension == ".toml";
+}
+
+// Why the world must not go to `out`: it would replace the source, or a file that is not
+// a world; nothing when it may.
+std::optional<std::string> WhyNotWorldFile(const std::string& source, const std::string& out) {
+  if (IsSourceOf(source, out)) return "it is a source of this world";
+  if (EndsInToml(out)) return "a name ending in .toml is a source's; a world file ends in .qor";
+  const auto existing = StartOfExisting(out, "world file", 2);
+  if (existing && !*existing) return existing->reason();
+  if (existing && !HasWorldMark(**existing)) return "it is not a world file";
+  return std::nullopt;
+}
+
+// Nothing may be there yet, not even a link, but an empty folder.
 bool Unused(const fs::path& out) {
   std::error_code error;
-  if (!fs::exists(out, error)) return true;
-  return fs::is_directory(out, error) && fs::is_empty(out, error);
+  const fs::file_status status = fs::symlink_status(out, error);
+  if (!fs::exists(status)) return true;
+  return fs::is_directory(status) && fs::is_empty(out, error);
+}
+
+// Writes every file of the source into `folder`, made for them.
+std::optional<std::string> WriteFiles(const fs::path& folder,
+                                      const std::vector<authoring::SourceFile>& files,
+                                      Folders& disk) {
+  std::error_code error;
+  fs::create_directory(folder, error);
+  if (error) return error.message();
+  for (const authoring::SourceFile& file : files) {
+    const fs::path path = folder / file.name;
+    fs::create_directories(path.parent_path(), error);
+    if (error) return error.message();
+    if (auto failed = WriteTextSafely(path.string(), file.text, disk)) return failed;
+  }
+  return disk.SyncToDisk(folder.string());
+}
+
+// The source folder is put together under a scratch name beside `target` and takes its
+// name at the end, so that a failure leaves no half-written folder to block a retry.
+std::optional<std::string> WriteSourceFolder(const fs::path& target,
+                                             const std::vector<authoring::SourceFile>& files) {
+  HeadlessPlatform disk;  // its folders sync what is written to the disk
+  const fs::path scratch = ScratchNameBeside(target.string());
+  auto failed = WriteFiles(scratch, files, disk);
+  std::error_code error;
+  // An empty folder at the target is replaced; one that gained files meanwhile is not.
+  if (!failed) fs::rename(scratch, target, error);
+  if (!failed && error) failed = error.message();
+  if (failed) {
+    fs::remove_all(scratch, error);
+    return failed;
+  }
+  const fs::path parent = target.parent_path();
+  static_cast<void>(disk.SyncToDisk(parent.empty() ? "." : parent.string()));
+  return std::nullopt;
 }
 
 }  // namespace
 
 int BuildCommand(const std::string& source, const std::string& out) {
+  if (const auto why = WhyNotWorldFile(source, out)) return RefuseOutput("the world", out, *why);
   const authoring::BuildOutcome outcome = authoring::BuildWorldSource(source);
   for (const authoring::SourceProblem& problem : outcome.problems)
     std::cerr << problem.Text() << "\n";
   if (!outcome.world) return 1;
-  const auto& bytes = outcome.world->bytes;
-  if (!WriteFile(out, reinterpret_cast<const char*>(bytes.data()), bytes.size())) {
-    std::cerr << "tessaly-world: cannot write " << out << "\n";
-    return 1;
-  }
-  return 0;
+  return WriteOutput(out, outcome.world->bytes) ? 0 : 1;
 }
 
 int DecompileCommand(const std::string& world, const std::string& out) {
-  const fs::path target(out);
+  fs::path target(out);
+  if (!target.has_filename()) target = target.parent_path();  // "source/" names "source"
   const bool oneFile = target.extension() == ".toml";
   if (!Unused(target)) {
     std::cerr << "tessaly-world: " << out << " already exists; the source goes to a new "
@@ -56,14 +120,16 @@ int DecompileCommand(const std::string& world, const std::string& out) {
     std::cerr << "tessaly-world: " << world << ": " << error << "\n";
     return 1;
   }
-  std::error_code ignored;
-  for (const authoring::SourceFile& file : *files) {
-    const fs::path path = oneFile ? target : target / file.name;
-    fs::create_directories(path.parent_path(), ignored);
-    if (!WriteFile(path, file.text.data(), file.text.size())) {
-      std::cerr << "tessaly-world: cannot write " << path.string() << "\n";
-      return 1;
-    }
+  // Missing folders on the way are made, as for any new file.
+  std::error_code made;
+  fs::create_directories(target.parent_path(), made);
+  if (oneFile) {
+    assert(files->size() == 1);
+    return WriteOutput(target.string(), files->front().text) ? 0 : 1;
+  }
+  if (const auto failed = WriteSourceFolder(target, *files)) {
+    std::cerr << "tessaly-world: cannot write the source into " << out << ": " << *failed << "\n";
+    return 1;
   }
   return 0;
 }

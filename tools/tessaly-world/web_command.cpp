@@ -1,11 +1,15 @@
 #include "web_command.h"
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <iterator>
+#include <set>
 
+#include "headless/headless.h"
 #include "opened_world.h"
+#include "play/safe_files.h"
+#include "published_site.h"
 
 namespace tessaly {
 
@@ -14,21 +18,10 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* kDemoWorld = "demo.qor";
+constexpr const char* kPageName = "index.html";
 constexpr const char* kDefaultMark = "<meta name=\"tessaly-world\" content=\"";
-
-bool ReadText(const fs::path& path, std::string& text) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) return false;
-  text.assign(std::istreambuf_iterator<char>(file), {});
-  return !file.bad();
-}
-
-bool WriteText(const fs::path& path, const std::string& text) {
-  std::ofstream file(path, std::ios::binary | std::ios::trunc);
-  file << text;
-  file.close();
-  return static_cast<bool>(file);
-}
+// The page's largest file, its WebAssembly, is under a megabyte.
+constexpr std::size_t kMostPageFileBytes = std::size_t{64} << 20;
 
 // The page names its default world in one meta element; the world's name replaces it.
 bool SetDefaultWorld(std::string& page, const std::string& name) {
@@ -41,20 +34,40 @@ bool SetDefaultWorld(std::string& page, const std::string& name) {
   return true;
 }
 
-// Every file of the page but the demo world, which the published world stands in for.
-bool CopyPage(const fs::path& from, const fs::path& to, std::error_code& error) {
-  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(from, error)) {
-    const fs::path relative = fs::relative(entry.path(), from, error);
-    if (error) return false;
-    if (relative == kDemoWorld || relative == "index.html") continue;
-    if (entry.is_directory()) {
-      fs::create_directories(to / relative, error);
-    } else {
-      fs::copy_file(entry.path(), to / relative, fs::copy_options::overwrite_existing, error);
-    }
-    if (error) return false;
+// Every file of the page but the demo world, which the published world stands in for, in
+// the order of their names; index.html first.
+Result<std::vector<SiteFile>> ReadPage(const fs::path& folder) {
+  std::vector<SiteFile> files;
+  std::error_code error;
+  for (fs::recursive_directory_iterator entry(folder, error), end; !error && entry != end;
+       entry.increment(error)) {
+    const std::string name = entry->path().lexically_relative(folder).generic_string();
+    if (name == kDemoWorld || entry->is_directory(error)) continue;
+    auto bytes = ReadFileSafely(entry->path().string(), {"page file", kMostPageFileBytes});
+    if (!bytes) return Failure{name + " " + bytes.reason()};
+    files.push_back({name, std::move(*bytes)});
   }
-  return !error;
+  if (error) return Failure{error.message()};
+  std::sort(files.begin(), files.end(), [](const SiteFile& a, const SiteFile& b) {
+    return (a.name == kPageName) != (b.name == kPageName) ? a.name == kPageName : a.name < b.name;
+  });
+  if (files.empty() || files.front().name != kPageName) return Failure{"has no index.html"};
+  return files;
+}
+
+std::string Lowered(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return text;
+}
+
+// The published name of the world, kept apart from the page's own names (the first part
+// of each, so a folder of the page counts) even where a host ignores case.
+std::string UnclashedName(const std::string& worldPath, const std::vector<SiteFile>& page) {
+  std::set<std::string> taken{Lowered(kPublishedListName)};
+  for (const SiteFile& file : page) taken.insert(Lowered(*fs::path(file.name).begin()));
+  std::string name = PublishedName(worldPath);
+  while (taken.count(Lowered(name)) > 0) name = "world-" + name;
+  return name;
 }
 
 }  // namespace
@@ -64,7 +77,7 @@ std::string WebPageFolderFor(const std::string& programFolder) {
   std::error_code error;
   for (const fs::path& folder :
        {here / kWebPageFolder, here.parent_path() / "share" / "tessaly" / kWebPageFolder})
-    if (fs::exists(folder / "index.html", error)) return folder.string();
+    if (fs::exists(folder / kPageName, error)) return folder.string();
   return {};
 }
 
@@ -85,23 +98,28 @@ int WebCommand(const std::string& world, const std::string& out, const std::stri
                  "(scripts/build-web.sh)\n";
     return 1;
   }
-  // A file the game would refuse is not published.
-  if (!OpenWorld(world)) return 1;
+  // A file the game would refuse is not published. What is published is what the game
+  // read, read once: the world may lie in the folder it is published into.
+  const auto opened = OpenWorld(world);
+  if (!opened) return 1;
+  auto files = ReadPage(pageFolder);
   std::string page;
-  if (!ReadText(fs::path(pageFolder) / "index.html", page) || !SetDefaultWorld(page, "")) {
-    std::cerr << "tessaly-world: " << pageFolder << "/index.html is not the web page\n";
+  if (files) page.assign(files->front().bytes.begin(), files->front().bytes.end());
+  if (!files || !SetDefaultWorld(page, "")) {
+    std::cerr << "tessaly-world: " << pageFolder << " is not the web page"
+              << (files ? "" : ": " + files.reason()) << '\n';
     return 1;
   }
-  const std::string name = PublishedName(world);
+  const std::string name = UnclashedName(world, *files);
   SetDefaultWorld(page, name);
-  std::error_code error;
-  fs::create_directories(out, error);
-  if (!error) CopyPage(pageFolder, out, error);
-  if (!error)
-    fs::copy_file(world, fs::path(out) / name, fs::copy_options::overwrite_existing, error);
-  if (error || !WriteText(fs::path(out) / "index.html", page)) {
-    std::cerr << "tessaly-world: could not write the page into " << out << ": "
-              << (error ? error.message() : "index.html not written") << '\n';
+  // The world goes in first and the page that names it last.
+  SiteFile index{kPageName, std::vector<std::uint8_t>(page.begin(), page.end())};
+  files->erase(files->begin());
+  files->insert(files->begin(), SiteFile{name, opened->game->worldFile});
+  files->push_back(std::move(index));
+  HeadlessPlatform folders;  // its folders sync what is written to the disk
+  if (const Status published = PublishSite(out, *files, folders); !published) {
+    std::cerr << "tessaly-world: " << published.reason() << '\n';
     return 1;
   }
   std::cout << "Wrote the page into " << out << " with " << name

@@ -1,5 +1,6 @@
 // The checks of the world's boards: where exits and passages lead, which boards can be
-// reached, whether each board can be saved, and programs that never run.
+// reached, whether play can start and arrive on them, whether each board can be saved, and
+// programs that never run.
 #pragma once
 
 #include <vector>

@@ -16,7 +16,7 @@ bool FlagCanBeSet(const WorldFacts& facts, std::string_view word) {
   return false;
 }
 
-BoardPrograms::BoardPrograms(const Game& game, int board) : game(game), board(board) {
+BoardPrograms::BoardPrograms(const Game& checked, int number) : game(checked), board(number) {
   // Messages and bind look at every slot but the player's.
   for (int slot = 2; slot <= kSlotCount; ++slot) {
     const Creature& c = game.creatures[board - 1][slot - 1];

@@ -21,7 +21,7 @@ struct WorldFacts {
 bool FlagCanBeSet(const WorldFacts& facts, std::string_view word);
 
 struct BoardPrograms {
-  BoardPrograms(const Game& game, int board);
+  BoardPrograms(const Game& checked, int number);
 
   // A program of another creature than the player.
   struct Program {

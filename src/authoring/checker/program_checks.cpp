@@ -24,6 +24,23 @@ std::string Quote(std::string_view text) {
   return "\"" + std::string(text) + "\"";
 }
 
+// A finding about the words a command was given, naming them: "#give names no counter:
+// bananas". Nothing is named when there are none.
+std::string Naming(const std::string& what, std::string_view words) {
+  const auto first = words.find_first_not_of(' ');
+  if (first == std::string_view::npos) return what;
+  const auto last = words.find_last_not_of(' ');
+  return what + ": " + std::string(words.substr(first, last - first + 1));
+}
+
+// The first word the commands read, "." passed over as they pass it.
+std::string_view FirstWord(std::string_view rest) {
+  WordReader words(rest);
+  std::string_view word = words.NextView();
+  while (word == ".") word = words.NextView();
+  return word;
+}
+
 class ProgramCheck {
  public:
   ProgramCheck(const BoardPrograms& board, int slot, int sharedBy, const WorldFacts& facts,
@@ -56,6 +73,10 @@ class ProgramCheck {
     const std::string_view word = CommandWordAsWritten(s.text);
     if (word.empty()) return;
     const std::string_view rest = CommandRest(s.text);
+    // What the author gave the command, to name in a finding: a command with no blank after
+    // it reads its own word as its argument, which is no word the author gave.
+    const std::string_view given =
+        s.text.find(' ') == std::string::npos ? std::string_view() : rest;
     const std::string command = LowerAscii(word);
     if (!IsCommandWord(word)) {
       CheckOtherWord(s, command);
@@ -71,18 +92,19 @@ class ProgramCheck {
       else
         CheckCondition(s.line, rest);
     } else if (command == "give") {
-      if (ReadGiveWords(rest).counter < 0) NoCounter(s.line, command);
+      if (ReadGiveWords(rest).counter < 0) NoCounter(s.line, command, given);
     } else if (command == "take") {
-      if (ReadTakeWords(rest).counter < 0) NoCounter(s.line, command);
+      if (ReadTakeWords(rest).counter < 0) NoCounter(s.line, command, given);
     } else if (command == "become") {
-      CheckKindWords(s.line, rest, false);
-      if (ReadBecomeWords(rest).element < 0) Error(s.line, "#become names no element");
+      CheckKindWords(s.line, given, false);
+      if (ReadBecomeWords(rest).element < 0)
+        Error(s.line, Naming("#become names no element", given));
     } else if (command == "change") {
-      CheckKindWords(s.line, rest, false);
-      CheckChange(s.line, rest);
+      CheckKindWords(s.line, given, false);
+      CheckChange(s.line, rest, given);
     } else if (command == "put") {
-      CheckKindWords(s.line, rest, true);
-      CheckPut(s.line, rest);
+      CheckKindWords(s.line, given, true);
+      CheckPut(s.line, rest, given);
     } else if (command == "zap" || command == "restore") {
       if (!HasLabel(code_, ":" + std::string(rest)) && !HasLabel(code_, "'" + std::string(rest)))
         Error(s.line, "#" + command + " " + std::string(rest) +
@@ -185,13 +207,15 @@ class ProgramCheck {
       Error(line, Quote(c.elementWord) + " is no element");
   }
 
-  void NoCounter(int line, const std::string& command) {
-    Error(line, "#" + command + " names no counter: ammo, gems, health, score or torches");
+  // The counter is the first word the author wrote; no word of the line is one.
+  void NoCounter(int line, const std::string& command, std::string_view given) {
+    Error(line, Naming("#" + command + " names no counter", FirstWord(given)) +
+                    " (the counters are ammo, gems, health, score and torches)");
   }
 
   // Words of a kind phrase that are no colour or element (or, for put, direction).
-  void CheckKindWords(int line, std::string_view rest, bool directions) {
-    WordReader words(rest);
+  void CheckKindWords(int line, std::string_view given, bool directions) {
+    WordReader words(given);
     for (std::string_view word = words.NextView(); !word.empty(); word = words.NextView()) {
       if (word == "." || LookUpColour(word) >= 0 || LookUpElement(word) >= 0) continue;
       if (directions && IsDirectionWord(word)) continue;
@@ -200,20 +224,21 @@ class ProgramCheck {
     }
   }
 
-  void CheckChange(int line, std::string_view rest) {
+  void CheckChange(int line, std::string_view rest, std::string_view given) {
     const ChangeKinds k = ReadChangeKinds(rest);
     if (k.element1 < 0)
-      Error(line, "#change names no element to change");
+      Error(line, Naming("#change names no element to change", given));
     else if (k.element2 < 0 && k.colour2 < 0)
-      Error(line, "#change names nothing to change it into");
+      Error(line, Naming("#change names nothing to change it into", given));
   }
 
-  void CheckPut(int line, std::string_view rest) {
+  // The direction is the first word the author wrote.
+  void CheckPut(int line, std::string_view rest, std::string_view given) {
     const PutWords k = ReadPutWords(rest);
     if (k.directionText.empty())
-      Error(line, "#put names no direction first");
+      Error(line, Naming("#put names no direction first", FirstWord(given)));
     else if (k.element < 0)
-      Error(line, "#put names no element after its direction");
+      Error(line, Naming("#put names no element after its direction", given));
   }
 
   void CheckTexts();

@@ -103,11 +103,18 @@ Outcome CopyBoard(WorldDocument& document, int board) {
   return std::nullopt;
 }
 
-Outcome DeleteBoard(WorldDocument& document, int board) {
+Outcome CheckDeletion(const WorldDocument& document, int board) {
   if (auto refused = CheckBoard(document, board)) return refused;
   if (board == 1) return "the title board cannot be deleted";
   if (document.BoardCount() <= 2) return "a world keeps one board to play besides its title";
+  return std::nullopt;
+}
+
+Outcome DeleteBoard(WorldDocument& document, int board) {
+  if (auto refused = CheckDeletion(document, board)) return refused;
   DocumentChange change(document, "Delete board");
+  // Undone, the board is back in its place; done again, the next board takes it.
+  change.Shows(board, board);
   const Renumbering newNumber = [board](int b) { return b < board ? b : b == board ? 0 : b - 1; };
   Renumber(change, newNumber);
   Reorder(change, newNumber, document.BoardCount() - 1);
@@ -120,6 +127,7 @@ Outcome MoveBoard(WorldDocument& document, int from, int to) {
   if (from == 1 || to == 1) return "the title board stays first";
   if (from == to) return std::nullopt;
   DocumentChange change(document, "Move board");
+  change.Shows(from, to);
   const Renumbering newNumber = [from, to](int b) {
     if (b == from) return to;
     if (from < to && b > from && b <= to) return b - 1;

@@ -16,9 +16,12 @@ Outcome AddBoard(WorldDocument& document, const std::string& name);
 // A copy of the board after the last one.
 Outcome CopyBoard(WorldDocument& document, int board);
 // Removes a board (never the title board, nor the last one besides it); the boards after it
-// move up one, and exits and passages that led to it lead nowhere (a passage then leads to
-// the title board); the start board follows, or becomes the first board after the title.
+// move up one, and exits and passages that led to it (`WaysInto`) lead nowhere (a passage
+// then leads to the title board); the start board follows, or becomes the first board after
+// the title.
 Outcome DeleteBoard(WorldDocument& document, int board);
+// Why DeleteBoard would refuse, before asking the author about it.
+Outcome CheckDeletion(const WorldDocument& document, int board);
 // Moves a board to place `to` (the title board stays first); every exit, passage and the
 // start board follow the boards they named.
 Outcome MoveBoard(WorldDocument& document, int from, int to);

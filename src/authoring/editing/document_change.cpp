@@ -5,8 +5,8 @@
 
 namespace tessaly::editing {
 
-DocumentChange::DocumentChange(WorldDocument& document, const std::string& label)
-    : document(document), game(document.game()), boardCount_(document.BoardCount()) {
+DocumentChange::DocumentChange(WorldDocument& changed, const std::string& label)
+    : document(changed), game(changed.game()), boardCount_(changed.BoardCount()) {
   document.history().Open(label, boardCount_);
 }
 
@@ -24,6 +24,10 @@ void DocumentChange::Keep(int b) {
 void DocumentChange::KeepHeader() {
   if (!header_) header_ = game.header;
   document.history().KeepHeader(game);
+}
+
+void DocumentChange::Shows(int onUndo, int onRedo) {
+  document.history().Shows(onUndo, onRedo);
 }
 
 Outcome DocumentChange::Refuse(const std::string& reason) {

@@ -21,6 +21,9 @@ class DocumentChange {
   // Call before changing board b, the header or the board count.
   void Keep(int b);
   void KeepHeader();
+  // The boards an undo and a redo of this change show, where it is not the first board it
+  // changes (a change of the boards' order).
+  void Shows(int onUndo, int onRedo);
   // Puts back what this change kept and returns `reason`.
   Outcome Refuse(const std::string& reason);
   // Refuses the change when board b is past a limit of the format.

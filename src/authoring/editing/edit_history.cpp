@@ -89,6 +89,8 @@ void EditHistory::Close(const Game& game, int boardCount) {
                boards.end());
   if (open_.header && *open_.header == game.header) open_.header.reset();
   if (boards.empty() && !open_.header && open_.boardCount == boardCount) return;
+  if (!open_.showsChosen)
+    open_.undoShows = open_.redoShows = boards.empty() ? 0 : boards.front().board;
   open_.number = ++lastNumber_;
   for (const EditStep& dropped : redo_) bytes_ -= dropped.Bytes();
   redo_.clear();
@@ -98,6 +100,22 @@ void EditHistory::Close(const Game& game, int boardCount) {
     bytes_ -= undo_.front().Bytes();
     undo_.pop_front();
   }
+}
+
+void EditHistory::Shows(int onUndo, int onRedo) {
+  assert(depth_ > 0);
+  open_.undoShows = onUndo;
+  open_.redoShows = onRedo;
+  open_.showsChosen = true;
+}
+
+// A step waiting to be taken back or done again holds the board count it puts back.
+int EditHistory::UndoBoard() const {
+  return undo_.empty() ? 0 : std::min(undo_.back().undoShows, undo_.back().boardCount);
+}
+
+int EditHistory::RedoBoard() const {
+  return redo_.empty() ? 0 : std::min(redo_.back().redoShows, redo_.back().boardCount);
 }
 
 const std::string& EditHistory::UndoLabel() const {

@@ -29,6 +29,10 @@ struct EditStep {
   std::optional<WorldHeader> header;
   int boardCount = 0;
   long number = 0;
+  // The board an undo of the step shows, and a redo; 0 for none in particular.
+  int undoShows = 0;
+  int redoShows = 0;
+  bool showsChosen = false;
   // Roughly what the step keeps in memory.
   std::size_t Bytes() const;
 };
@@ -46,6 +50,9 @@ class EditHistory {
   // once a step each.
   void Keep(const Game& game, int b);
   void KeepHeader(const Game& game);
+  // The boards an undo and a redo of the open step show, where it changes more boards than
+  // the one it is about (or another one); otherwise it shows the first board it changed.
+  void Shows(int onUndo, int onRedo);
   // Closes the step; what it kept and did not change is dropped, and a step left with
   // nothing with it. A step kept clears what could be redone.
   void Close(const Game& game, int boardCount);
@@ -55,6 +62,10 @@ class EditHistory {
   bool CanRedo() const { return !redo_.empty(); }
   const std::string& UndoLabel() const;
   const std::string& RedoLabel() const;
+  // The board the next undo or redo changes, among the boards the world has after it; 0
+  // for none in particular (nothing to take back, or only the world's information).
+  int UndoBoard() const;
+  int RedoBoard() const;
   bool Undo(WorldDocument& document);
   bool Redo(WorldDocument& document);
   // Names the state the world is in: the number of the last step done (each step has its

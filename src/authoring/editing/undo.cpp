@@ -26,4 +26,12 @@ std::string RedoLabel(const WorldDocument& document) {
   return document.history().RedoLabel();
 }
 
+int UndoBoard(const WorldDocument& document) {
+  return document.history().UndoBoard();
+}
+
+int RedoBoard(const WorldDocument& document) {
+  return document.history().RedoBoard();
+}
+
 }  // namespace tessaly::editing

@@ -14,5 +14,9 @@ bool CanRedo(const WorldDocument& document);
 // What the next undo or redo would take back ("Plot", "Move board"), "" for none.
 std::string UndoLabel(const WorldDocument& document);
 std::string RedoLabel(const WorldDocument& document);
+// The board the next undo or redo changes, which the editor shows first; 0 when it
+// changes none in particular (the world's information).
+int UndoBoard(const WorldDocument& document);
+int RedoBoard(const WorldDocument& document);
 
 }  // namespace tessaly::editing

@@ -3,7 +3,6 @@
 #include "codec/board_decoder.h"
 #include "format/byte_reader.h"
 #include "format/world_header_io.h"
-#include "headless/headless.h"
 #include "play/make_game.h"
 #include "play/world_reader.h"
 
@@ -14,8 +13,8 @@ namespace {
 std::unique_ptr<LoadedWorld> Finish(std::unique_ptr<LoadedWorld> world, bool loaded,
                                     std::string& error) {
   if (!loaded) {
-    const auto& boxes = world->platform->messageBoxes;
-    error = boxes.empty() ? "cannot be loaded" : boxes.back().text;
+    const std::string& message = world->dialogs->message;
+    error = message.empty() ? "cannot be loaded" : message;
     return nullptr;
   }
   Game& game = *world->game;
@@ -29,7 +28,9 @@ std::unique_ptr<LoadedWorld> Finish(std::unique_ptr<LoadedWorld> world, bool loa
 
 std::unique_ptr<LoadedWorld> NewLoadedWorld() {
   auto world = std::make_unique<LoadedWorld>();
-  world->game = MakeGame(world->platform->seams());
+  Seams seams;
+  seams.dialogs = world->dialogs.get();
+  world->game = MakeGame(seams);
   return world;
 }
 

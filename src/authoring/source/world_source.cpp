@@ -2,12 +2,11 @@
 
 #include <algorithm>
 #include <cctype>
-#include <fstream>
-#include <iterator>
 #include <memory>
 
 #include "codec/world_encoder.h"
 #include "play/make_game.h"
+#include "play/safe_files.h"
 #include "source/board_source.h"
 #include "source/world_fields.h"
 #include "state/game.h"
@@ -23,13 +22,11 @@ struct Parsed {
   std::optional<toml::table> table;
 };
 
-std::optional<std::string> ReadText(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return std::nullopt;
-  return text;
-}
+// The most a source file may hold. The one-file source of the largest world the format
+// carries stays near 20 MB even when every program byte takes a six-character escape
+// (\u0000); this leaves room for an author's comments and layout, and still refuses a
+// stray disk image at once.
+constexpr std::size_t kMostSourceBytes = 64 * std::size_t{1024 * 1024};
 
 // A syntax error ends the reading of its document; the other documents are still read.
 Parsed Parse(SourceDocument document, Problems& problems) {
@@ -45,9 +42,10 @@ Parsed Parse(SourceDocument document, Problems& problems) {
 }
 
 Parsed ReadDocument(const fs::path& path, Problems& problems) {
-  const auto text = ReadText(path);
+  // Regular files only: a folder, a device or a FIFO is refused before it is opened.
+  const auto text = ReadTextSafely(path.string(), {"source file", kMostSourceBytes});
   if (!text) {
-    problems.Add({path.string(), 1}, "cannot be read");
+    problems.Add({path.string(), 1}, text.reason());
     return Parsed{{path.string(), ""}, std::nullopt};
   }
   return Parse(SourceDocument{path.string(), *text}, problems);

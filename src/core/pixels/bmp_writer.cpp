@@ -7,8 +7,8 @@ namespace tessaly {
 namespace {
 
 void Put16(std::vector<std::uint8_t>& out, std::uint16_t value) {
-  out.push_back(value & 0xFF);
-  out.push_back(value >> 8);
+  out.push_back(static_cast<std::uint8_t>(value & 0xFF));
+  out.push_back(static_cast<std::uint8_t>(value >> 8));
 }
 
 void Put32(std::vector<std::uint8_t>& out, std::uint32_t value) {

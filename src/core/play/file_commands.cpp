@@ -97,8 +97,9 @@ void FileMenuOpened(Game& game) {
 }
 
 bool FileExists(const std::string& path) {
+  // Opening a FIFO would wait for a writer: only a regular file counts.
   std::error_code error;
-  if (std::filesystem::is_directory(path, error)) return false;
+  if (!std::filesystem::is_regular_file(path, error)) return false;
   std::ifstream file(path, std::ios::binary);
   return file.is_open();
 }

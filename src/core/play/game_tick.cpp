@@ -11,7 +11,6 @@
 #include "sound/sound_effects.h"
 #include "state/game.h"
 #include "state/keyboard.h"
-#include "text/program_index.h"
 
 namespace tessaly {
 
@@ -143,7 +142,6 @@ void HintDarkRoom(Game& game) {
 
 void RunTick(Game& game) {
   ++game.loop.ticks;
-  CheckProgramNames(game);
   StepBlink(game);
   if (!TickMayRun(game)) return;
   GameState& st = game.state;

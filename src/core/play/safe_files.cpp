@@ -15,14 +15,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A name beside the target that no file has yet.
+// The file a save writes before it takes the target's name.
 fs::path TemporaryPath(const fs::path& target) {
-  for (int attempt = 1;; ++attempt) {
-    fs::path candidate = target;
-    candidate += ".tmp" + std::to_string(attempt);
-    std::error_code ignored;
-    if (!fs::exists(candidate, ignored)) return candidate;
-  }
+  return ScratchNameBeside(target.string());
 }
 
 // The permissions of the file a save replaces, which the new file takes over; nothing
@@ -75,6 +70,16 @@ bool IsSpecialFile(const fs::path& target) {
   return !error && fs::exists(status) && !fs::is_regular_file(status) && !fs::is_directory(status);
 }
 
+// A file its owner may not write was made read-only on purpose: a rename would replace it
+// all the same, so the save refuses. The mode bits are read rather than the system asked,
+// which lets the superuser write anything.
+bool IsReadOnly(const fs::path& target) {
+  std::error_code error;
+  const fs::file_status status = fs::status(target, error);
+  return !error && fs::exists(status) && !fs::is_directory(status) &&
+         (status.permissions() & fs::perms::owner_write) == fs::perms::none;
+}
+
 // The folder a file lies in, for syncing the name a rename gave it.
 fs::path FolderOf(const fs::path& file) {
   return file.has_parent_path() ? file.parent_path() : fs::path(".");
@@ -123,6 +128,16 @@ Result<std::vector<std::uint8_t>> ReadOpened(std::FILE* file, const ReadRule& ru
 
 }  // namespace
 
+std::string ScratchNameBeside(const std::string& path) {
+  for (int attempt = 1;; ++attempt) {
+    const std::string candidate = path + ".tmp" + std::to_string(attempt);
+    // A link counts as taken even when it leads nowhere: a write through it would create
+    // the file it names.
+    std::error_code ignored;
+    if (!fs::exists(fs::symlink_status(candidate, ignored))) return candidate;
+  }
+}
+
 Result<std::vector<std::uint8_t>> ReadFileSafely(const std::string& path, const ReadRule& rule) {
   if (auto refused = RefusedKind(path, rule)) return Failure{*refused};
   if (rule.streams && path == "-") return ReadOpened(stdin, rule);
@@ -146,6 +161,7 @@ std::optional<std::string> WriteFileSafely(const std::string& path,
   const auto followed = FollowLinks(fs::path(path));
   if (!followed) return std::strerror(ELOOP);
   const fs::path& target = *followed;
+  if (IsReadOnly(target)) return std::string(kReadOnly);
   if (IsSpecialFile(target)) return WriteFile(target, bytes);
   const fs::path temporary = TemporaryPath(target);
   const std::optional<fs::perms> permissions = ReplacedPermissions(target);

@@ -26,14 +26,9 @@ namespace {
 constexpr const char* kFileErrorTitle = "File Error";
 constexpr const char* kNotAWorld = "The game world is not valid.  Please select a QOR world.";
 
-// No board starts past this: the header, then 100 records of at most 2 + 32767 bytes.
-constexpr std::size_t kMostBytesUsed = 512 + 100 * std::size_t{32769};
-
-// The file's bytes up to the most a world can use, or the reason why it cannot be read.
-// Only regular files are read, so a FIFO or a device cannot hang or exhaust the program.
 std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::string& path,
                                                        std::string& reason) {
-  auto bytes = ReadFileSafely(path, {"world", kMostBytesUsed, false, true});
+  auto bytes = ReadWorldBytes(path);
   if (!bytes) {
     reason = bytes.reason();
     return std::nullopt;
@@ -44,7 +39,7 @@ std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::string& path,
 // The mark, a whole header and at least some bytes of a first board: a shorter file would
 // start play on a board that was never there.
 bool IsWorldFile(const std::vector<std::uint8_t>& bytes) {
-  return bytes.size() > kHeaderSize && bytes[0] == 255 && bytes[1] == 255;
+  return bytes.size() > kHeaderSize && HasWorldMark(bytes);
 }
 
 // Records where each board starts; returns the board count (records found + 1, at most
@@ -117,6 +112,14 @@ void ShowTitleBoard(Game& game) {
 
 }  // namespace
 
+Result<std::vector<std::uint8_t>> ReadWorldBytes(const std::string& path) {
+  return ReadFileSafely(path, {"world", kMostWorldBytes, false, true});
+}
+
+bool HasWorldMark(std::span<const std::uint8_t> bytes) {
+  return bytes.size() >= 2 && bytes[0] == 255 && bytes[1] == 255;
+}
+
 bool LoadWorld(Game& game, const std::string& path) {
   if (path.empty()) return false;
   std::string reason;
@@ -129,7 +132,7 @@ bool LoadWorld(Game& game, const std::string& path) {
 }
 
 bool LoadWorld(Game& game, std::vector<std::uint8_t> bytes, const std::string& name) {
-  if (bytes.size() > kMostBytesUsed) bytes.resize(kMostBytesUsed);
+  if (bytes.size() > kMostWorldBytes) bytes.resize(kMostWorldBytes);
   if (!IsWorldFile(bytes)) {
     game.seams.dialogs->MessageBox(kFileErrorTitle, kNotAWorld);
     return false;

@@ -8,6 +8,7 @@
 
 #include "script/script_run.h"
 #include "state/game.h"
+#include "state/program_writes.h"
 #include "text/case_fold.h"
 #include "text/label_messages.h"
 #include "text/label_search.h"
@@ -32,6 +33,12 @@ std::int32_t FindOwnLabel(Game& game, int slot, std::string_view label) {
   return found == std::string_view::npos ? kNotFound : static_cast<std::int32_t>(found);
 }
 
+// Turns the label line at `at` of the object's own program into the kind `mark` opens.
+void MarkOwnLabel(ScriptRun& run, std::int32_t at, char mark) {
+  ChangeProgram(run.game, run.game.state.CurrentBoard, run.slot,
+                [at, mark](std::string& code) { code[static_cast<std::size_t>(at)] = mark; });
+}
+
 }  // namespace
 
 void CommandSend(ScriptRun& run) {
@@ -50,22 +57,20 @@ void CommandSend(ScriptRun& run) {
 }
 
 void CommandZap(ScriptRun& run) {
-  Creature& self = run.self();
   const std::int32_t found =
       FindOwnLabel(run.game, run.slot, ":" + std::string(CommandRest(run.line)));
-  if (found != kNotFound) self.Code[static_cast<std::size_t>(found)] = '\'';
+  if (found != kNotFound) MarkOwnLabel(run, found, '\'');
 }
 
 void CommandRestore(ScriptRun& run) {
-  Creature& self = run.self();
   const std::string zapped = "'" + std::string(CommandRest(run.line));
   // Every zapped line of the label comes back; each pass turns one "'" into ":", so the
   // loop ends.
   do {
     const std::int32_t found = FindOwnLabel(run.game, run.slot, zapped);
     if (found == kNotFound) break;
-    self.Code[static_cast<std::size_t>(found)] = ':';
-  } while (self.Code.find(zapped) != std::string::npos);
+    MarkOwnLabel(run, found, ':');
+  } while (run.self().Code.find(zapped) != std::string::npos);
 }
 
 }  // namespace tessaly

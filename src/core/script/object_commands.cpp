@@ -9,6 +9,7 @@
 #include "script/script_run.h"
 #include "script/world_commands.h"
 #include "state/game.h"
+#include "state/program_writes.h"
 #include "text/case_fold.h"
 #include "text/text_reading.h"
 
@@ -73,12 +74,9 @@ void CommandBind(ScriptRun& run) {
   for (int slot = 2; slot <= last; ++slot) {
     const Creature& source = game.creature(board, slot);
     if (!IsBindSource(source.Code, name)) continue;
-    Creature& self = run.self();
-    if (slot != run.slot) {
-      self.Code = source.Code;
-      game.programIndex.SlotChanged(run.slot);
-    }
-    self.Pointer = 0;
+    if (slot != run.slot)
+      ChangeProgram(game, board, run.slot, [&source](std::string& code) { code = source.Code; });
+    run.self().Pointer = 0;
     return;
   }
 }

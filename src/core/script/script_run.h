@@ -10,7 +10,7 @@
 namespace tessaly {
 
 struct ScriptRun {
-  ScriptRun(Game& game, int slot) : game(game), slot(slot) {}
+  ScriptRun(Game& running, int runningSlot) : game(running), slot(runningSlot) {}
 
   Game& game;
   int slot;  // on the current board

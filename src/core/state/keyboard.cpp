@@ -53,16 +53,19 @@ void UseUpKey(Game& game, int code) {
   keys.usedUp[code] = keys.held[code];
 }
 
-void SetForeground(Game& game, bool foreground) {
+void ReleaseKeys(Game& game) {
   KeyboardState& keys = game.keyboard;
-  keys.foreground = foreground;
-  if (foreground) return;
-  // Releases now go to the other window, and a tap made just before would count on every
-  // tick until the window came back.
   keys.KeyState.fill(false);
   keys.held.fill(false);
   keys.pressedSincePoll.fill(false);
   keys.usedUp.fill(false);
+}
+
+void SetForeground(Game& game, bool foreground) {
+  game.keyboard.foreground = foreground;
+  // A tap made just before leaving would otherwise count on every tick until the window
+  // came back.
+  if (!foreground) ReleaseKeys(game);
 }
 
 }  // namespace tessaly

@@ -29,7 +29,10 @@ void KeyUp(Game& game, int code);
 // The press of a key that is down has done its work: the key counts as up from now on, in
 // this tick too, until it is released and pressed again.
 void UseUpKey(Game& game, int code);
-// Losing the foreground lets go of every key, held or tapped since the last poll.
+// Lets go of every key, held or tapped since the last poll: their releases go elsewhere for
+// a while (another window, an open menu), and a key left down would count on every tick.
+void ReleaseKeys(Game& game);
+// Losing the foreground releases the keys.
 void SetForeground(Game& game, bool foreground);
 
 }  // namespace tessaly

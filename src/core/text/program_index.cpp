@@ -26,12 +26,10 @@ bool OpeningBefore(const NamedProgram& a, const NamedProgram& b) {
   return a.opening != b.opening ? a.opening < b.opening : a.slot < b.slot;
 }
 
-// Notes what the name of `slot` is read from; true, with `named` filled, when it has one.
+// True, with `named` filled, when the program of `slot` has a name.
 bool ReadNameOf(Game& game, int slot, NamedProgram& named) {
-  const std::string& code = game.creature(game.state.CurrentBoard, slot).Code;
-  game.programIndex.namesReadFrom[static_cast<std::size_t>(slot - 1)] = FingerprintOf(code);
   named.slot = static_cast<std::uint8_t>(slot);
-  return ReadOpening(code, named.opening);
+  return ReadOpening(game.creature(game.state.CurrentBoard, slot).Code, named.opening);
 }
 
 void ReadName(Game& game, int slot) {
@@ -158,19 +156,6 @@ std::size_t FindIndexedLabel(const ProgramIndex& index, std::string_view code,
   return std::string_view::npos;
 }
 
-void CheckProgramNames(Game& game) {
-  ProgramIndexes& all = game.programIndex;
-  if (all.namesRevision != all.revision || all.namesBoard != game.state.CurrentBoard) return;
-  const auto& slots = game.creatures[static_cast<std::size_t>(all.namesBoard - 1)];
-  for (int slot = 2; slot <= all.namesLastSlot; ++slot) {
-    const auto at = static_cast<std::size_t>(slot - 1);
-    if (!(all.namesReadFrom[at] == FingerprintOf(slots[at].Code))) {
-      all.namesRevision = 0;
-      return;
-    }
-  }
-}
-
 namespace detail {
 
 const ProgramIndex* IndexOfOtherwise(Game& game, int board, int slot) {
@@ -178,11 +163,11 @@ const ProgramIndex* IndexOfOtherwise(Game& game, int board, int slot) {
   if (!all.useIndex || board != game.state.CurrentBoard || !IsBoardNumber(board) ||
       !IsSlotNumber(slot))
     return nullptr;
-  ProgramIndex& index = all.programs[static_cast<std::size_t>(slot - 1)];
-  const std::string& code = game.creature(board, slot).Code;
-  MakeProgramIndex(code, index);
-  index.madeFrom = FingerprintOf(code);
+  const auto at = static_cast<std::size_t>(slot - 1);
+  ProgramIndex& index = all.programs[at];
+  MakeProgramIndex(game.creature(board, slot).Code, index);
   index.revision = all.revision;
+  index.slotRevision = all.slotRevisions[at];
   return &index;
 }
 

@@ -15,8 +15,9 @@ namespace tessaly {
 void MakeProgramIndex(std::string_view code, ProgramIndex& index);
 bool SameLines(const ProgramIndex& a, const ProgramIndex& b);
 
-// The index of the program of `slot` on `board`, made again first when the program changed;
-// nullptr when the index is off or `board` is not the current board.
+// The index of the program of `slot` on `board`, made again first when the program changed
+// (ChangeProgram) or the board did; nullptr when the index is off or `board` is not the
+// current board.
 inline const ProgramIndex* IndexOf(Game& game, int board, int slot);
 
 // Where the line that `pointer` is in ends (its carriage return, or the end of the code).
@@ -33,10 +34,6 @@ std::size_t FindIndexedLabel(const ProgramIndex& index, std::string_view code,
 // decides; false, having called nothing, when the index cannot answer.
 template <class Receive>
 bool ForEachAddressed(Game& game, std::string_view foldedName, int lastSlot, Receive receive);
-
-// Found before a tick: a program changed by someone who did not say so makes the names
-// be read again.
-void CheckProgramNames(Game& game);
 
 namespace detail {
 // IndexOf when the index is off, elsewhere or out of date.
@@ -56,11 +53,11 @@ inline const ProgramIndex* IndexOf(Game& game, int board, int slot) {
   const ProgramIndexes& all = game.programIndex;
   if (all.useIndex && board == game.state.CurrentBoard && IsBoardNumber(board) &&
       IsSlotNumber(slot)) {
-    const ProgramIndex& index = all.programs[static_cast<std::size_t>(slot - 1)];
-    const std::string& code = game.creature(board, slot).Code;
-    if (index.revision == all.revision && index.madeFrom == FingerprintOf(code)) {
+    const auto at = static_cast<std::size_t>(slot - 1);
+    const ProgramIndex& index = all.programs[at];
+    if (index.revision == all.revision && index.slotRevision == all.slotRevisions[at]) {
 #ifndef NDEBUG
-      detail::AssertIndexTrue(index, code);
+      detail::AssertIndexTrue(index, game.creature(board, slot).Code);
 #endif
       return &index;
     }

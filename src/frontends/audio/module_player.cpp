@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <fstream>
 #include <libopenmpt/libopenmpt.hpp>
 #include <vector>
 
 #include "audio/error_codes.h"
 #include "audio/module_layout.h"
+#include "play/safe_files.h"
 
 namespace tessaly::audio {
 
@@ -15,16 +15,15 @@ namespace {
 
 constexpr std::size_t kFadeFrames = 128;  // about 3 ms
 
-// Reads through the stream rather than its buffer: the stream turns a read that fails (a
-// folder in the file's place, a failing disk) into its bad state, where the buffer throws.
+// An effects module is a few hundred kilobytes; the limit only keeps a stray device or a
+// huge file in its place from being read whole.
+constexpr std::size_t kMostModuleBytes = std::size_t{64} << 20;
+
 bool ReadWholeFile(const std::string& path, std::vector<char>& bytes) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) return false;
-  std::vector<char> chunk(1 << 16);
-  bytes.clear();
-  while (file.read(chunk.data(), static_cast<std::streamsize>(chunk.size())) || file.gcount() > 0)
-    bytes.insert(bytes.end(), chunk.data(), chunk.data() + file.gcount());
-  return !file.bad();
+  auto read = ReadFileSafely(path, {"module", kMostModuleBytes});
+  if (!read) return false;
+  bytes.assign(read->begin(), read->end());
+  return true;
 }
 
 // libopenmpt makes the best of a truncated or foreign file, so the effects module is

@@ -3,8 +3,8 @@
 #include <cctype>
 #include <cstdio>
 #include <fstream>
-#include <sstream>
 
+#include "play/safe_files.h"
 #include "posix/disk_sync.h"
 #include "state/game.h"
 #include "state/platform_seams.h"
@@ -57,11 +57,10 @@ void ApplyConfigText(Game& game, std::string_view text) {
 }
 
 void ReadConfig(Game& game, const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) return;
-  std::ostringstream text;
-  text << file.rdbuf();
-  ApplyConfigText(game, text.str());
+  // A configuration file is a few lines; anything that is not a small regular file is
+  // not one, and the defaults stand.
+  const auto text = ReadTextSafely(path, {"configuration file", std::size_t{1} << 20});
+  if (text) ApplyConfigText(game, *text);
 }
 
 std::string ConfigText(const Game& game) {

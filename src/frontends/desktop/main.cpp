@@ -7,6 +7,7 @@
 #include "desktop/desktop_folders.h"
 #include "desktop/game_controller.h"
 #include "desktop/main_window.h"
+#include "desktop/quit_signals.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -34,6 +35,8 @@ int main(int argc, char** argv) {
   tessaly::MainWindow window(folders, *music);
   window.SetReplayFolder(folders.ReplayFolder());
   window.UseController(std::make_unique<tessaly::GameController>());
+  // A kill, a logout or a shutdown ends the program as Quit does: the game is recorded.
+  tessaly::QuitSignals quitSignals([&window] { window.QuitNow(); });
   if (parser.isSet(editor)) {
     window.ShowEditor(files.isEmpty() ? QString() : files.front());
     return app.exec();

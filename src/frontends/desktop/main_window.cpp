@@ -84,9 +84,15 @@ void MainWindow::BuildMenus() {
   // After Escape closes a menu the bar keeps the keyboard, and the arrows and Enter would
   // open and choose its items (Quit among them) instead of playing. The bar takes the
   // keyboard only after the menu has gone, so it is handed back from the event loop.
-  for (QMenu* menu : menuBar()->findChildren<QMenu*>())
+  for (QMenu* menu : menuBar()->findChildren<QMenu*>()) {
     connect(menu, &QMenu::aboutToHide, this,
             [this] { QTimer::singleShot(0, this, [this] { ReturnKeyboardToScreen(); }); });
+    // An open menu takes the keys' releases, as another window would: a key held as it
+    // opens must not walk the player on after it closes. A replay holds its own keys.
+    connect(menu, &QMenu::aboutToShow, this, [this] {
+      if (!playback_) ReleaseKeys(*game_);
+    });
+  }
 }
 
 void MainWindow::ReturnKeyboardToScreen() {
@@ -287,7 +293,7 @@ void MainWindow::FollowActivation() {
   driver_.SetHeld((game_->options.pauseWhenInactive && !isActiveWindow()) || ReplayHeld());
 }
 
-// Quit and Q or Escape outside play: no configuration is written. Qt's quit() would send
+// Quit, Q or Escape outside play, and a signal: no configuration is written. Qt's quit() would send
 // every window a close event, so the event loop is simply left.
 void MainWindow::QuitNow() {
   if (!EditorLetsGo()) {

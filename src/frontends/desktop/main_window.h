@@ -78,6 +78,10 @@ class MainWindow : public QMainWindow, public MenuBar {
   const KeyBindings& keyBindings() const { return bindings_; }
   // Reads game controllers after every pass (the program gives one; the tests do not).
   void UseController(std::unique_ptr<GameController> controller);
+  // File > Quit, Ctrl+Q, Q on the title, and the signals that end the program: the game
+  // played is recorded and the window's settings kept, then the program ends (the editor's
+  // unsaved world is asked about first, and may keep it open).
+  void QuitNow();
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -117,7 +121,6 @@ class MainWindow : public QMainWindow, public MenuBar {
   void TogglePauseWhenInactive();
   // With the option on, the game stands still while the window is not in front.
   void FollowActivation();
-  void QuitNow();
   // The editor's unsaved world is saved or let go before the program ends; false to stay.
   bool EditorLetsGo();
   // Recording: a load begins a recording, a quit to the title or the end keeps the game.

@@ -20,7 +20,7 @@ constexpr double kTicksPerSecond = 10.0;
 }  // namespace
 
 QString GameLength(long ticks) {
-  const long seconds = static_cast<long>(ticks / kTicksPerSecond + 0.5);
+  const long seconds = static_cast<long>(static_cast<double>(ticks) / kTicksPerSecond + 0.5);
   return QString("%1:%2").arg(seconds / 60).arg(seconds % 60, 2, 10, QChar('0'));
 }
 

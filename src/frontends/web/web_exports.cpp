@@ -2,6 +2,7 @@
 // and starting again makes a new one.
 #include <emscripten.h>
 
+#include <cstdio>
 #include <memory>
 #include <string>
 
@@ -10,10 +11,17 @@
 namespace {
 
 std::unique_ptr<tessaly::web::WebSession> session;
-std::string stateText;
+// Text handed back to the page; it stays valid until the next call that returns text.
+std::string pageText;
+// Bytes the page hands over (a key script): on the heap, as large as they come, where a
+// string argument would be copied onto the stack.
+std::string handedOver;
 
-tessaly::web::WebSession& Session() {
-  return *session;
+// The game, or nothing before tessaly_start: such a call is refused, and the console
+// says which it was.
+tessaly::web::WebSession* Started(const char* call) {
+  if (!session) std::fprintf(stderr, "%s: refused, the engine has not started\n", call);
+  return session.get();
 }
 
 }  // namespace
@@ -26,66 +34,88 @@ EMSCRIPTEN_KEEPALIVE void tessaly_start(double seed) {
   session = std::make_unique<tessaly::web::WebSession>(static_cast<std::uint64_t>(seed));
 }
 
+// Room for `size` bytes that the page writes and the next call taking them reads.
+EMSCRIPTEN_KEEPALIVE char* tessaly_hand_over(double size) {
+  handedOver.assign(static_cast<std::size_t>(size), '\0');
+  return handedOver.data();
+}
+
 EMSCRIPTEN_KEEPALIVE void tessaly_open(const char* path) {
-  Session().Open(path);
+  if (auto* game = Started(__func__)) game->Open(path);
 }
 
 EMSCRIPTEN_KEEPALIVE void tessaly_picked(const char* path, int savedGame) {
-  Session().Picked(path, savedGame != 0);
+  if (auto* game = Started(__func__)) game->Picked(path, savedGame != 0);
 }
 
-EMSCRIPTEN_KEEPALIVE const char* tessaly_play_script(const char* world, const char* script) {
-  stateText = Session().PlayScript(world, script);
-  return stateText.c_str();
+// Plays the bytes handed over as a key script; the reason it was refused, empty when it
+// played. The text's length is tessaly_text_size(): a reason may quote a NUL byte.
+EMSCRIPTEN_KEEPALIVE const char* tessaly_play_script(const char* world) {
+  const std::string script = std::move(handedOver);
+  handedOver = {};
+  auto* game = Started(__func__);
+  pageText = game ? game->PlayScript(world, script) : "the engine has not started";
+  return pageText.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE double tessaly_text_size() {
+  return static_cast<double>(pageText.size());
 }
 
 EMSCRIPTEN_KEEPALIVE int tessaly_pass() {
-  return Session().Pass();
+  auto* game = Started(__func__);
+  return game ? game->Pass() : tessaly::web::kPassIdle;
 }
 
 EMSCRIPTEN_KEEPALIVE void tessaly_key(int code, int down) {
-  Session().Key(code, down != 0);
+  if (auto* game = Started(__func__)) game->Key(code, down != 0);
 }
 
 EMSCRIPTEN_KEEPALIVE void tessaly_foreground(int foreground) {
-  Session().Foreground(foreground != 0);
+  if (auto* game = Started(__func__)) game->Foreground(foreground != 0);
 }
 
 EMSCRIPTEN_KEEPALIVE void tessaly_save_game() {
-  Session().SaveGame();
+  if (auto* game = Started(__func__)) game->SaveGame();
 }
 
 EMSCRIPTEN_KEEPALIVE void tessaly_toggle_sound() {
-  Session().ToggleSound();
+  if (auto* game = Started(__func__)) game->ToggleSound();
 }
 
 EMSCRIPTEN_KEEPALIVE void tessaly_set_speed(int speed) {
-  Session().SetSpeed(speed);
+  if (auto* game = Started(__func__)) game->SetSpeed(speed);
 }
 
 EMSCRIPTEN_KEEPALIVE void tessaly_cheat(const char* text) {
-  Session().Cheat(text);
+  if (auto* game = Started(__func__)) game->Cheat(text);
 }
 
 EMSCRIPTEN_KEEPALIVE void tessaly_cheat_closed() {
-  Session().CheatConsoleClosed();
+  if (auto* game = Started(__func__)) game->CheatConsoleClosed();
 }
 
 EMSCRIPTEN_KEEPALIVE int tessaly_speed() {
-  return Session().Speed();
+  auto* game = Started(__func__);
+  return game ? game->Speed() : 0;
 }
 
+// The screen's RGBA bytes; null before the engine has started.
 EMSCRIPTEN_KEEPALIVE const std::uint8_t* tessaly_rgba() {
-  return Session().Rgba();
+  auto* game = Started(__func__);
+  return game ? game->Rgba() : nullptr;
 }
 
 EMSCRIPTEN_KEEPALIVE double tessaly_presents() {
-  return static_cast<double>(Session().Presents());
+  auto* game = Started(__func__);
+  return game ? static_cast<double>(game->Presents()) : 0;
 }
 
+// What tessaly-run --state writes; JSON null before the engine has started.
 EMSCRIPTEN_KEEPALIVE const char* tessaly_state() {
-  stateText = Session().State();
-  return stateText.c_str();
+  auto* game = Started(__func__);
+  pageText = game ? game->State() : "null";
+  return pageText.c_str();
 }
 
 }  // extern "C"

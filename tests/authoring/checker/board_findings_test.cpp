@@ -1,5 +1,5 @@
-// What the checker finds in the boards: exits, passages, reachability, saved size, and
-// programs that never run.
+// What the checker finds in the boards: exits, passages, reachability, the player's slot
+// where play starts and arrives, saved size, and programs that never run.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -97,6 +97,65 @@ TEST(CheckerFindings, EachFaultOfABoardIsFoundAtItsPlace) {
            b.AddCreatureOn(kObject, 0x0F, FixtureCreature::At(x, 5).WithLength(-(x - 5)));
        },
        {{Severity::kError, 3, 0, "saved, the board would take 36"}}},
+      {"a start board with no creatures at all",
+       [](FixtureWorld& w) {
+         w.boards[1].creatures.clear();
+         w.boards[1].SetTile(30, 12, kEmpty, 0);
+       },
+       {{Severity::kError, 2, 0,
+         "the start board has no creatures, not even the player, so play starts paused and "
+         "stays paused for good"}}},
+      {"a start board whose player stands outside it",
+       [](FixtureWorld& w) {
+         FixtureBoard& b = w.boards[1];
+         b.SetTile(30, 12, kEmpty, 0);
+         b.player().x = b.player().y = 0;
+         b.AddCreatureOn(kLion, 0x0C, FixtureCreature::At(9, 9));
+       },
+       {{Severity::kError, 2, 0,
+         "slot 1 of the start board, the player's, stands outside the board, so play starts "
+         "paused"}}},
+      {"a start board whose slot 1 is another creature",
+       [](FixtureWorld& w) { w.boards[1].SetTile(30, 12, kLion, 0x0C); },
+       {{Severity::kError, 2, 1,
+         "slot 1 of the start board, the player's, holds a lion, not the player, so play "
+         "starts paused"}}},
+      {"a title board play starts on, without its player",
+       [](FixtureWorld& w) {
+         w.header.StartBoard = 0;
+         w.boards[0].exitEast = 1;
+         w.boards[0].creatures.clear();
+         w.boards[0].SetTile(30, 12, kEmpty, 0);
+       },
+       {{Severity::kWarning, 1, 0, "the start board has no creatures, not even the player"}}},
+      {"a passage to the title board",
+       [](FixtureWorld& w) { AddPassage(w.boards[1], 20, 0x3F, 1); },
+       {{Severity::kError, 2, 2,
+         "the passage leads to the title board, which would put the player on the title in "
+         "the middle of the game"}}},
+      {"a passage to a board without a player or a passage of its colour",
+       [](FixtureWorld& w) {
+         w.boards[2].creatures.clear();
+         w.boards[2].SetTile(30, 12, kEmpty, 0);
+         AddPassage(w.boards[1], 20, 0x3F, 3);
+       },
+       {{Severity::kError, 2, 2,
+         "no passage on board 3 \"Cellar\" has this passage's colour, so the player arrives "
+         "where that board's player stands, and it has none: play there stays paused for "
+         "good"}}},
+      {"boards entered by an exit or a passage of their colour need no player",
+       [](FixtureWorld& w) {
+         w.boards[2].creatures.clear();
+         w.boards[2].SetTile(30, 12, kEmpty, 0);
+         w.boards[2].SetTile(5, 5, kPassage, 0x3F);
+         AddPassage(w.boards[1], 20, 0x3F, 3);
+       },
+       {}},
+      {"slot 1 of a board entered later holds another creature",
+       [](FixtureWorld& w) { w.boards[2].SetTile(30, 12, kBear, 0x06); },
+       {{Severity::kWarning, 3, 1,
+         "slot 1, the player's, holds a bear: a player arriving here takes it over, and it is "
+         "gone"}}},
       {"a program on a creature that runs none",
        [](FixtureWorld& w) {
          w.boards[2].AddCreatureOn(kLion, 0x0C, FixtureCreature::At(9, 9).WithCode("#frob"));

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "editing/board_editing.h"
+#include "editing/document_checks.h"
 #include "editing/element_defaults.h"
+#include "editing/ways_in.h"
 #include "editing/world_info.h"
 #include "format/catalogue.h"
 
@@ -84,6 +86,32 @@ TEST_F(BoardEditing, DeletingABoardLeavesNothingLeadingToIt) {
 TEST_F(BoardEditing, APassageToADeletedBoardLeadsToTheTitle) {
   ASSERT_FALSE(DeleteBoard(*document, 4));
   EXPECT_EQ(PassageOf(Named("B3")), 1);
+}
+
+// What a deletion would cut off is asked first; once deleted, the passages that led to the
+// board lead to the title board, which the check finds.
+TEST_F(BoardEditing, TheWaysIntoABoardAreListedAndThoseItsDeletionRedirectsAreFound) {
+  BoardInfo three = InfoOf(*document, 3);
+  three.exitSouth = 3;  // its own ways go with it
+  ASSERT_FALSE(SetBoardInfo(*document, 3, three));
+  PutPassage(2, 4);
+  const int b2Passage = SlotAt(*document, 2, 1, 1);
+  const int b3Passage = SlotAt(*document, 3, 1, 1);
+  EXPECT_EQ(WaysInto(*document, 3), (std::vector<WayIn>{{2, 0, "east", 0, 0}}));
+  const std::vector<WayIn> intoFour = WaysInto(*document, 4);
+  EXPECT_EQ(intoFour, (std::vector<WayIn>{{2, b2Passage, "", 1, 1}, {3, b3Passage, "", 1, 1}}));
+  EXPECT_EQ(WayInText(*document, WaysInto(*document, 3).front()),
+            "the east exit of board 2 \"B2\"");
+  EXPECT_EQ(WayInText(*document, intoFour.back()), "the passage at (1, 1) on board 3 \"B3\"");
+  EXPECT_TRUE(WaysInto(*document, 1).empty());
+  EXPECT_TRUE(WaysInto(*document, 9).empty());
+
+  ASSERT_FALSE(DeleteBoard(*document, 4));
+  std::vector<std::pair<int, int>> toTheTitle;
+  for (const Finding& f : CheckDocument(*document))
+    if (f.what.find("leads to the title board") != std::string::npos)
+      toTheTitle.emplace_back(f.board, f.slot);
+  EXPECT_EQ(toTheTitle, (std::vector<std::pair<int, int>>{{2, b2Passage}, {3, b3Passage}}));
 }
 
 TEST_F(BoardEditing, AWorldKeepsOneBoardToPlay) {

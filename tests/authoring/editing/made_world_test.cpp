@@ -46,7 +46,8 @@ std::unique_ptr<WorldDocument> SmallWorld() {
   EXPECT_FALSE(Plot(*document, 3, 50, 20, TileContent{kPassage, 0x1F, passage}));
   EXPECT_FALSE(Plot(*document, 3, 5, 5, Tile(kGem, 0x0D)));
   for (int x = 1; x <= 60; ++x)
-    EXPECT_FALSE(Plot(*document, 1, x, 1, Tile(kBlueText, 'A' + x % 26)));
+    EXPECT_FALSE(
+        Plot(*document, 1, x, 1, Tile(kBlueText, static_cast<std::uint8_t>('A' + x % 26))));
   return document;
 }
 

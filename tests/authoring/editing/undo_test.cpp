@@ -25,10 +25,13 @@ std::vector<std::uint8_t> Bytes(const WorldDocument& document) {
   return bytes.value_or(std::vector<std::uint8_t>{});
 }
 
-// A world with something of everything: three boards, creatures, a program.
+// A world with something of everything: three boards, an exit, creatures, a program.
 std::unique_ptr<WorldDocument> Furnished() {
   auto document = WorldDocument::NewWorld();
   EXPECT_FALSE(AddBoard(*document, "Third"));
+  BoardInfo second = InfoOf(*document, 2);
+  second.exitSouth = 3;
+  EXPECT_FALSE(SetBoardInfo(*document, 2, second));
   EXPECT_FALSE(Plot(*document, 2, 5, 5, Tile(kObject, 15)));
   EXPECT_FALSE(SetProgram(*document, 2, 2, "@guard\n#end\n:touch\nHalt!"));
   EXPECT_FALSE(Plot(*document, 2, 6, 5, Tile(kLion, 12)));
@@ -39,6 +42,9 @@ std::unique_ptr<WorldDocument> Furnished() {
 struct Change {
   const char* name;
   std::function<Outcome(WorldDocument&)> make;
+  // The boards the editor shows for an undo and a redo of the change.
+  int undoShows;
+  int redoShows;
 };
 
 class EveryChange : public ::testing::TestWithParam<Change> {};
@@ -51,60 +57,70 @@ TEST_P(EveryChange, IsUndoneAndRedoneExactly) {
   ASSERT_NE(after, before);
   ASSERT_TRUE(CanUndo(*document));
   EXPECT_FALSE(UndoLabel(*document).empty());
+  EXPECT_EQ(UndoBoard(*document), GetParam().undoShows);
   ASSERT_TRUE(Undo(*document));
   EXPECT_EQ(Bytes(*document), before);
+  EXPECT_EQ(RedoBoard(*document), GetParam().redoShows);
   ASSERT_TRUE(Redo(*document));
   EXPECT_EQ(Bytes(*document), after);
   EXPECT_FALSE(CanRedo(*document));
 }
 
 const Change kChanges[] = {
-    {"Plot", [](WorldDocument& d) { return Plot(d, 2, 1, 1, Tile(kBear, 6)); }},
-    {"PlotPlayer", [](WorldDocument& d) { return Plot(d, 2, 1, 1, Tile(kPlayer, 0x1F)); }},
-    {"Fill", [](WorldDocument& d) { return Fill(d, 2, 1, 1, Tile(kWater, 0x19)); }},
-    {"Clear", [](WorldDocument& d) { return Clear(d, 2, 5, 5); }},
+    {"Plot", [](WorldDocument& d) { return Plot(d, 2, 1, 1, Tile(kBear, 6)); }, 2, 2},
+    {"PlotPlayer", [](WorldDocument& d) { return Plot(d, 2, 1, 1, Tile(kPlayer, 0x1F)); }, 2, 2},
+    {"Fill", [](WorldDocument& d) { return Fill(d, 2, 1, 1, Tile(kWater, 0x19)); }, 2, 2},
+    {"Clear", [](WorldDocument& d) { return Clear(d, 2, 5, 5); }, 2, 2},
     {"Cut",
      [](WorldDocument& d) {
        Clip clip;
        return CutArea(d, 2, Area{4, 4, 4, 4}, clip);
-     }},
+     },
+     2, 2},
     {"Paste",
      [](WorldDocument& d) {
        return PasteArea(d, 3, 20, 20, CopyArea(d, 2, Area{4, 4, 4, 4}));
-     }},
+     },
+     3, 3},
     {"Move",
      [](WorldDocument& d) {
        return MoveArea(d, 2, Area{4, 4, 4, 4}, 30, 20);
-     }},
+     },
+     2, 2},
     {"SetCreature",
      [](WorldDocument& d) {
        Creature lion = d.game().creature(2, 3);
        lion.P1 = 7;
        return SetCreature(d, 2, 3, lion);
-     }},
-    {"SetProgram", [](WorldDocument& d) { return SetProgram(d, 2, 2, "@guard\nGo away."); }},
-    {"AddBoard", [](WorldDocument& d) { return AddBoard(d, "Fourth"); }},
-    {"CopyBoard", [](WorldDocument& d) { return CopyBoard(d, 2); }},
-    {"DeleteBoard", [](WorldDocument& d) { return DeleteBoard(d, 2); }},
-    {"MoveBoard", [](WorldDocument& d) { return MoveBoard(d, 3, 2); }},
+     },
+     2, 2},
+    {"SetProgram", [](WorldDocument& d) { return SetProgram(d, 2, 2, "@guard\nGo away."); }, 2, 2},
+    {"AddBoard", [](WorldDocument& d) { return AddBoard(d, "Fourth"); }, 3, 4},
+    {"CopyBoard", [](WorldDocument& d) { return CopyBoard(d, 2); }, 3, 4},
+    {"DeleteBoard", [](WorldDocument& d) { return DeleteBoard(d, 2); }, 2, 2},
+    // Board 2's exit to it changes too; the deleted board is what an undo brings back.
+    {"DeleteLastBoard", [](WorldDocument& d) { return DeleteBoard(d, 3); }, 3, 2},
+    {"MoveBoard", [](WorldDocument& d) { return MoveBoard(d, 3, 2); }, 3, 2},
     {"BoardInfo",
      [](WorldDocument& d) {
        BoardInfo info = InfoOf(d, 2);
        info.exitEast = 3;
        info.dark = true;
        return SetBoardInfo(d, 2, info);
-     }},
+     },
+     2, 2},
     {"WorldInfo",
      [](WorldDocument& d) {
        WorldInfo info = WorldInfoOf(d);
        info.name = "RENAMED";
        info.flags[3] = "seen";
        return SetWorldInfo(d, info);
-     }},
+     },
+     0, 0},
 };
 
 INSTANTIATE_TEST_SUITE_P(Editing, EveryChange, ::testing::ValuesIn(kChanges),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST(UndoHistory, HundredsOfStepsAcrossBoardsGoBackToTheStart) {
   auto document = Furnished();

@@ -62,10 +62,10 @@ TEST(RoundTrip, LoadSaveLoadGivesTheSameRecords) {
 TEST(RoundTrip, FieldsCutByTheEndOfTheFileSaveAsTheyLoaded) {
   const FixtureWorld w = SmallWorld();
   const std::vector<std::uint8_t> whole = w.Bytes();
-  const std::size_t second = 512 + w.boards[0].Bytes().size();
+  const std::size_t secondBoard = 512 + w.boards[0].Bytes().size();
   const std::size_t runsEnd =
-      second + 53 + EncodeFixtureRuns(w.boards[1].elements, w.boards[1].colours).size();
-  for (const std::size_t cut : {second + 4, second + 20, runsEnd + 12, runsEnd + 30}) {
+      secondBoard + 53 + EncodeFixtureRuns(w.boards[1].elements, w.boards[1].colours).size();
+  for (const std::size_t cut : {secondBoard + 4, secondBoard + 20, runsEnd + 12, runsEnd + 30}) {
     SCOPED_TRACE(cut);
     LoadedWorld first;
     ASSERT_TRUE(first.Load(std::vector<std::uint8_t>(whole.begin(), whole.begin() + cut)));

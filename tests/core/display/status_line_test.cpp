@@ -167,7 +167,8 @@ TEST_F(StatusLineTest, EveryKeyHasItsColour) {
   t.Play();
   t.game->state.Keys.fill(true);
   DrawStatusLine(*t.game);
-  for (int k = 1; k <= 7; ++k) EXPECT_TRUE(Shows(43 + k, 12, 8 + k, 1)) << k;
+  for (int k = 1; k <= 7; ++k)
+    EXPECT_TRUE(Shows(43 + k, 12, static_cast<std::uint8_t>(8 + k), 1)) << k;
   EXPECT_TRUE(CellIs(all(), 43, 25, 1));  // the black key is never shown
 }
 

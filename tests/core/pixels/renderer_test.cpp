@@ -52,7 +52,7 @@ TEST_F(RendererTest, BlankGlyphsPaintOnlyTheBackground) {
   // A sheet with ink everywhere shows that the blank codes are blank by rule, not by shape.
   std::vector<std::uint8_t> inked(kGlyphSheetWidth * kGlyphSheetHeight, 1);
   LoadGlyphs(*screen, inked);
-  for (std::uint8_t n : {0, 32, 255}) {
+  for (std::uint8_t n : {std::uint8_t{0}, std::uint8_t{32}, std::uint8_t{255}}) {
     DrawCell(*screen, n, 10, 10, 15, 2, false);
     EXPECT_TRUE(CellIs(screen->FrameAll, 10, 10, 2)) << int(n);
     EXPECT_TRUE(CellIs(screen->FrameBlinkOff, 10, 10, 2)) << int(n);
@@ -132,7 +132,8 @@ TEST_F(RendererTest, ScreenshotFailsQuietlyOnAnUnwritablePathOrEmptyPath) {
 // A picture with every colour, blinking and not, text on the status line.
 void DrawSampler(Screen& screen) {
   for (int i = 0; i < 256; ++i)
-    DrawCell(screen, static_cast<std::uint8_t>(i), i % 60, i / 60, i % 16, (i / 16) % 16, true);
+    DrawCell(screen, static_cast<std::uint8_t>(i), i % 60, i / 60,
+             static_cast<std::uint8_t>(i % 16), static_cast<std::uint8_t>((i / 16) % 16), true);
   DrawText(screen, "Sampler \x03\x04\xdb", 2, 26, 14, 1);
 }
 

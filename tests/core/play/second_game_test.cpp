@@ -2,11 +2,15 @@
 // makes the next game play differently from the first.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "format/catalogue.h"
 #include "play/file_commands.h"
 #include "play/game_tick.h"
 #include "state/keyboard.h"
 #include "support/board_setup.h"
+#include "support/play_world.h"
 #include "support/test_paths.h"
 #include "support/world_fixture.h"
 
@@ -86,6 +90,52 @@ TEST(SecondGame, APauseKeyPauseEndsWithItsGame) {
     ASSERT_EQ(game.state.Mode, kModeTitle);
     EXPECT_FALSE(game.state.pausedByPlayer) << (byLoad ? "load" : "quit");
     EXPECT_TRUE(TitleCreaturesAct(game)) << (byLoad ? "load" : "quit");
+  }
+}
+
+// Play starts on board 2 with the player at its entry (30, 12) and a gem east of it; in the
+// deadly world an object there ends the game once play runs.
+testing::FixtureWorld GemWorld(bool deadly) {
+  testing::FixtureWorld world;
+  world.header.StartBoard = 1;
+  world.AddBoard("Title");
+  testing::FixtureBoard& start = world.AddBoard(deadly ? "Deadly" : "Gem");
+  start.SetTile(31, 12, kGem, 0x0A);
+  if (deadly)
+    start.AddCreatureOn(kObject, 0x0F, testing::FixtureCreature::At(10, 5).WithCode("#endgame"));
+  return world;
+}
+
+// The first step of a game takes the gem, whose sound is heard.
+bool GemIsHeard(TestGame& t) {
+  t.platform.positionsPlayed.clear();
+  TickWith(*t.game, {kKeyRight});
+  const std::vector<int> sounds = t.Sounds();
+  return std::count(sounds.begin(), sounds.end(), 'V') == 1;
+}
+
+// A game over silences every effect; the next world, loaded or restored, is heard again.
+TEST(SecondGame, AWorldLoadedAfterADeathIsHeard) {
+  for (const bool restore : {false, true}) {
+    SCOPED_TRACE(restore ? "restore game" : "load world");
+    TestGame t;
+    Game& game = *t.game;
+    ASSERT_TRUE(testing::PlayFixtureWorld(t, GemWorld(true)));
+    ASSERT_TRUE(GemIsHeard(t));
+    for (int tick = 0; tick < 5 && !game.state.GameOver; ++tick) GameTick(game);
+    ASSERT_TRUE(game.state.GameOver);
+
+    if (restore) {
+      const auto path = testing::ScratchDir() / "gem.qor";
+      GemWorld(false).WriteTo(path);
+      t.platform.dialogAnswers = {path.string()};
+      ASSERT_TRUE(RestoreGameCommand(game));
+    } else {
+      ASSERT_TRUE(testing::PlayFixtureWorld(t, GemWorld(false)));
+    }
+    EXPECT_FALSE(game.state.GameOver);
+    ASSERT_EQ(game.state.Mode, kModePlaying);
+    EXPECT_TRUE(GemIsHeard(t));
   }
 }
 

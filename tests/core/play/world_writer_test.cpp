@@ -12,6 +12,7 @@
 #include "codec/board_decoder.h"
 #include "codec/board_encoder.h"
 #include "format/catalogue.h"
+#include "play/safe_files.h"
 #include "play/world_reader.h"
 #include "play/world_writer.h"
 #include "support/board_setup.h"
@@ -488,7 +489,7 @@ TEST_F(SaveFixture, ASaveKeepsThePermissionsOfTheFileItReplaces) {
     EXPECT_EQ(fs::status(target).permissions(), made) << "umask " << mask;
   }
   const mode_t before = umask(022);
-  for (const perms kept : {perms(0600), perms(0640), perms(0400), perms(0755)}) {
+  for (const perms kept : {perms(0600), perms(0640), perms(0200), perms(0755)}) {
     SCOPED_TRACE(static_cast<int>(kept));
     WriteBytes(target, {1, 2, 3});
     fs::permissions(target, kept);
@@ -504,6 +505,39 @@ TEST_F(SaveFixture, ASaveKeepsThePermissionsOfTheFileItReplaces) {
         << "no one else may read the new file before it replaces the old";
   }
   umask(before);
+}
+
+// A file its owner may not write is never replaced, whoever saves (the superuser's writes
+// pass the permissions, so the writer reads them), nor one a link leads to; a file the owner
+// may write but others may not is no read-only file.
+TEST_F(SaveFixture, AReadOnlyFileIsRefusedAndKept) {
+  using fs::perms;
+  ASSERT_TRUE(lw.Load(SmallWorld()));
+  const std::vector<std::uint8_t> before = {7, 7, 7};
+  fs::create_symlink("game.sav", lw.folder / "link.sav");
+  for (const perms mode : {perms(0444), perms(0400), perms(0555), perms(0044)}) {
+    SCOPED_TRACE(static_cast<int>(mode));
+    std::error_code none;  // no file yet the first time
+    fs::permissions(target, perms::owner_write, fs::perm_options::add, none);
+    WriteBytes(target, before);
+    fs::permissions(target, mode);
+    for (const fs::path& saved : {target, lw.folder / "link.sav"}) {
+      const auto failure = WriteSavedGame(*lw.game, saved.string());
+      ASSERT_TRUE(failure);
+      EXPECT_NE(failure->find(saved.string()), std::string::npos) << *failure;
+      EXPECT_NE(failure->find("the file is read-only"), std::string::npos) << *failure;
+      EXPECT_EQ(WriteFileSafely(saved.string(), {1}, lw.platform), kReadOnly);
+      EXPECT_EQ(Saved(), before);
+      EXPECT_EQ(fs::status(target).permissions(), mode);
+    }
+  }
+  fs::permissions(target, perms(0644));
+  EXPECT_EQ(Save(), std::nullopt);
+  std::vector<fs::path> left;
+  for (const auto& entry : fs::directory_iterator(lw.folder))
+    left.push_back(entry.path().filename());
+  std::sort(left.begin(), left.end());
+  EXPECT_EQ(left, (std::vector<fs::path>{"game.sav", "link.sav", "world.qor"}));
 }
 
 TEST_F(SaveFixture, AnExistingLongerFileIsReplacedWhole) {

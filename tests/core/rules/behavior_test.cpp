@@ -163,9 +163,9 @@ TEST_F(Exits, EachEdgeLeadsToItsBoard) {
 
 TEST_F(Exits, NoExitLeavesTheStepForTheBorderToRefuse) {
   // 0 and 1 are no exit; board 4 is not in the world; 101 is no board.
-  for (std::int16_t exit : {0, 1, 4, 101}) {
+  for (const int exit : {0, 1, 4, 101}) {
     SCOPED_TRACE(exit);
-    game.current().ExitEast = exit;
+    game.current().ExitEast = static_cast<std::int16_t>(exit);
     Player().Xloc = Player().NewXloc = 60;
     Hold(kKeyRight);
     PlayerTurn();

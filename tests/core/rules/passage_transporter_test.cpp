@@ -81,9 +81,9 @@ class Transporters : public ElementsTest {
   void Setup(const Direction& d) {
     tx = 30 + d.dx;
     ty = 12 + d.dy;
-    Creature& t = PutCreature(game, 1, 2, kTransporter, tx, ty);
-    t.Xstep = static_cast<std::int16_t>(d.dx);
-    t.Ystep = static_cast<std::int16_t>(d.dy);
+    Creature& placed = PutCreature(game, 1, 2, kTransporter, tx, ty);
+    placed.Xstep = static_cast<std::int16_t>(d.dx);
+    placed.Ystep = static_cast<std::int16_t>(d.dy);
   }
   void PutPartner(int distance, const Direction& d, int slot, int facingDx, int facingDy) {
     Creature& p =

@@ -21,6 +21,9 @@ enum Setup {
   kBoulderSouth,
   kFakeNorth,
   kFlagOpen,  // flag slot 3 holds "open"
+  kNoEmptyTile,
+  kLineAtTheFirstTile,
+  kLineAtTheLastTile,
 };
 
 struct ConditionCase {
@@ -58,6 +61,17 @@ void Prepare(ScriptBoard& b, Setup setup) {
       break;
     case kFlagOpen:
       b.game.state.WorldFlags[3] = "open";
+      break;
+    case kNoEmptyTile:
+      for (int x = 1; x <= kPlayWidth; ++x)
+        for (int y = 1; y <= kPlayHeight; ++y)
+          if (b.Element(x, y) == kEmpty) PutTile(b.game, 1, x, y, kSolid, 0x0E);
+      break;
+    case kLineAtTheFirstTile:
+      PutTile(b.game, 1, 1, 1, kLine, 0x0F);
+      break;
+    case kLineAtTheLastTile:
+      PutTile(b.game, 1, kPlayWidth, kPlayHeight, kLine, 0x0F);
       break;
   }
 }
@@ -168,6 +182,22 @@ TEST(If, AContinuationFindsItsRemainderInTheLineAsTheProgramHoldsIt) {
       {"if", kNothing, nullptr},
   };
   for (const auto& c : cases) Check(c, true);
+}
+
+// "any" takes element 0 as an element like any other, and looks at the play area only: the
+// ring of line tiles round it is no part of the board.
+TEST(If, AnyFindsEmptyTilesAndNotTheRingOfLines) {
+  const ConditionCase cases[] = {
+      {"#if any empty go n", kNothing, "go n"},
+      {"#if not any empty go n", kNothing, nullptr},
+      {"#if any empty go n", kNoEmptyTile, nullptr},
+      {"#if not any empty go n", kNoEmptyTile, "go n"},
+      {"#if any line go n", kNothing, nullptr},
+      {"#if not any line go n", kNothing, "go n"},
+      {"#if any line go n", kLineAtTheFirstTile, "go n"},
+      {"#if any line go n", kLineAtTheLastTile, "go n"},
+  };
+  for (const auto& c : cases) Check(c);
 }
 
 }  // namespace

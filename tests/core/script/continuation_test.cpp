@@ -6,6 +6,7 @@
 
 #include "format/catalogue.h"
 #include "script/interpreter.h"
+#include "state/program_writes.h"
 #include "support/board_setup.h"
 #include "support/program_text.h"
 
@@ -22,7 +23,7 @@ class Continuation : public ::testing::Test {
   }
   Creature& Object() { return game.creature(1, 2); }
   void Load(const std::string& text) {
-    Object().Code = Program(text);
+    ChangeProgram(game, 1, 2, [&text](std::string& code) { code = Program(text); });
     Object().Pointer = 0;
   }
   void Run() { RunObjectScript(game, 2); }

@@ -9,6 +9,7 @@
 
 #include "format/catalogue.h"
 #include "script/script_run.h"
+#include "state/program_writes.h"
 #include "support/board_setup.h"
 #include "support/program_text.h"
 #include "text/labels.h"
@@ -31,7 +32,9 @@ class Interpreter : public ::testing::Test {
     game.board(1).CreatureCount = 2;
   }
   Creature& Object() { return game.creature(1, 2); }
-  void Load(const std::string& text) { Object().Code = Program(text); }
+  void Load(const std::string& text) {
+    ChangeProgram(game, 1, 2, [&text](std::string& code) { code = Program(text); });
+  }
   void Run() { RunObjectScript(game, 2); }
   std::int32_t OffsetOf(const std::string& line) {
     const auto at = ("\r" + Object().Code + "\r").find("\r" + line + "\r");

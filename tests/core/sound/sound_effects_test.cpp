@@ -70,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
         GateCase{"silence_past_all_gates", true, false, "CDE", 5, true, true, 112, true},
         GateCase{"note_after_effect_of_tick", true, true, "", 0, false, true, 25, true},
         GateCase{"silence_after_effect_of_tick", true, true, "", 0, false, true, 112, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(PlaySfx, OneOrdinaryEffectPerTickUntilSilenceFreesIt) {
   TestGame t;

@@ -20,6 +20,7 @@
 #include "script/messaging.h"
 #include "script/world_commands.h"
 #include "state/keyboard.h"
+#include "state/program_writes.h"
 #include "support/play_world.h"
 #include "support/script_fixture.h"
 #include "support/test_paths.h"
@@ -108,21 +109,31 @@ const IndexCase kBoardCases[] = {
        return seen;
      },
      {8, 3, 0, 0, 0, 0, 3, 0, 0, 0}},
-    {"a program written over between ticks is read again",
+    {"a program written over between ticks is read again, in place or not",
      [](ScriptBoard& b) {
        Pointers seen;
        Creature& o = b.Object(2, 10, 10, "@a\r:x\r#end");
        b.t.Play();
+       const auto writeOver = [&](const char* text) {
+         ChangeProgram(b.game, 1, 2, [text](std::string& code) { code = text; });
+         o.Pointer = 0;
+         GameTick(b.game);
+         o.Pointer = 0;
+       };
        SendAndNote(b.game, "#a:x", seen);
-       o.Code = "@bb\r#end\r:x\r#end";  // nobody tells the index
+       const char* buffer = o.Code.data();
+       writeOver("@b\r#end\r:x");
+       // Held inside the string itself, the new text keeps the buffer and the length.
+       EXPECT_EQ(o.Code.data(), buffer);
+       SendAndNote(b.game, "#b:x", seen);
        o.Pointer = 0;
-       GameTick(b.game);
-       o.Pointer = 0;
+       SendAndNote(b.game, "#a:x", seen);
+       writeOver("@bb\r#end\r:x\r#end");
        SendAndNote(b.game, "#bb:x", seen);
        SendAndNote(b.game, "#a:x", seen);
        return seen;
      },
-     {3, 0, 0, 0, 0, 9, 0, 0, 0, 0, 9, 0, 0, 0, 0}},
+     {3, 0, 0, 0, 0, 8, 0, 0, 0, 0, 0, 0, 0, 0, 0, 9, 0, 0, 0, 0, 9, 0, 0, 0, 0}},
 };
 
 TEST(ProgramIndex, SendsAnswerAsAPlainReadingThroughEveryChange) {

@@ -69,10 +69,11 @@ TEST(DamagedModule, APartOutsideTheFileOrAPositionWithoutAPatternIsRefused) {
   const Case table[] = {
       {"cut to half its length", [](std::string& m) { m.resize(m.size() / 2); }},
       {"one byte short", [](std::string& m) { m.pop_back(); }},
-      {"a pattern past the end", [&](std::string& m) { Put(m, at.patternTable, 4, m.size()); }},
+      {"a pattern past the end",
+       [&](std::string& m) { Put(m, at.patternTable, 4, static_cast<std::uint32_t>(m.size())); }},
       {"a pattern running past the end",
        [&](std::string& m) {
-         Put(m, at.patternTable, 4, m.size() - 10);
+         Put(m, at.patternTable, 4, static_cast<std::uint32_t>(m.size() - 10));
          Put(m, m.size() - 10, 2, 100);
        }},
       {"position 50 ends the song", [](std::string& m) { m[0xC0 + 50] = '\xFF'; }},
@@ -80,11 +81,15 @@ TEST(DamagedModule, APartOutsideTheFileOrAPositionWithoutAPatternIsRefused) {
       {"a position names a pattern the module lacks",
        [&](std::string& m) { m[0xC0 + 7] = static_cast<char>(at.patterns); }},
       {"a sample header past the end",
-       [&](std::string& m) { Put(m, at.patternTable - 4, 4, m.size() - 16); }},
+       [&](std::string& m) {
+         Put(m, at.patternTable - 4, 4, static_cast<std::uint32_t>(m.size() - 16));
+       }},
       {"sample data past the end",
-       [&](std::string& m) { Put(m, lastSample + 0x48, 4, m.size() - 2); }},
+       [&](std::string& m) {
+         Put(m, lastSample + 0x48, 4, static_cast<std::uint32_t>(m.size() - 2));
+       }},
       {"a sample longer than the file",
-       [&](std::string& m) { Put(m, lastSample + 0x30, 4, m.size()); }},
+       [&](std::string& m) { Put(m, lastSample + 0x30, 4, static_cast<std::uint32_t>(m.size())); }},
       {"the tables past the end", [](std::string& m) { Put(m, 0x24, 2, 0xFFFF); }},
   };
   for (const Case& c : table) {

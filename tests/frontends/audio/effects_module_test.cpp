@@ -60,10 +60,10 @@ class Xmp {
   int PatternAt(int position) const { return orders_[position]; }
   // `seconds` of the left channel, starting from row 0 of the position's pattern.
   std::vector<float> Play(int position, double seconds) {
-    module_->xxo[0] = orders_[position];
+    module_->xxo[0] = static_cast<unsigned char>(orders_[position]);
     xmp_set_position(context_, 0);
     std::vector<float> mono;
-    while (mono.size() < seconds * 44100) {
+    while (static_cast<double>(mono.size()) < seconds * 44100) {
       xmp_play_frame(context_);
       xmp_frame_info frame;
       xmp_get_frame_info(context_, &frame);

@@ -116,11 +116,11 @@ TEST(RenderedSound, ASoundCutShortFadesInsteadOfClicking) {
   ASSERT_EQ(player.Load(testing::EffectsModulePath().string()), audio::kOk);
   const auto mono = testing::LeftChannel(audio::RenderTimeline(player, {{0, 25}, {0.5, 112}}, 0.6));
   auto steepest = [&](double from, double to) {
-    double steepest = 0;
+    double most = 0;
     for (auto i = static_cast<std::size_t>(from * audio::kSampleRate);
          i < static_cast<std::size_t>(to * audio::kSampleRate); ++i)
-      steepest = std::max(steepest, static_cast<double>(std::abs(mono[i] - mono[i - 1])));
-    return steepest;
+      most = std::max(most, static_cast<double>(std::abs(mono[i] - mono[i - 1])));
+    return most;
   };
   EXPECT_GT(Peak(mono, 0.49, 0.5), 0.1) << "the tone is on a plateau when it is cut";
   EXPECT_LE(steepest(0.49, 0.52), steepest(0.1, 0.45));

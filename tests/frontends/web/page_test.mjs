@@ -6,9 +6,9 @@
 //   node page_test.mjs --page WEB_FOLDER --run TESSALY_RUN --world-tool TESSALY_WORLD
 //                      --chromium CHROMIUM --scratch FOLDER
 import assert from 'node:assert/strict';
-import { execFileSync } from 'node:child_process';
+import { execFileSync, spawnSync } from 'node:child_process';
 import { cpSync, existsSync, mkdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
-import { createServer } from 'node:http';
+import { createServer, get as httpGet } from 'node:http';
 import { createRequire } from 'node:module';
 import { dirname, join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
@@ -30,6 +30,15 @@ const { values: options } = parseArgs({
   },
 });
 
+// A walk of 405 KB, one step a line with a comment, as a generator might write it: far
+// more than the engine's stack would hold.
+function longScript() {
+  const moves = ['right', 'down', 'left', 'up'];
+  let text = '# a long walk\n1 p\n';
+  for (let i = 0; text.length < 405 * 1024; ++i) text += `1 ${moves[i % 4]}  # step ${i} of a long walk on the first board\n`;
+  return text;
+}
+
 const kModeTitle = 0;
 const kModePlaying = 2;
 const site = join(options.scratch, 'site');
@@ -45,6 +54,8 @@ before(async () => {
   for (const keys of ['scripts/demo-walk.keys', 'scripts/demo-dialogue.keys', 'tests/frontends/web/cheat.keys'])
     cpSync(join(repo, keys), join(site, keys.split('/').pop()));
   cpSync(join(repo, 'tests/frontends/web/cheat.keys'), join(options.scratch, 'cheat.keys'));
+  writeFileSync(join(site, 'long.keys'), longScript());
+  writeFileSync(join(site, 'long-mistake.keys'), `${longScript()}2 sideways\n`);
   server = await serve(options.scratch);
   address = `http://127.0.0.1:${server.address().port}`;
   // Root needs Chromium's sandbox off.
@@ -202,6 +213,7 @@ describe('a key script ends where tessaly-run ends it', () => {
     { name: 'a walk through the green', folder: 'site', world: join(options.page, 'demo.qor'), keys: 'demo-walk.keys', seed: 1 },
     { name: 'a scroll window open at the end', folder: 'site', world: join(options.page, 'demo.qor'), keys: 'demo-dialogue.keys', seed: 7 },
     { name: 'a cheat typed into the console', folder: 'site', world: join(options.page, 'demo.qor'), keys: 'cheat.keys', seed: 3 },
+    { name: 'a script of 405 KB', folder: 'site', world: join(options.page, 'demo.qor'), keys: 'long.keys', seed: 1 },
   ];
   for (const c of cases) {
     test(c.name, async () => {
@@ -228,11 +240,94 @@ describe('a key script ends where tessaly-run ends it', () => {
     await page.close();
   });
 
-  test('a key script with a mistake is refused with its line', async () => {
+  // The runner's own words after its name and the script's path; the page puts the
+  // script's name before them.
+  const refusals = [
+    ['a page file', 'index.html'],
+    ['a binary file', 'tessaly.wasm'],
+    ['a long script with a mistake on its last line', 'long-mistake.keys'],
+  ];
+  for (const [what, keys] of refusals) {
+    test(`${what} given as the key script is refused as tessaly-run refuses it`, async () => {
+      const script = join(site, keys);
+      const run = spawnSync(options.run, [join(options.page, 'demo.qor'), '--keys', script], { stdio: ['ignore', 'ignore', 'pipe'] });
+      assert.notEqual(run.status, 0);
+      const said = new TextDecoder().decode(run.stderr);
+      const prefix = `tessaly-run: ${script}: `;
+      assert.ok(said.startsWith(prefix) && said.endsWith('\n'), said);
+      const page = await browser.newPage();
+      const errors = [];
+      page.on('pageerror', (error) => errors.push(error.message));
+      await page.goto(`${address}/site/?keys=${keys}`);
+      const refused = await page.evaluate(() => window.tessaly.ready.then(() => 'played', (error) => error.message));
+      assert.equal(refused, `${keys}: ${said.slice(prefix.length, -1)}`);
+      assert.deepEqual(errors, []);
+      await page.close();
+    });
+  }
+
+  test('a key pressed while the script is still coming reaches no game, and the script plays', async () => {
+    const expected = JSON.parse(execFileSync(options.run, [join(options.page, 'demo.qor'), '--keys',
+      join(site, 'demo-walk.keys'), '--state', '-'], { stdio: ['ignore', 'pipe', 'ignore'] }));
     const page = await browser.newPage();
-    await page.goto(`${address}/site/?keys=index.html`);
-    await assert.rejects(page.evaluate(() => window.tessaly.ready), /index\.html: line 1:/);
+    const errors = [];
+    page.on('pageerror', (error) => errors.push(error.message));
+    let letThrough;
+    const held = new Promise((resolve) => { letThrough = resolve; });
+    await page.route('**/demo-walk.keys', async (route) => { await held; await route.continue(); });
+    await page.goto(`${address}/site/?keys=demo-walk.keys`);
+    await page.waitForFunction(() => typeof TessalyEngine === 'function');
+    await page.waitForTimeout(300);
+    for (const key of ['p', 'ArrowLeft', 'q']) await page.keyboard.press(key);
+    await page.evaluate(() => window.dispatchEvent(new Event('blur')));
+    letThrough();
+    await page.evaluate(() => window.tessaly.ready);
+    assert.deepEqual(await state(page), expected);
+    assert.deepEqual(errors, []);
     await page.close();
+  });
+});
+
+describe('the engine before its game has started', () => {
+  test('refuses each page call, says so in the console, and starts normally afterwards', async () => {
+    const page = await openPage('site/');
+    const said = [];
+    page.on('console', (message) => said.push(message.text()));
+    const answers = await page.evaluate(async () => {
+      const engine = await TessalyEngine();
+      engine._tessaly_key(37, 1);
+      engine._tessaly_foreground(0);
+      engine.ccall('tessaly_open', null, ['string'], ['/worlds/demo.qor']);
+      const before = {
+        pass: engine._tessaly_pass(), speed: engine._tessaly_speed(), rgba: engine._tessaly_rgba(),
+        presents: engine._tessaly_presents(), state: engine.ccall('tessaly_state', 'string', [], []),
+      };
+      engine._tessaly_start(1);
+      return { before, started: JSON.parse(engine.ccall('tessaly_state', 'string', [], [])) !== null };
+    });
+    assert.deepEqual(answers, { before: { pass: -1, speed: 0, rgba: 0, presents: 0, state: 'null' }, started: true });
+    for (const call of ['tessaly_key', 'tessaly_foreground', 'tessaly_open', 'tessaly_pass', 'tessaly_state'])
+      assert.ok(said.includes(`${call}: refused, the engine has not started`), `${call}: ${JSON.stringify(said)}`);
+    assert.deepEqual(page.errors, []);
+    await page.close();
+  });
+});
+
+describe('the page server', () => {
+  const get = (path) => new Promise((resolve, reject) => {
+    const url = new URL(address);
+    // A server that died or left the request unanswered fails here instead of hanging.
+    const request = httpGet({ host: url.hostname, port: url.port, path, timeout: 5000 }, (response) => {
+      response.resume();
+      resolve(response.statusCode);
+    }).on('error', reject);
+    request.on('timeout', () => request.destroy(new Error(`${path}: no answer`)));
+  });
+
+  test('answers 400 to an address that is not well formed, and serves the next', async () => {
+    for (const bad of ['/%', '/site/%E0%A4%A', '/site/%zz.qor']) assert.equal(await get(bad), 400, bad);
+    assert.equal(await get('/site/'), 200);
+    assert.equal(await get('/site/missing.qor'), 404);
   });
 });
 

@@ -408,10 +408,10 @@ TEST(TessalyRun, TheWavFileHoldsEachSoundAtTheTickItWasPlayed) {
 
   const std::vector<float> wav = ReadWavLeft(dir / "run.wav");
   // Two passes to a tick, each sleeping Speed x 10 ms; and a second more at the end.
-  const double tickSeconds = 2 * state.at("Speed").get<long>() * 0.010;
+  const double tickSeconds = 2 * state.at("Speed").get<double>() * 0.010;
   const auto frame = [](double seconds) { return static_cast<std::size_t>(seconds * 44100); };
-  ASSERT_EQ(wav.size(), frame(state.at("ticks").get<long>() * tickSeconds + 1.0));
-  const std::size_t gemAt = frame(gemTick * tickSeconds);
+  ASSERT_EQ(wav.size(), frame(state.at("ticks").get<double>() * tickSeconds + 1.0));
+  const std::size_t gemAt = frame(static_cast<double>(gemTick) * tickSeconds);
   for (std::size_t i = 0; i < gemAt; ++i) ASSERT_LT(std::abs(wav[i]), 1e-3) << "before the gem";
 
   audio::ModulePlayer player;

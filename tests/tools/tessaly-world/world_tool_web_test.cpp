@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 
 #include "support/run_program.h"
 #include "support/test_paths.h"
@@ -42,6 +43,117 @@ TEST(WorldToolWeb, PublishesTheWorldAsThePagesDefault) {
   }
   EXPECT_FALSE(fs::exists(out / "demo.qor")) << "the published world stands in for the demo";
   EXPECT_EQ(ReadFile(out / "notes.txt"), "the author's own\n");
+}
+
+// Every file and folder below `folder`, hidden ones too, with the files' sizes and hashes of
+// their bytes (short enough to read in a failure).
+std::map<std::string, std::string> Snapshot(const fs::path& folder) {
+  std::map<std::string, std::string> entries;
+  for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+    std::string& held = entries[entry.path().lexically_relative(folder).string()];
+    if (entry.is_directory()) {
+      held = "folder";
+      continue;
+    }
+    const std::string bytes = ReadFile(entry.path());
+    held = std::to_string(bytes.size()) + " bytes, hash " +
+           std::to_string(std::hash<std::string>{}(bytes));
+  }
+  return entries;
+}
+
+// The program's output goes to files in the folder of `out`'s folder, outside the sites.
+ProgramRun Publish(const fs::path& world, const fs::path& out, const RunOptions& options = {}) {
+  return RunProgram("tessaly-world", {"web", world.string(), out.string()},
+                    out.parent_path().parent_path(), options);
+}
+
+std::string DefaultWorldOf(const fs::path& site) {
+  const std::string page = ReadFile(site / "index.html");
+  const std::string mark = "<meta name=\"tessaly-world\" content=\"";
+  const auto start = page.find(mark);
+  if (start == std::string::npos) return {};
+  const auto value = start + mark.size();
+  return page.substr(value, page.find('"', value) - value);
+}
+
+// A disk that fills while the page is written (tessaly.wasm is far past the limit): the
+// tool says why and exits 1, and the folder is as it was, without a scratch folder left.
+TEST(WorldToolWeb, AFullDiskLeavesTheOldSiteWhole) {
+  if (!PageBuilt()) GTEST_SKIP() << "the build has no web page";
+  const auto folder = ScratchDir() / "sites";
+  const auto site = folder / "site";
+  ASSERT_EQ(Publish(BundledWorld("stress"), site).status, 0);
+  std::ofstream(site / "notes.txt") << "the author's own\n";
+  const auto before = Snapshot(folder);
+  for (const fs::path& out : {site, folder / "new-site"}) {
+    const auto run = Publish(BundledWorld("demo"), out, {.fileSizeLimit = 64 * 1024});
+    EXPECT_EQ(run.status, 1) << out;
+    EXPECT_NE(run.err.find("File too large"), std::string::npos) << run.err;
+    EXPECT_EQ(Snapshot(folder), before) << out;
+  }
+}
+
+TEST(WorldToolWeb, FilesTheToolDidNotWriteAreNotReplaced) {
+  if (!PageBuilt()) GTEST_SKIP() << "the build has no web page";
+  const auto site = ScratchDir() / "sites" / "site";
+  fs::create_directories(site);
+  std::ofstream(site / "index.html") << "the author's home page\n";
+  std::ofstream(site / "tessaly.css") << "the author's style\n";
+  const auto before = Snapshot(site);
+  const auto run = Publish(BundledWorld("stress"), site);
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.err.find("did not write: index.html, tessaly.css"), std::string::npos) << run.err;
+  EXPECT_EQ(Snapshot(site), before);
+}
+
+// Publishing again replaces what the tool wrote before and keeps what the author added.
+TEST(WorldToolWeb, APageItPublishedBeforeIsReplaced) {
+  if (!PageBuilt()) GTEST_SKIP() << "the build has no web page";
+  const auto site = ScratchDir() / "sites" / "site";
+  ASSERT_EQ(Publish(BundledWorld("stress"), site).status, 0);
+  std::ofstream(site / "notes.txt") << "the author's own\n";
+  const auto run = Publish(BundledWorld("demo"), site);
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(DefaultWorldOf(site), "demo.qor");
+  EXPECT_EQ(ReadFile(site / "demo.qor"), ReadFile(BundledWorld("demo")));
+  EXPECT_EQ(ReadFile(site / "stress.qor"), ReadFile(BundledWorld("stress")));
+  EXPECT_EQ(ReadFile(site / "notes.txt"), "the author's own\n");
+  // Still its own after the second publish: a third works too.
+  EXPECT_EQ(Publish(BundledWorld("stress"), site).status, 0);
+  EXPECT_EQ(DefaultWorldOf(site), "stress.qor");
+}
+
+TEST(WorldToolWeb, AWorldNamedAsAPageFileGetsANameOfItsOwn) {
+  if (!PageBuilt()) GTEST_SKIP() << "the build has no web page";
+  for (const std::string name :
+       {"tessaly.js", "INDEX.HTML", "chiptune3", "tessaly-published.txt"}) {
+    const auto folder = ScratchDir();
+    const auto world = folder / name;
+    fs::copy_file(BundledWorld("stress"), world);
+    const auto site = folder / "sites" / "site";
+    const auto run = Publish(world, site);
+    ASSERT_EQ(run.status, 0) << name << ": " << run.err;
+    EXPECT_EQ(DefaultWorldOf(site), "world-" + name);
+    EXPECT_EQ(ReadFile(site / ("world-" + name)), ReadFile(world)) << name;
+    EXPECT_EQ(ReadFile(site / "tessaly.js"), ReadFile(BinaryDir() / "web" / "tessaly.js")) << name;
+    EXPECT_TRUE(fs::is_directory(site / "chiptune3")) << name;
+  }
+}
+
+// The world may be the author's copy in a new site's folder, or one a publish put there.
+TEST(WorldToolWeb, AWorldAlreadyInTheSiteIsPublished) {
+  if (!PageBuilt()) GTEST_SKIP() << "the build has no web page";
+  const auto site = ScratchDir() / "sites" / "site";
+  fs::create_directories(site);
+  fs::copy_file(BundledWorld("stress"), site / "mine.qor");
+  auto run = Publish(site / "mine.qor", site);
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(DefaultWorldOf(site), "mine.qor");
+  EXPECT_EQ(ReadFile(site / "mine.qor"), ReadFile(BundledWorld("stress")));
+  run = Publish(site / "mine.qor", site);
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(ReadFile(site / "mine.qor"), ReadFile(BundledWorld("stress")));
 }
 
 TEST(WorldToolWeb, AFileThatIsNoWorldIsNotPublished) {

@@ -31,10 +31,22 @@ BoardInfoDialog::BoardInfoDialog(editing::WorldDocument& document, int board, QW
     *exits[k] = MakeBoardChoice(document, BoardChoices::kNoneOrAllButTitle, this);
     ChooseBoard(*exits[k], stored[k]);
   }
-  dark = new QCheckBox(tr("Dark: the player needs a torch to see"), this);
+  // In this game darkness is a hint only: the board is drawn in full.
+  dark = new QCheckBox(tr("&Dark: the player is told once that the room is dark"), this);
+  dark->setToolTip(
+      tr("The first time the player is on a dark board while the program runs, the message "
+         "line says \"Room is dark - you need to light a torch!\". Nothing else changes: the "
+         "board is drawn in full, and no torch is needed to see it."));
   dark->setChecked(info.dark);
+  // The field is the message line's state, which a saved game keeps; a world shows nothing
+  // of it on arrival.
   message = new QLineEdit(Cp437Text(info.message), this);
   message->setMaxLength(kMessageKept);
+  message->setPlaceholderText(tr("not shown on arrival"));
+  message->setToolTip(
+      tr("The last message the message line showed on this board, as a saved game keeps it: "
+         "the game sets it whenever it shows a message. It is not shown when the player "
+         "arrives; to greet the player, give an object a program that says it."));
   refusal = MakeRefusalLine(this);
 
   auto* form = new QFormLayout;
@@ -44,7 +56,7 @@ BoardInfoDialog::BoardInfoDialog(editing::WorldDocument& document, int board, QW
   form->addRow(tr("Exit &west"), exitWest);
   form->addRow(tr("Exit &east"), exitEast);
   form->addRow(QString(), dark);
-  form->addRow(tr("&Message"), message);
+  form->addRow(tr("Last &message"), message);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(form);
   layout->addWidget(refusal);

@@ -4,6 +4,7 @@
 #include <QStackedWidget>
 
 #include "checker/finding_text.h"
+#include "desktop/cp437_text.h"
 #include "desktop/editor/board_canvas.h"
 #include "desktop/editor/board_list.h"
 #include "desktop/editor/editor_window.h"
@@ -12,6 +13,7 @@
 #include "editing/board_editing.h"
 #include "editing/document_checks.h"
 #include "editing/play_test.h"
+#include "editing/ways_in.h"
 #include "state/game.h"
 
 namespace tessaly {
@@ -55,8 +57,29 @@ void EditorWindow::CopyBoard(int board) {
   if (Done(editing::CopyBoard(*document_, board), "Copy Board")) GoToBoard(LastBoard());
 }
 
+// The question names every way into the board, up to a screenful; none is asked when the
+// deletion would be refused anyway, or cuts nothing off.
+QString EditorWindow::DeleteQuestion(int board) const {
+  constexpr std::size_t kNamed = 20;
+  if (editing::CheckDeletion(*document_, board)) return {};
+  const std::vector<editing::WayIn> ways = editing::WaysInto(*document_, board);
+  if (ways.empty()) return {};
+  QString text = QString("These lead to board %1 \"%2\":\n")
+                     .arg(board)
+                     .arg(Cp437Text(editing::InfoOf(*document_, board).name));
+  for (std::size_t i = 0; i < ways.size() && i < kNamed; ++i)
+    text += "    " + Cp437Text(editing::WayInText(*document_, ways[i])) + "\n";
+  if (ways.size() > kNamed) text += QString("    and %1 more\n").arg(ways.size() - kNamed);
+  return text +
+         "\nOnce it is deleted, those exits lead nowhere and those passages lead to the title "
+         "board. Delete it?";
+}
+
 void EditorWindow::DeleteBoard(int board) {
   EndRun();
+  if (const QString question = DeleteQuestion(board);
+      !question.isEmpty() && !confirm("Delete Board", question, "Delete"))
+    return;
   if (!Done(editing::DeleteBoard(*document_, board), "Delete Board")) return;
   board_ = std::clamp(board_, FirstBoard(), LastBoard());
   Changed();

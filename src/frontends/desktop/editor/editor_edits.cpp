@@ -152,17 +152,21 @@ void EditorWindow::Pick(QPoint tile) {
 
 void EditorWindow::Undo() {
   EndRun();
-  if (editing::Undo(*document_)) AfterHistoryStep();
+  const int changed = editing::UndoBoard(*document_);
+  if (editing::Undo(*document_)) AfterHistoryStep(changed);
 }
 
 void EditorWindow::Redo() {
   EndRun();
-  if (editing::Redo(*document_)) AfterHistoryStep();
+  const int changed = editing::RedoBoard(*document_);
+  if (editing::Redo(*document_)) AfterHistoryStep(changed);
 }
 
-// A step back or forth may have been on another board, or removed the one shown.
-void EditorWindow::AfterHistoryStep() {
+// A step back or forth may have been on another board, which is shown so that no change is
+// made out of sight, or removed the one shown.
+void EditorWindow::AfterHistoryStep(int changed) {
   board_ = std::clamp(board_, FirstBoard(), LastBoard());
+  if (changed != 0) return GoToBoard(changed);
   Changed();
 }
 

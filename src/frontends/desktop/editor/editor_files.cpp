@@ -2,12 +2,14 @@
 // about before unsaved changes are lost.
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPushButton>
 #include <filesystem>
 
 #include "desktop/editor/board_canvas.h"
 #include "desktop/editor/editor_window.h"
 #include "desktop/editor/findings_list.h"
 #include "desktop/editor/world_files.h"
+#include "editing/world_losses.h"
 #include "format/catalogue.h"
 
 namespace tessaly {
@@ -20,6 +22,15 @@ EditorWindow::Unsaved EditorWindow::AskWithABox(const QString& world) {
   if (answer == QMessageBox::Save) return Unsaved::Save;
   if (answer == QMessageBox::Discard) return Unsaved::Discard;
   return Unsaved::Cancel;
+}
+
+// Cancel is the default: going ahead must be chosen.
+bool EditorWindow::ConfirmWithABox(const QString& title, const QString& text, const QString& yes) {
+  QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Cancel, this);
+  QPushButton* goAhead = box.addButton(yes, QMessageBox::AcceptRole);
+  box.setDefaultButton(QMessageBox::Cancel);
+  box.exec();
+  return box.clickedButton() == goAhead;
 }
 
 bool EditorWindow::MayDiscard() {
@@ -41,10 +52,24 @@ bool EditorWindow::NewWorld() {
   return true;
 }
 
+// A damaged file opens with the boards that can be read: the author hears what the rest is
+// before choosing to, since a save then makes the loss permanent.
+bool EditorWindow::MayOpenDespiteLosses(const std::vector<std::uint8_t>& bytes,
+                                        const std::string& name) {
+  const std::vector<std::string> losses = editing::LossesOf(bytes);
+  if (losses.empty()) return true;
+  QString text = QString("\"%1\" is damaged; only what can be read of it would open:\n")
+                     .arg(QString::fromStdString(name));
+  for (const std::string& loss : losses) text += "    " + QString::fromStdString(loss) + "\n";
+  text += "\nSaving it afterwards would lose the rest for good. Open it anyway?";
+  return confirm("Open World", text, "Open Anyway");
+}
+
 bool EditorWindow::OpenPath(const std::string& path) {
   if (!MayDiscard()) return false;
   std::string error;
   auto bytes = ReadWorldForEditing(path, error);
+  if (bytes && !MayOpenDespiteLosses(*bytes, path)) return false;
   std::unique_ptr<editing::WorldDocument> document;
   if (bytes) document = editing::WorldDocument::FromWorldBytes(std::move(*bytes), path, error);
   if (!document) {
@@ -67,6 +92,7 @@ bool EditorWindow::OpenPath(const std::string& path) {
 bool EditorWindow::OpenBytes(std::vector<std::uint8_t> bytes, const std::string& name,
                              const std::string& path) {
   if (!MayDiscard()) return false;
+  if (!MayOpenDespiteLosses(bytes, name)) return false;
   std::string error;
   auto document = editing::WorldDocument::FromWorldBytes(std::move(bytes), name, error);
   if (!document) {
@@ -89,8 +115,11 @@ bool EditorWindow::Save() {
     return false;
   }
   if (auto failed = WriteWorldFromEditor(path_, *bytes, folders_)) {
-    dialogs_->MessageBox("File Error", "Cannot save the world to \"" + path_ + "\": " + *failed);
-    return false;
+    // The world is still whole here: another file (or another disk) may take it.
+    const QString text =
+        QString("Cannot save the world to \"%1\": %2.\n\nSave it under another name?")
+            .arg(QString::fromStdString(path_), QString::fromStdString(*failed));
+    return confirm("Save", text, "Save As...") && SaveAs(IsWorldSourcePath(path_));
   }
   document_->MarkSaved();
   UpdateTitle();

@@ -45,6 +45,9 @@ EditorWindow::EditorWindow(Folders& folders, ModuleMusic& music, Dialogs* dialog
     dialogs_ = ownDialogs_.get();
   }
   askUnsaved = [this](const QString& world) { return AskWithABox(world); };
+  confirm = [this](const QString& title, const QString& text, const QString& yes) {
+    return ConfirmWithABox(title, text, yes);
+  };
   BuildPages();
   BuildMenus();
   // Room for the board at its own size and the panels beside it, within the screen.

@@ -78,6 +78,9 @@ class EditorWindow : public QMainWindow {
 
   // Asked before unsaved changes would be lost; a box with three buttons unless replaced.
   std::function<Unsaved(const QString& world)> askUnsaved;
+  // Asked before a step that loses or risks something: true when the author chooses `yes`,
+  // the button that goes ahead; a box with it and Cancel unless replaced.
+  std::function<bool(const QString& title, const QString& text, const QString& yes)> confirm;
   // The play-test's options and whether the program's sound device works.
   std::function<const Options&()> playOptions;
   std::function<bool()> soundWorks;
@@ -105,6 +108,8 @@ class EditorWindow : public QMainWindow {
                       const QKeySequence& keys, std::function<void()> command);
   void Adopt(std::unique_ptr<editing::WorldDocument> document, const std::string& path);
   Unsaved AskWithABox(const QString& world);
+  bool ConfirmWithABox(const QString& title, const QString& text, const QString& yes);
+  bool MayOpenDespiteLosses(const std::vector<std::uint8_t>& bytes, const std::string& name);
 
   // The world changed (or may have): redraw, list the boards, say where things stand.
   void Changed();
@@ -131,7 +136,8 @@ class EditorWindow : public QMainWindow {
   void Paste();
   void MoveSelection();
   std::optional<editing::Area> SelectedArea() const;
-  void AfterHistoryStep();
+  // After an undo or redo: shows `changed`, the board it changed (0 for none in particular).
+  void AfterHistoryStep(int changed);
   // Ends a drawing run (Tab) or a mouse stroke: its plots are one step, done before the
   // next change.
   void EndRun();
@@ -140,7 +146,9 @@ class EditorWindow : public QMainWindow {
 
   void AddBoard();
   void CopyBoard(int board);
+  // Asks before a board that exits or passages lead to is deleted.
   void DeleteBoard(int board);
+  QString DeleteQuestion(int board) const;
   void MoveBoard(int from, int to);
   void EditBoardInfo(int board);
   void EditWorldInfo();

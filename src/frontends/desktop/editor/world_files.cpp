@@ -2,9 +2,8 @@
 
 #include <cctype>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
+#include "play/world_reader.h"
 #include "play/world_writer.h"
 #include "source/world_decompile.h"
 #include "source/world_source.h"
@@ -21,14 +20,12 @@ std::string Lowered(std::string text) {
 }
 
 std::optional<std::vector<std::uint8_t>> ReadBytes(const std::string& path, std::string& error) {
-  std::ifstream in(path, std::ios::binary);
-  std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
-                                  std::istreambuf_iterator<char>());
-  if (!in && !in.eof()) {
-    error = "\"" + path + "\" cannot be read.";
+  auto bytes = ReadWorldBytes(path);
+  if (!bytes) {
+    error = "\"" + path + "\" cannot be read: " + bytes.reason() + ".";
     return std::nullopt;
   }
-  return bytes;
+  return std::move(*bytes);
 }
 
 std::optional<std::vector<std::uint8_t>> BuildSource(const std::string& path, std::string& error) {

@@ -324,11 +324,15 @@ for (const control of document.querySelectorAll('#menu button, #sound')) control
 
 // ---- starting ------------------------------------------------------------------------
 
-async function playScript(name) {
-  const script = new TextDecoder().decode(await fetchBytes(name));
+// The script's bytes go to the engine's heap as they are, however long: the runner reads
+// them so, and a string argument would be copied onto the engine's stack.
+function playScript(name, bytes) {
   engine._tessaly_start(Number(params.get('seed') || 1));
   const start = performance.now();
-  const failure = engine.ccall('tessaly_play_script', 'string', ['string', 'string'], [worldPath, script]);
+  const room = engine._tessaly_hand_over(bytes.length);
+  engine.HEAPU8.set(bytes, room);  // read after the call: the heap may have grown
+  const at = engine.ccall('tessaly_play_script', 'number', ['string'], [worldPath]);
+  const failure = new TextDecoder().decode(engine.HEAPU8.subarray(at, at + engine._tessaly_text_size()));
   if (failure) throw new Error(`${name}: ${failure}`);
   performance.measure('tessaly:key-script', { start, end: performance.now() });
   ended = true;
@@ -338,21 +342,20 @@ async function playScript(name) {
   $('status').textContent = `${name} has ended; a key plays on`;
 }
 
+// The engine is taken up only to start its game at once: the page's calls need one.
 async function start() {
   worldName = params.get('world') || document.querySelector('meta[name="tessaly-world"]').content;
-  const [made, world] = await Promise.all([TessalyEngine(), fetchBytes(worldName)]);
+  const keys = params.get('keys');
+  const [made, world, script] = await Promise.all([TessalyEngine(), fetchBytes(worldName), keys && fetchBytes(keys)]);
   engine = made;
   fit();
-  const path = putFile('/worlds', worldName, world);
-  const keys = params.get('keys');
+  worldPath = putFile('/worlds', worldName, world);
   if (keys) {
-    worldPath = path;
-    await playScript(keys);
+    playScript(keys, script);
     firstFrameShown();
   } else {
     engine._tessaly_start(Date.now() % 2 ** 32);
-    engine.ccall('tessaly_open', null, ['string'], [path]);
-    worldPath = path;
+    engine.ccall('tessaly_open', null, ['string'], [worldPath]);
     wake();
   }
   requestAnimationFrame(drawEveryFrame);

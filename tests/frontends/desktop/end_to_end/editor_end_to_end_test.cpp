@@ -44,7 +44,7 @@ struct EditorEndToEnd : ::testing::Test {
     fixture.header.StartBoard = 1;
     world = folder / "e2e.qor";
     fixture.WriteTo(world);
-    session.Start({(BinaryDir() / "tessaly").string(), world.string()}, folder);
+    session.Start({OwnCopyOfProgram(folder).string(), world.string()}, folder);
     player = FindWindow("^Tessaly$");
     ASSERT_FALSE(player.empty());
     session.Run("timeout 10 xdotool windowactivate --sync " + player);

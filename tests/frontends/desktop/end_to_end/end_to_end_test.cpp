@@ -2,9 +2,14 @@
 // is grabbed from the screen.
 #include <gtest/gtest.h>
 
+#include <signal.h>
+
 #include <chrono>
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <thread>
+#include <vector>
 
 #include "format/catalogue.h"
 #include "frontends/desktop/end_to_end/x_session.h"
@@ -65,11 +70,10 @@ struct EndToEnd : ::testing::Test {
     if (!session.Ready()) GTEST_SKIP() << "Xvfb or openbox could not be started";
     folder = ScratchDir();
     world = WriteWorld(folder);
-    StartProgram(BinaryDir() / "tessaly");
+    StartOwnCopy();
   }
-  // Run from a folder of its own, the program keeps its settings there.
   void StartProgram(const std::filesystem::path& program) {
-    session.Start({program.string(), world.string()}, folder);
+    program_ = session.Start({program.string(), world.string()}, folder);
     window =
         session.Run("timeout 60 xdotool search --sync --onlyvisible --name '^Tessaly$' | head -1");
     while (!window.empty() && window.back() == '\n') window.pop_back();
@@ -88,6 +92,9 @@ struct EndToEnd : ::testing::Test {
     return grab;
   }
   void Key(const std::string& key) { session.Run("xdotool key " + key); }
+  // The program keeps its settings and replays beside itself: a copy in the test's folder
+  // reads none that anyone left beside the build's.
+  void StartOwnCopy() { StartProgram(OwnCopyOfProgram(folder)); }
   // Grabs until the screen shows what `shown` looks for, five seconds at most.
   template <typename Test>
   ScreenGrab GrabWhen(const std::string& name, Test shown) {
@@ -102,7 +109,14 @@ struct EndToEnd : ::testing::Test {
   XSession session;
   std::filesystem::path folder, world;
   std::string window;
+  pid_t program_ = 0;
 };
+
+// The player one tile east of the entry of the start board.
+bool MovedEast(const ScreenGrab& g) {
+  return g.window.width == 600 && g.CellHas(30, 11, kWhite) && g.CellHas(30, 11, kBlue) &&
+         !g.CellHas(29, 11, kBlue);
+}
 
 TEST_F(EndToEnd, PlaysTheWorldFromTheKeyboard) {
   const ScreenGrab title = Grab("title");
@@ -117,13 +131,8 @@ TEST_F(EndToEnd, PlaysTheWorldFromTheKeyboard) {
   });
   ASSERT_TRUE(start.CellHas(9, 4, kYellow));
   Key("Right");
-  // The player one tile east of the entry.
-  auto moved = [](const ScreenGrab& g) {
-    return g.window.width == 600 && g.CellHas(30, 11, kWhite) && g.CellHas(30, 11, kBlue) &&
-           !g.CellHas(29, 11, kBlue);
-  };
-  const ScreenGrab play = GrabWhen("play", moved);
-  EXPECT_TRUE(moved(play));
+  const ScreenGrab play = GrabWhen("play", MovedEast);
+  EXPECT_TRUE(MovedEast(play));
 
   // The status line is the one the headless runner draws after the same keys.
   std::ofstream(folder / "keys.txt") << "1 p\n2 -\n1 right\n4 -\n";
@@ -140,16 +149,13 @@ TEST_F(EndToEnd, PlaysTheWorldFromTheKeyboard) {
   EXPECT_EQ(differing, 0);
 }
 
-// A copy of the program in the test's folder, so its settings file there is its own.
 struct PauseWhenInactive : EndToEnd {
   void SetUp() override {
     if (!session.Ready()) GTEST_SKIP() << "Xvfb or openbox could not be started";
     folder = ScratchDir();
     world = WriteWorld(folder);
-    for (const char* file : {"tessaly", "soundfx.it"})
-      std::filesystem::copy_file(BinaryDir() / file, folder / file);
     std::ofstream(folder / "Tessaly.ini") << "[Options]\nPauseWhenInactive=true\n";
-    StartProgram(folder / "tessaly");
+    StartOwnCopy();
   }
   // Grabs until the screen differs from `before`, three seconds at most.
   bool ChangesFrom(const ScreenGrab& before, const std::string& name) {
@@ -184,6 +190,52 @@ TEST_F(PauseWhenInactive, TheGameStandsStillBehindAnotherWindowAndGoesOnInFront)
 
   Activate(window);
   EXPECT_TRUE(ChangesFrom(behind, "again"));
+}
+
+std::string ReadText(const std::filesystem::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(file), {}};
+}
+
+struct EndedBySignal : EndToEnd {
+  void SetUp() override {
+    if (!session.Ready()) GTEST_SKIP() << "Xvfb or openbox could not be started";
+    folder = ScratchDir();
+    world = WriteWorld(folder);
+    StartOwnCopy();
+  }
+};
+
+// A kill, a logout or a shutdown ends the program as Quit does: the game just played is
+// recorded, and the window's place is kept for the next start.
+TEST_F(EndedBySignal, SigtermKeepsTheReplayAndTheWindowSettings) {
+  Key("p");
+  GrabWhen("start",
+           [](const ScreenGrab& g) { return g.window.width == 600 && g.CellHas(9, 4, kYellow); });
+  Key("Right");
+  ASSERT_TRUE(MovedEast(GrabWhen("play", MovedEast)));
+  const auto settings = folder / "Tessaly.ini";
+  const std::string before = ReadText(settings);
+  ASSERT_FALSE(before.empty()) << "the load writes the settings";
+  session.Run("timeout 10 xdotool windowmove --sync " + window + " 170 130");
+  Pause(300);
+
+  ASSERT_EQ(kill(program_, SIGTERM), 0);
+  // Its own end, not the signal's (the sanitizers may make its status 1: the system's
+  // message bus library leaks at exit).
+  EXPECT_TRUE(session.WaitForExit(program_, 30).has_value()) << "the program quits itself";
+  EXPECT_NE(ReadText(settings), before) << "the window's new place is kept";
+
+  std::vector<std::filesystem::path> replays;
+  if (std::filesystem::is_directory(folder / "replays"))
+    for (const auto& entry : std::filesystem::directory_iterator(folder / "replays"))
+      replays.push_back(entry.path());
+  ASSERT_EQ(replays.size(), 1u);
+  const auto shown = folder / "replayed.bmp";
+  const auto run = RunProgram(
+      "tessaly-run", {"--replay", replays[0].string(), "--screenshot", shown.string()}, folder);
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_TRUE(MovedEast(ScreenGrab{ReadBmp(shown), 0})) << "the replay plays the game";
 }
 
 }  // namespace

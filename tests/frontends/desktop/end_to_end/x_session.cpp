@@ -11,6 +11,8 @@
 #include <iterator>
 #include <thread>
 
+#include "support/test_paths.h"
+
 namespace tessaly::testing {
 
 namespace {
@@ -80,6 +82,15 @@ XSession::~XSession() {
   }
 }
 
+std::filesystem::path OwnCopyOfProgram(const std::filesystem::path& folder) {
+  for (const char* file : {"tessaly", "soundfx.it"}) {
+    std::error_code linked;
+    std::filesystem::create_hard_link(BinaryDir() / file, folder / file, linked);
+    if (linked) std::filesystem::copy_file(BinaryDir() / file, folder / file);
+  }
+  return folder / "tessaly";
+}
+
 pid_t XSession::Start(const std::vector<std::string>& command,
                       const std::filesystem::path& folder) {
   const pid_t child = fork();
@@ -93,6 +104,20 @@ pid_t XSession::Start(const std::vector<std::string>& command,
   }
   if (child > 0) children_.push_back(child);
   return child;
+}
+
+std::optional<int> XSession::WaitForExit(pid_t child, int seconds) {
+  for (int wait = 0; wait < seconds * 20; ++wait) {
+    int status = 0;
+    if (waitpid(child, &status, WNOHANG) == child) {
+      // Gone, so the session must not end it again.
+      std::erase(children_, child);
+      if (!WIFEXITED(status)) return std::nullopt;
+      return WEXITSTATUS(status);
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  return std::nullopt;
 }
 
 std::string XSession::Run(const std::string& command) const {

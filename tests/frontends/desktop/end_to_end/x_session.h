@@ -5,6 +5,7 @@
 #include <sys/types.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,9 @@ class XSession {
   const std::string& Display() const { return display_; }
   // Starts a program on the display in `folder`; it is ended with the session.
   pid_t Start(const std::vector<std::string>& command, const std::filesystem::path& folder);
+  // Waits for a program started here to end, `seconds` at most: its exit status, none when
+  // it is still running or a signal ended it.
+  std::optional<int> WaitForExit(pid_t child, int seconds);
   // Runs a shell command on the display; returns its standard output.
   std::string Run(const std::string& command) const;
 
@@ -29,6 +33,11 @@ class XSession {
   bool ready_ = false;
   std::vector<pid_t> children_;
 };
+
+// The desktop program as a copy of its own in `folder` (a hard link where it can be), with
+// the data it reads beside it; the program keeps its settings and replays beside itself, so
+// a test's run starts from the defaults and leaves the build's folder alone.
+std::filesystem::path OwnCopyOfProgram(const std::filesystem::path& folder);
 
 // An RGB picture grabbed from the screen or read from a file.
 struct RgbPicture {

@@ -202,5 +202,39 @@ TEST(MainWindowMenus, WhenAMenuClosesTheKeysGoBackToTheGame) {
   }
 }
 
+// The offscreen platform makes an open popup the active window, which a desktop never does;
+// on a desktop the main window stays in front while its menu is open.
+struct StaysInFront : QObject {
+  bool eventFilter(QObject*, QEvent* event) override {
+    return event->type() == QEvent::ActivationChange;
+  }
+};
+
+// A move key let go while a menu is open is released into the menu, never to the game: the
+// player must not walk on by himself once the menu has closed.
+TEST(MainWindowMenus, AKeyHeldAsAMenuOpensIsLetGo) {
+  ShellFixture f;
+  f.Play();
+  MainWindow& w = *f.window;
+  ASSERT_TRUE(f.BringToFront());
+  const int x = w.game().player().Xloc + 1;
+  QTest::keyPress(w.focusWidget(), Qt::Key_Right);
+  f.Ticks(1);
+  ASSERT_EQ(w.game().player().Xloc, x) << "the held key walks";
+  StaysInFront front;
+  w.installEventFilter(&front);
+  QMenuBar* bar = w.menuBar();
+  QMenu* file = w.fileMenu();
+  QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(file->menuAction()).center());
+  ASSERT_TRUE(file->isVisible());
+  QTest::keyRelease(QApplication::activePopupWidget(), Qt::Key_Right);
+  file->hide();
+  QTest::qWait(20);
+  w.removeEventFilter(&front);
+  f.Ticks(4);
+  EXPECT_EQ(w.game().player().Xloc, x);
+  EXPECT_FALSE(KeyIsDown(w.game(), kKeyRight));
+}
+
 }  // namespace
 }  // namespace tessaly
