@@ -1,24 +1,31 @@
 cmake_minimum_required(VERSION 3.25)
-# Fails when an engine core file includes a header of a layer above its own, naming the
-# file and the include. Every folder is a layer of its own, so an include of a folder that
-# is not below the file's is refused and no two folders can include each other.
-include(${SOURCE_DIR}/cmake/CoreLayers.cmake)
+# Fails when an engine core file includes a header of a layer above its own, or of a folder
+# outside the core (an authoring library, a frontend), naming the file and the include.
+# Every folder is a layer of its own, so no two folders can include each other. An include
+# is read however it is spaced ("  #include", "# include"). The core is SOURCE_DIR's
+# src/core, or CORE_ROOT where given (the check's own tests point it at small trees).
+include(${CMAKE_CURRENT_LIST_DIR}/CoreLayers.cmake)
+if(NOT CORE_ROOT)
+  set(CORE_ROOT ${SOURCE_DIR}/src/core)
+endif()
+set(include_line "^[ \t]*#[ \t]*include[ \t]*\"([^\"]*)\"")
 set(bad "")
 foreach(folder ${TESSALY_CORE_LAYERS})
   list(FIND TESSALY_CORE_LAYERS ${folder} level)
-  file(GLOB_RECURSE sources ${SOURCE_DIR}/src/core/${folder}/*.h
-                            ${SOURCE_DIR}/src/core/${folder}/*.cpp)
+  file(GLOB_RECURSE sources ${CORE_ROOT}/${folder}/*.h ${CORE_ROOT}/${folder}/*.cpp)
   foreach(file ${sources})
-    file(STRINGS ${file} includes REGEX "^#include \"")
+    file(STRINGS ${file} includes REGEX "${include_line}")
     foreach(line ${includes})
-      string(REGEX REPLACE "^#include \"([^\"]*)\".*" "\\1" header "${line}")
+      string(REGEX REPLACE "${include_line}.*" "\\1" header "${line}")
       if(NOT header MATCHES "^([^/]+)/")
         list(APPEND bad "${file}: ${line} (a core header is named with its folder)")
         continue()
       endif()
       set(included ${CMAKE_MATCH_1})
       list(FIND TESSALY_CORE_LAYERS ${included} includedLevel)
-      if(includedLevel GREATER level)
+      if(includedLevel EQUAL -1)
+        list(APPEND bad "${file}: ${line} (${included} is not a layer of the core)")
+      elseif(includedLevel GREATER level)
         list(APPEND bad "${file}: ${line} (${included} is above ${folder})")
       endif()
     endforeach()

@@ -1,0 +1,5 @@
+#pragma once
+#include <string>
+
+#include "editing/undo.h"
+#include "play/make_game.h"

@@ -1,0 +1,5 @@
+#pragma once
+#include <vector>
+
+#include "format/records.h"
+# include "rules/touch.h"

@@ -1,0 +1,2 @@
+#pragma once
+#include "editing/undo.h"

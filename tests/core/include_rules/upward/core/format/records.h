@@ -1,0 +1,2 @@
+#pragma once
+#include "play/make_game.h"
