@@ -1,6 +1,6 @@
 // make_fuzz_corpus OUT_DIR: writes the seed corpora of the fuzz targets, one folder each,
-// from the generated fixture worlds, and the bundled worlds: the demo adventure and the crowded
-// stress world.
+// from the generated fixture worlds, the shared-program world, and the bundled worlds: the
+// demo adventure and the crowded stress world.
 #include <filesystem>
 #include <iostream>
 #include <string>
@@ -86,6 +86,8 @@ int main(int argc, char** argv) {
   };
   for (std::uint32_t seed = 1; seed <= 6; ++seed)
     worlds.emplace_back("generated" + std::to_string(seed), testing::GeneratedWorld(seed).Bytes());
+  // A board whose copies of one program would not fit its record: saved, it shares them.
+  worlds.emplace_back("shared-program", testing::SharedProgramWorld().Bytes());
 
   std::uint32_t seed = 1;
   for (const auto& [name, world] : worlds) {
