@@ -77,6 +77,14 @@ TEST(WorldToolSource, MessagesShowControlCharactersEscaped) {
   EXPECT_EQ(run.status, 1);
   EXPECT_NE(run.out.find("#\\x1b[2j is no command"), std::string::npos) << run.out;
   EXPECT_EQ(run.out.find('\x1b'), std::string::npos) << run.out;
+
+  const auto world = folder / "w.qor";
+  ASSERT_EQ(RunProgram("tessaly-world", {"build", source.string(), world.string()}, folder).status,
+            0);
+  run = RunProgram("tessaly-world", {"dump", world.string(), "2"}, folder);
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_NE(run.out.find("#\\x1b[2J"), std::string::npos) << run.out;
+  EXPECT_EQ(run.out.find('\x1b'), std::string::npos) << run.out;
 }
 
 }  // namespace
