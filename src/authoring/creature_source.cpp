@@ -162,9 +162,9 @@ Creature ReadCreature(const Fields& fields, const ArtPlaces& places, Pending& pe
   return c;
 }
 
-// A bound creature runs the program of the creature it names, which must have its own. The
-// format shares a program with an earlier record through a negative code length, and its
-// bytes are stored once; a creature bound to a later one gets a copy.
+// A bound creature runs the program of the creature it names, which must have its own: it
+// gets a copy, as every creature read from a world does. The board's record stores the
+// copies once, shared, where they would not fit it each.
 void BindPrograms(const Fields& board, int b, Game& game, std::vector<Pending>& pending) {
   const int n = static_cast<int>(pending.size());
   for (int slot = 1; slot <= n; ++slot) {
@@ -178,13 +178,8 @@ void BindPrograms(const Fields& board, int b, Game& game, std::vector<Pending>& 
       continue;
     }
     Creature& c = game.creature(b, slot);
-    if (other < slot) {
-      c.Code.clear();
-      c.Length = static_cast<std::int16_t>(other - slot);
-    } else {
-      c.Code = game.creature(b, other).Code;
-      c.Length = static_cast<std::int16_t>(c.Code.size());
-    }
+    c.Code = game.creature(b, other).Code;
+    c.Length = static_cast<std::int16_t>(c.Code.size());
     mine.programLines = pending[static_cast<std::size_t>(other - 1)].programLines;
   }
 }

@@ -8,7 +8,6 @@
 #include "authoring/text_codec.h"
 #include "authoring/tile_words.h"
 #include "authoring/toml_text.h"
-#include "codec/board_decoder.h"
 #include "format/catalogue.h"
 
 namespace tessaly::authoring {
@@ -110,38 +109,26 @@ std::string ProgramText(const std::string& code) {
   return lines;
 }
 
-// The slot whose own program the record of `slot` shares through its stored length, after
-// every earlier share; 0 when the record holds its own. `stored` is the board's stored
-// lengths, slot 1 first.
-int SharedSource(const std::vector<std::int16_t>& stored, int slot) {
-  int source = slot;
-  while (static_cast<std::size_t>(source) <= stored.size()) {
-    const int length = stored[static_cast<std::size_t>(source - 1)];
-    if (length >= 0 || -length >= source) break;
-    source += length;
-  }
-  return source == slot ? 0 : source;
-}
-
-// A program the file stores once and shares is bound to the creature that holds it; a
-// copy, even of the same text, is written out, so that the source builds the same records.
-void PutProgram(std::ostream& out, const Game& game, int b, int slot,
-                const std::vector<std::int16_t>& stored) {
+void PutProgram(std::ostream& out, const Game& game, int b, int slot) {
   const Creature& c = SlotOf(game, b, slot);
   if (c.Code.empty()) {
     PutNumber(out, "code_length", c.Length, 0);
     return;
   }
-  if (const int source = SharedSource(stored, slot);
-      source > 0 && SlotOf(game, b, source).Code == c.Code) {
-    out << "bound_to = " << source << "\n";
-    return;
+  // A program that an earlier creature has too is the same program, bound: the board's
+  // record stores it as the writer stores copies, so the build gives the same record.
+  for (int other = 1; other < slot; ++other) {
+    const Creature& earlier = SlotOf(game, b, other);
+    if (!earlier.Dead && earlier.Code == c.Code) {
+      out << "bound_to = " << other << "\n";
+      return;
+    }
   }
   out << "program = " << MultiLine(ProgramText(c.Code)) << "\n";
 }
 
 void PutCreature(std::ostream& out, const Game& game, int b, int slot, int derived,
-                 const std::vector<std::int16_t>& stored, const std::string& table) {
+                 const std::string& table) {
   const Creature& c = SlotOf(game, b, slot);
   out << "\n[[" << table << "creature]]  # " << slot << "\n";
   out << "at = [" << int{c.Xloc} << ", " << int{c.Yloc} << "]\n";
@@ -159,7 +146,7 @@ void PutCreature(std::ostream& out, const Game& game, int b, int slot, int deriv
   if (c.UnderID != 0 || c.UnderColor != 0)
     out << "under = " << Quoted(TileWords({c.UnderID, c.UnderColor})) << "\n";
   PutNumber(out, "instruction", c.Currentinst, 0);
-  PutProgram(out, game, b, slot, stored);
+  PutProgram(out, game, b, slot);
 }
 
 int LiveCreatures(const Game& game, int b) {
@@ -213,9 +200,8 @@ std::string BoardText(const Game& game, int b, const std::string& table) {
   const WrittenArt art = WriteTileArt(board);
   out << "tiles = " << MultiLine(art.rows) << "\n\n[" << table << "legend]\n" << art.legend;
   const std::vector<int> derived = DerivedElements(game, b, n);
-  const std::vector<std::int16_t> stored = StoredCodeLengths(game, b);
   for (int slot = 1; slot <= n; ++slot)
-    PutCreature(out, game, b, slot, derived[static_cast<std::size_t>(slot - 1)], stored, table);
+    PutCreature(out, game, b, slot, derived[static_cast<std::size_t>(slot - 1)], table);
   return out.str();
 }
 

@@ -207,25 +207,6 @@ int ReadCreatures(Game& game, int b, ByteReader& in, int records) {
 
 }  // namespace
 
-std::vector<std::int16_t> StoredCodeLengths(const Game& game, int b) {
-  std::vector<std::int16_t> lengths;
-  if (!BoardExists(game, b)) return lengths;
-  ByteReader in(std::span<const std::uint8_t>(game.worldFile),
-                static_cast<std::size_t>(game.BoardOffsets[b]));
-  Board scratch;
-  ReadHead(in, scratch);
-  ReadTileRuns(in, scratch);
-  const int records = ReadBoardInformation(in, scratch);
-  for (int slot = 1; slot <= records; ++slot) {
-    Creature c;
-    ReadCreatureRecord(in, c);
-    if (in.Short()) break;
-    lengths.push_back(c.Length);
-    if (c.Length > 0) in.Skip(static_cast<std::size_t>(c.Length));
-  }
-  return lengths;
-}
-
 void DecodeBoard(Game& game, int b) {
   if (!IsBoardNumber(b) || b > game.header.BoardCount || game.BoardOffsets[b] == 0) return;
   game.state.ScrollOpen = false;

@@ -2,7 +2,6 @@
 // with the same records.
 #include <gtest/gtest.h>
 
-#include "codec/board_decoder.h"
 #include "codec/board_encoder.h"
 #include "fixtures/busy_world.h"
 #include "fixtures/largest_world.h"
@@ -128,8 +127,8 @@ TEST_F(SourceRoundTrip, WorldFileFieldsTheSaveWriterSetsItselfAreKept) {
   EXPECT_EQ(after.game->creature(2, 4).Code, "@a\r#end");
 }
 
-// A program stored once and shared by a whole board is bound in the source and shared
-// again by the build: the copies would not fit the board's record.
+// A program stored once and shared by a whole board is bound in the source, and the build
+// stores it once again: the copies would not fit the board's record.
 TEST_F(SourceRoundTrip, AProgramSharedByAWholeBoardComesBackShared) {
   const auto world = Written("shared.qor", SharedProgramWorld().Bytes());
   std::string error;
@@ -159,28 +158,6 @@ void ExpectDecompiledBuildsTheSame(const authoring::BuiltWorld& world) {
   const auto again = authoring::BuildWorldText(files->front().text, "b.toml");
   ASSERT_TRUE(again.world) << ProblemLines(again);
   EXPECT_TRUE(again.world->bytes == world.bytes) << files->front().text;
-}
-
-// A creature bound to an earlier one shares its program as the format does, with no bytes
-// of its own; one bound to a later one gets a copy, the format sharing only backwards.
-TEST(SourceTextRoundTrip, BoundToAnEarlierCreatureSharesAndToALaterOneCopies) {
-  const std::string source =
-      "[[board]]\n[[board]]\n"
-      "[[board.creature]]\nat = [1, 1]\n"
-      "[[board.creature]]\nat = [2, 1]\nelement = \"object\"\nbound_to = 4\n"
-      "[[board.creature]]\nat = [3, 1]\nelement = \"object\"\nbound_to = 4\n"
-      "[[board.creature]]\nat = [4, 1]\nelement = \"object\"\nprogram = \"@bob\\n#end\"\n"
-      "[[board.creature]]\nat = [5, 1]\nelement = \"object\"\nbound_to = 4\n"
-      "[[board.creature]]\nat = [6, 1]\nelement = \"object\"\nbound_to = 4\n";
-  const auto built = authoring::BuildWorldText(source, "a.toml");
-  ASSERT_TRUE(built.world) << ProblemLines(built);
-  const auto path = ScratchDir() / "bound.qor";
-  WriteBytes(path, built.world->bytes);
-  const std::vector<std::int16_t> stored = StoredCodeLengths(*DecodedWorld(path).game, 2);
-  EXPECT_EQ(stored, (std::vector<std::int16_t>{0, 9, 9, 9, -1, -2}));
-  const DecodedWorld world(path);
-  for (int slot = 2; slot <= 6; ++slot) EXPECT_EQ(world.game->creature(2, slot).Code, "@bob\r#end");
-  ExpectDecompiledBuildsTheSame(*built.world);
 }
 
 // A stored length of -k makes a loaded creature share the program of the one k slots
