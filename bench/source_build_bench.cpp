@@ -11,13 +11,13 @@
 namespace tessaly::bench {
 namespace {
 
-// The source decompile writes of the largest world (100 boards of 254 objects, each with
-// its own copy of a program: 25,400 programs), in the form asked for.
-std::filesystem::path LargestWorldSource(authoring::SourceForm form) {
+// The source decompile writes of the world of 100 boards of 254 objects whose programs
+// differ (25,400 programs), in the form asked for.
+std::filesystem::path DistinctProgramsSource(authoring::SourceForm form) {
   const bool oneFile = form == authoring::SourceForm::OneFile;
-  const auto source = Scratch().folder / (oneFile ? "largest.toml" : "largest-source");
+  const auto source = Scratch().folder / (oneFile ? "distinct.toml" : "distinct-source");
   std::string error;
-  const auto files = authoring::DecompileWorld(Scratch().largestWorld, form, error);
+  const auto files = authoring::DecompileWorld(Scratch().distinctWorld, form, error);
   if (!files) return {};
   for (const authoring::SourceFile& file : *files) {
     const auto path = oneFile ? source : source / file.name;
@@ -41,13 +41,13 @@ void BuildEachTime(benchmark::State& state, const std::filesystem::path& source)
 }
 
 void BM_BuildOneFileSource(benchmark::State& state) {
-  static const auto source = LargestWorldSource(authoring::SourceForm::OneFile);
+  static const auto source = DistinctProgramsSource(authoring::SourceForm::OneFile);
   BuildEachTime(state, source);
 }
 BENCHMARK(BM_BuildOneFileSource)->Unit(benchmark::kMillisecond);
 
 void BM_BuildFolderSource(benchmark::State& state) {
-  static const auto source = LargestWorldSource(authoring::SourceForm::Folder);
+  static const auto source = DistinctProgramsSource(authoring::SourceForm::Folder);
   BuildEachTime(state, source);
 }
 BENCHMARK(BM_BuildFolderSource)->Unit(benchmark::kMillisecond);
