@@ -1,5 +1,8 @@
 #include "authoring/source_document.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace tessaly::authoring {
 
 SourceDocument::SourceDocument(std::string file_, std::string text_)
