@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include "fixtures/busy_world.h"
+#include "fixtures/distinct_programs_world.h"
 #include "fixtures/largest_world.h"
 
 namespace tessaly::bench {
@@ -13,8 +14,10 @@ ScratchFiles::ScratchFiles()
   std::filesystem::create_directories(folder);
   busyWorld = (folder / "busy.qor").string();
   largestWorld = (folder / "largest.qor").string();
+  distinctWorld = (folder / "distinct.qor").string();
   WriteBusyWorld(busyWorld);
   WriteLargestWorld(largestWorld);
+  WriteDistinctProgramsWorld(distinctWorld);
 }
 
 ScratchFiles::~ScratchFiles() {

@@ -16,6 +16,7 @@ struct ScratchFiles {
   std::filesystem::path folder;
   std::string busyWorld;
   std::string largestWorld;
+  std::string distinctWorld;
 };
 
 const ScratchFiles& Scratch();

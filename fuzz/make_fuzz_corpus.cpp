@@ -1,6 +1,6 @@
 // make_fuzz_corpus OUT_DIR: writes the seed corpora of the fuzz targets, one folder each,
-// from the generated fixture worlds, and the bundled worlds: the demo adventure and the crowded
-// stress world.
+// from the generated fixture worlds, the bundled worlds (the demo adventure and the crowded
+// stress world) and, for the load target, the shared-program world.
 #include <filesystem>
 #include <iostream>
 #include <string>
@@ -98,6 +98,11 @@ int main(int argc, char** argv) {
       Write(out / "restore", name + ".keys-and-save", PlayInputOf(Keys(200, seed++), saved));
     }
   }
+  // A board whose copies of one program would not fit its record: saved, it shares them. For
+  // the load target only: its 254 objects make a run of play take seconds.
+  const Bytes shared = testing::SharedProgramWorld().Bytes();
+  Write(out / "load", "shared-program.qor", shared);
+  Write(out / "load", "shared-program.sav", SavedAfterPlay(shared, Keys(120, seed++)));
   // The demo world's source, for the source reader.
   std::string error;
   if (const auto source = authoring::DecompileWorldBytes(worlds.front().second, "demo.qor",

@@ -100,4 +100,29 @@ FixtureWorld GeneratedWorld(std::uint32_t seed) {
   return w;
 }
 
+std::string SharedProgram() {
+  return "@keeper\r:loop\r#give score 1\r/i\r#loop\r'" + std::string(160, '-') +
+         "\r:touch\rNot now.\r#end";
+}
+
+FixtureWorld SharedProgramWorld() {
+  FixtureWorld w;
+  w.header.StartBoard = 1;
+  w.AddBoard("Title");
+  FixtureBoard& board = w.AddBoard("Keepers");
+  board.PlacePlayer(1, 1);
+  board.enterX = 2;
+  board.enterY = 7;
+  for (int s = 2; s <= 255; ++s) {
+    FixtureCreature c = FixtureCreature::At(s % 60 + 1, s / 60 + 2);
+    if (s == 2)
+      c.WithCode(SharedProgram());
+    else
+      c.WithCode("").WithLength(s % 7 == 0 ? -1 : 2 - s);
+    if (s == 255) c.WithStep(1, 0);
+    board.AddCreatureOn(kObject, 0x0F, c);
+  }
+  return w;
+}
+
 }  // namespace tessaly::testing

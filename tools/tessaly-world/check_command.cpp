@@ -8,6 +8,7 @@
 #include "checker/check_world.h"
 #include "checker/finding_text.h"
 #include "opened_world.h"
+#include "source/terminal_text.h"
 #include "source/world_source.h"
 
 namespace tessaly {
@@ -32,8 +33,9 @@ std::optional<SourceLine> PlaceInSource(const authoring::SourceMap& map, const F
 
 int Report(Game& game, const std::string& path, const SourceLineOf& sourceLineOf) {
   const std::vector<Finding> findings = CheckWorld(game);
+  // A finding quotes the world's own bytes, which must not drive the terminal.
   for (const Finding& finding : findings)
-    std::cout << FindingText(finding, game, path, sourceLineOf) << "\n";
+    std::cout << authoring::TerminalSafe(FindingText(finding, game, path, sourceLineOf)) << "\n";
   const bool errors = std::any_of(findings.begin(), findings.end(),
                                   [](const Finding& f) { return f.severity == Severity::kError; });
   return errors ? 1 : 0;

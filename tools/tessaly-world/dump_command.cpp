@@ -9,6 +9,7 @@
 #include "describe.h"
 #include "format/catalogue.h"
 #include "opened_world.h"
+#include "source/terminal_text.h"
 #include "text/labels.h"
 
 namespace tessaly {
@@ -82,7 +83,9 @@ void PrintCode(const std::string& code, std::int32_t pointer) {
     if (end == std::string::npos) end = code.size();
     const bool here =
         pointer >= static_cast<std::int32_t>(start) && pointer <= static_cast<std::int32_t>(end);
-    std::cout << (here ? "    > " : "      ") << code.substr(start, end - start) << "\n";
+    // The program's own bytes must not drive the terminal.
+    std::cout << (here ? "    > " : "      ")
+              << authoring::TerminalSafe(code.substr(start, end - start)) << "\n";
     start = end + 1;
   }
   const auto labels = LabelsOf(code);
@@ -90,7 +93,8 @@ void PrintCode(const std::string& code, std::int32_t pointer) {
   // Each label with the offset of its line, the value a jump gives the pointer.
   std::cout << "    labels:";
   for (std::size_t i = 0; i < labels.size(); ++i)
-    std::cout << (i ? ", " : " ") << labels[i].line << " (" << labels[i].offset << ")";
+    std::cout << (i ? ", " : " ") << authoring::TerminalSafe(labels[i].line) << " ("
+              << labels[i].offset << ")";
   std::cout << "\n";
 }
 

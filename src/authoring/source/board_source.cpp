@@ -42,17 +42,18 @@ void ReadExits(const Fields& fields, Board& board) {
 }
 
 // A text field and its length byte, which is the text's length unless given.
-void ReadNamedText(const Fields& fields, std::string_view key, std::string_view lengthKey,
+void ReadNamedText(const Fields& fields, std::string_view key, std::string_view what,
                    std::size_t most, std::string& text, std::uint8_t& length) {
-  text = fields.Text(key, most).value_or("");
+  text = fields.Text(key, most, what).value_or("");
+  const std::string lengthKey = std::string(key) + "_length";
   length = static_cast<std::uint8_t>(
       fields.Number(lengthKey, 0, 255).value_or(static_cast<long>(text.size())));
 }
 
 void ReadBoardInformation(const Fields& fields, Board& board) {
-  ReadNamedText(fields, "name", "name_length", kBoardNameKept, board.BoardName,
+  ReadNamedText(fields, "name", "the board's name", kBoardNameKept, board.BoardName,
                 board.BoardNameLength);
-  ReadNamedText(fields, "message", "message_length", kMessageKept, board.Message,
+  ReadNamedText(fields, "message", "the board's message", kMessageKept, board.Message,
                 board.MessageLength);
   board.Dark = fields.Flag("dark").value_or(false);
   ReadExits(fields, board);

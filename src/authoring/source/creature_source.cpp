@@ -1,5 +1,6 @@
 #include "source/creature_source.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "format/catalogue.h"
@@ -95,18 +96,13 @@ void ReadParameters(const Fields& fields, Creature& c) {
 void ReadProgram(const Fields& fields, Creature& c, Pending& pending) {
   const toml::node* node = fields.Node("program");
   if (!node) return;
-  auto text = TextValue(*node, kMost16, fields);
+  auto text = TextValue(*node, kMost16, fields, "the program");
   if (!text) return;
-  int breaks = 0;
-  for (char& ch : *text)
-    if (ch == '\n') {
-      ch = '\r';
-      ++breaks;
-    }
   c.Code = *text;
   c.Length = static_cast<std::int16_t>(c.Code.size());
   const int first = FirstTextLine(*node, fields.document());
-  // Escaped line breaks put several program lines on one source line.
+  const auto breaks = static_cast<int>(std::count(c.Code.begin(), c.Code.end(), kLineEnd));
+  // Escaped line breaks, or a typed ♪, put several program lines on one source line.
   const bool lineForLine = first + breaks == static_cast<int>(node->source().end.line);
   for (int k = 0; k <= breaks; ++k)
     pending.programLines.push_back(lineForLine ? first + k : fields.PlaceOf(*node).line);
@@ -166,7 +162,9 @@ Creature ReadCreature(const Fields& fields, const ArtPlaces& places, Pending& pe
   return c;
 }
 
-// A bound creature runs the program of the creature it names, which must have its own.
+// A bound creature runs the program of the creature it names, which must have its own: it
+// gets a copy, as every creature read from a world does. The board's record stores the
+// copies once, shared, where they would not fit it each.
 void BindPrograms(const Fields& board, int b, Game& game, std::vector<Pending>& pending) {
   const int n = static_cast<int>(pending.size());
   for (int slot = 1; slot <= n; ++slot) {

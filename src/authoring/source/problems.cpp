@@ -1,9 +1,11 @@
 #include "source/problems.h"
 
+#include "source/terminal_text.h"
+
 namespace tessaly::authoring {
 
 std::string SourceProblem::Text() const {
-  return place.file + ":" + std::to_string(place.line) + ": error: " + what;
+  return TerminalSafe(place.file + ":" + std::to_string(place.line) + ": error: " + what);
 }
 
 void Problems::Add(SourcePlace place, std::string what) {

@@ -11,7 +11,8 @@ namespace tessaly::authoring {
 struct SourceProblem {
   SourcePlace place;
   std::string what;
-  // As compilers write it, so that editors jump there: FILE:LINE: error: what
+  // As compilers write it, so that editors jump there: FILE:LINE: error: what. What the
+  // source gave it to quote is escaped where a terminal would act on it.
   std::string Text() const;
 };
 

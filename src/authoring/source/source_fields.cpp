@@ -39,10 +39,11 @@ std::optional<long> NumberValue(const toml::node& node, long least, long most, c
   return static_cast<long>(*value);
 }
 
-std::optional<std::string> TextValue(const toml::node& node, std::size_t most, const Fields& at) {
+std::optional<std::string> TextValue(const toml::node& node, std::size_t most, const Fields& at,
+                                     std::string_view what) {
   const auto value = node.value_exact<std::string>();
   if (!value) {
-    at.Error(node, "needs a text in quotes");
+    at.Error(node, std::string(what) + " needs a text in quotes");
     return std::nullopt;
   }
   std::string bad;
@@ -52,8 +53,8 @@ std::optional<std::string> TextValue(const toml::node& node, std::size_t most, c
     return std::nullopt;
   }
   if (bytes->size() > most) {
-    at.Error(node, "holds at most " + std::to_string(most) + " characters, not " +
-                       std::to_string(bytes->size()));
+    at.Error(node, std::string(what) + " holds at most " + std::to_string(most) +
+                       " characters, not " + std::to_string(bytes->size()));
     return std::nullopt;
   }
   return bytes;
@@ -73,10 +74,11 @@ std::optional<bool> Fields::Flag(std::string_view key) const {
   return value;
 }
 
-std::optional<std::string> Fields::Text(std::string_view key, std::size_t most) const {
+std::optional<std::string> Fields::Text(std::string_view key, std::size_t most,
+                                        std::string_view what) const {
   const toml::node* node = Node(key);
   if (!node) return std::nullopt;
-  return TextValue(*node, most, *this);
+  return TextValue(*node, most, *this, what);
 }
 
 std::optional<std::pair<long, long>> Fields::Pair(std::string_view key, long least,
@@ -98,14 +100,8 @@ std::optional<std::pair<long, long>> Fields::Pair(std::string_view key, long lea
 int FirstTextLine(const toml::node& node, const SourceDocument& document) {
   const auto line = static_cast<int>(node.source().begin.line);
   const auto column = static_cast<std::size_t>(node.source().begin.column);
-  std::size_t at = 0;
-  for (int n = 1; n < line && at != std::string::npos; ++n) {
-    at = document.text.find('\n', at);
-    if (at != std::string::npos) ++at;
-  }
-  if (at == std::string::npos || line < 1 || column < 1) return std::max(line, 1);
-  const std::size_t end = std::min(document.text.find('\n', at), document.text.size());
-  const std::string_view row = std::string_view(document.text).substr(at, end - at);
+  if (line < 1 || column < 1) return std::max(line, 1);
+  const std::string_view row = document.Line(line);
   const std::size_t open = column - 1;
   if (open + 3 > row.size()) return line;
   const std::string_view quotes = row.substr(open, 3);

@@ -9,15 +9,9 @@
 #include <vector>
 
 #include "source/problems.h"
+#include "source/source_document.h"
 
 namespace tessaly::authoring {
-
-// A source file as read: its name for messages and its text, for finding where a
-// multi-line text starts.
-struct SourceDocument {
-  std::string file;
-  std::string text;
-};
 
 class Fields {
  public:
@@ -33,8 +27,9 @@ class Fields {
   // Absent keys give nothing without a problem; a wrong value gives nothing and a problem.
   std::optional<long> Number(std::string_view key, long least, long most) const;
   std::optional<bool> Flag(std::string_view key) const;
-  // The stored bytes of a text, at most `most` of them.
-  std::optional<std::string> Text(std::string_view key, std::size_t most) const;
+  // The stored bytes of a text, at most `most` of them; `what` names it in a problem.
+  std::optional<std::string> Text(std::string_view key, std::size_t most,
+                                  std::string_view what) const;
   // A pair of numbers [a, b].
   std::optional<std::pair<long, long>> Pair(std::string_view key, long least, long most) const;
 
@@ -54,8 +49,9 @@ class Fields {
 // A number node in least..most, else a problem naming it `what`.
 std::optional<long> NumberValue(const toml::node& node, long least, long most, const Fields& at,
                                 std::string_view what = "a value");
-// The stored bytes of a text node, else a problem.
-std::optional<std::string> TextValue(const toml::node& node, std::size_t most, const Fields& at);
+// The stored bytes of a text node, else a problem that names it `what`: "the board's name".
+std::optional<std::string> TextValue(const toml::node& node, std::size_t most, const Fields& at,
+                                     std::string_view what);
 // The source line of the first line of a string's text: a multi-line string that opens
 // with a line break starts on the next line.
 int FirstTextLine(const toml::node& node, const SourceDocument& document);

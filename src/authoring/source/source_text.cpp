@@ -115,7 +115,8 @@ void PutProgram(std::ostream& out, const Game& game, int b, int slot) {
     PutNumber(out, "code_length", c.Length, 0);
     return;
   }
-  // A program that an earlier creature has too is the same program, bound.
+  // A program that an earlier creature has too is the same program, bound: the board's
+  // record stores it as the writer stores copies, so the build gives the same record.
   for (int other = 1; other < slot; ++other) {
     const Creature& earlier = SlotOf(game, b, other);
     if (!earlier.Dead && earlier.Code == c.Code) {

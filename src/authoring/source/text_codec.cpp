@@ -18,6 +18,14 @@ const std::unordered_map<char32_t, std::uint8_t>& BytesOfCharacters() {
   return table;
 }
 
+// The game ends a line with a carriage return alone; a source's line break is that, be it
+// a line feed, a carriage return and a line feed, or a carriage return. Returns the bytes
+// the break takes at the front of `text`, 0 for none.
+std::size_t LineBreakAt(std::string_view text) {
+  if (text.starts_with("\r\n")) return 2;
+  return text.starts_with('\n') || text.starts_with('\r') ? 1 : 0;
+}
+
 }  // namespace
 
 std::string Utf8(char32_t c) {
@@ -90,6 +98,11 @@ std::optional<std::string> StoredText(std::string_view text, std::string& bad) {
   std::string bytes;
   bytes.reserve(text.size());
   while (!text.empty()) {
+    if (const std::size_t lineBreak = LineBreakAt(text)) {
+      bytes += kLineEnd;
+      text.remove_prefix(lineBreak);
+      continue;
+    }
     const auto read = NextCharacter(text);
     const auto byte = read ? ByteOfCharacter(read->codePoint) : std::nullopt;
     if (!byte) {

@@ -29,10 +29,11 @@ HeaderText MadeHeaderText(const std::string& text, std::optional<long> length) {
 HeaderText ReadFlag(const toml::node& node, const Fields& fields) {
   if (const toml::table* table = node.as_table()) {
     const Fields flag(*table, fields.document(), fields.problems(), kFlagKeys);
-    return MadeHeaderText(flag.Text("text", kHeaderTextWidth).value_or(""),
+    return MadeHeaderText(flag.Text("text", kHeaderTextWidth, "a flag").value_or(""),
                           flag.Number("length", 0, 255));
   }
-  return MadeHeaderText(TextValue(node, kHeaderTextWidth, fields).value_or(""), std::nullopt);
+  return MadeHeaderText(TextValue(node, kHeaderTextWidth, fields, "a flag").value_or(""),
+                        std::nullopt);
 }
 
 void ReadFlags(const Fields& fields, WorldHeader& header) {
@@ -104,8 +105,9 @@ const std::vector<std::string_view>& WorldKeys() {
 void ReadWorldFields(const Fields& fields, int boards, WorldHeader& header) {
   header = WorldHeader{};
   header.MagicMark = {255, 255};
-  header.WorldName = MadeHeaderText(fields.Text("name", kHeaderTextWidth).value_or(""),
-                                    fields.Number("name_length", 0, 255));
+  header.WorldName =
+      MadeHeaderText(fields.Text("name", kHeaderTextWidth, "the world's name").value_or(""),
+                     fields.Number("name_length", 0, 255));
   // Board numbers count from 1 as the game shows them; the header counts from 0.
   header.StartBoard = static_cast<std::int16_t>(
       fields.Number("start_board", kLeast16 + 1, kMost16 + 1).value_or(boards >= 2 ? 2 : 1) - 1);

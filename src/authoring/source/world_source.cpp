@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <cctype>
 #include <memory>
+#include <tuple>
 
 #include "codec/world_encoder.h"
 #include "play/make_game.h"
 #include "play/safe_files.h"
 #include "source/board_source.h"
+#include "source/nesting_depth.h"
 #include "source/world_fields.h"
 #include "state/game.h"
 
@@ -28,9 +30,14 @@ struct Parsed {
 // stray disk image at once.
 constexpr std::size_t kMostSourceBytes = 64 * std::size_t{1024 * 1024};
 
-// A syntax error ends the reading of its document; the other documents are still read.
+// A syntax error, or nesting deeper than any source needs, ends the reading of its
+// document; the other documents are still read.
 Parsed Parse(SourceDocument document, Problems& problems) {
   Parsed parsed{std::move(document), std::nullopt};
+  if (const auto deep = FindTooDeepNesting(parsed.document.text)) {
+    problems.Add({parsed.document.file, deep->line}, deep->what);
+    return parsed;
+  }
   try {
     parsed.table =
         toml::parse(std::string_view(parsed.document.text), std::string_view(parsed.document.file));
@@ -51,41 +58,77 @@ Parsed ReadDocument(const fs::path& path, Problems& problems) {
   return Parse(SourceDocument{path.string(), *text}, problems);
 }
 
-// The number a board file's name starts with: 3 for "3-cellar.toml".
-std::optional<int> BoardNumberOf(const fs::path& file) {
+// The number a board file's name starts with, as written there without its leading zeros:
+// "3" for "03-cellar.toml". Kept as text, so that no number is too long for it.
+std::optional<std::string> BoardNumberOf(const fs::path& file) {
   const std::string name = file.filename().string();
   std::size_t digits = 0;
   while (digits < name.size() && std::isdigit(static_cast<unsigned char>(name[digits]))) ++digits;
-  if (digits == 0 || digits > 3) return std::nullopt;
-  return std::stoi(name.substr(0, digits));
+  if (digits == 0) return std::nullopt;
+  const std::size_t zeros = std::min(name.find_first_not_of('0'), digits - 1);
+  return name.substr(zeros, digits - zeros);
 }
 
-// The board files of a folder by their numbers, which must run 1, 2, 3 ... without a gap.
-std::vector<Parsed> ReadBoardFiles(const fs::path& folder, Problems& problems) {
-  std::vector<std::pair<int, fs::path>> files;
+struct BoardFile {
+  std::string number;
+  fs::path path;
+};
+
+// By their numbers, then by their names.
+bool InNumberOrder(const BoardFile& a, const BoardFile& b) {
+  return std::forward_as_tuple(a.number.size(), a.number, a.path) <
+         std::forward_as_tuple(b.number.size(), b.number, b.path);
+}
+
+// The .toml files of the boards folder, in the order of their names, so that the problems
+// come in the same order on every run.
+std::vector<fs::path> BoardFolderFiles(const fs::path& folder) {
+  std::vector<fs::path> files;
   std::error_code error;
-  for (const auto& entry : fs::directory_iterator(folder / "boards", error)) {
-    if (entry.path().extension() != ".toml") continue;
-    const auto number = BoardNumberOf(entry.path());
-    if (!number) {
-      problems.Add({entry.path().string(), 1},
-                   "a board file's name starts with its board number, such as 2-hall.toml");
+  for (const auto& entry : fs::directory_iterator(folder / "boards", error))
+    if (entry.path().extension() == ".toml") files.push_back(entry.path());
+  std::sort(files.begin(), files.end());
+  return files;
+}
+
+// What is wrong with the board file that comes k-th (from 0) in number order, when something
+// is: the numbers run 1, 2, 3 ... without a gap, up to 100.
+std::optional<std::string> NumberingProblem(const std::vector<BoardFile>& files, std::size_t k) {
+  const std::string& number = files[k].number;
+  const int expected = static_cast<int>(k) + 1;
+  if (expected > kBoardCount)
+    return "a world holds at most " + std::to_string(kBoardCount) +
+           " boards; the boards folder holds " + std::to_string(files.size()) + " board files";
+  if (k > 0 && number == files[k - 1].number)
+    return "board " + number + " has two files: " + files[k - 1].path.filename().string() +
+           " and this one";
+  if (number != std::to_string(expected))
+    return "this is board file " + std::to_string(expected) +
+           " in order, but its name gives board " + number +
+           ": the board files are numbered 1, 2, 3 ... without a gap";
+  return std::nullopt;
+}
+
+// The board files of a folder by their numbers. A numbering gone wrong is reported once, at
+// the first file it concerns, and the files from there on are not read.
+std::vector<Parsed> ReadBoardFiles(const fs::path& folder, Problems& problems) {
+  std::vector<BoardFile> files;
+  for (const fs::path& path : BoardFolderFiles(folder)) {
+    if (auto number = BoardNumberOf(path)) {
+      files.push_back({std::move(*number), path});
       continue;
     }
-    files.emplace_back(*number, entry.path());
+    problems.Add({path.string(), 1},
+                 "a board file's name starts with its board number, such as 2-hall.toml");
   }
-  std::sort(files.begin(), files.end());
+  std::sort(files.begin(), files.end(), InNumberOrder);
   std::vector<Parsed> boards;
   for (std::size_t k = 0; k < files.size(); ++k) {
-    const auto& [number, path] = files[k];
-    const int expected = static_cast<int>(k) + 1;
-    if (number != expected) {
-      problems.Add({path.string(), 1}, "this is board file " + std::to_string(expected) +
-                                           " in order, but its name gives board " +
-                                           std::to_string(number));
-      continue;
+    if (const auto problem = NumberingProblem(files, k)) {
+      problems.Add({files[k].path.string(), 1}, *problem);
+      break;
     }
-    boards.push_back(ReadDocument(path, problems));
+    boards.push_back(ReadDocument(files[k].path, problems));
   }
   return boards;
 }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <memory>
 #include <span>
+#include <string_view>
+#include <unordered_map>
 
 #include "codec/board_decoder.h"
 #include "format/byte_reader.h"
@@ -35,7 +37,50 @@ int StoredCodeLength(const Creature& c) {
   return static_cast<int>(c.Code.size());
 }
 
-void AppendCreature(ByteWriter& out, const Creature& c) {
+// The creature records of a board as they are written: the live slots in order, each with
+// its own copy of its program or, where `sharedBack` is k above 0, the format's reference to
+// the program of the record k places earlier (a code length of -k and no bytes).
+struct RecordPlan {
+  std::vector<int> slots;
+  std::vector<int> sharedBack;
+  long size = 0;
+};
+
+// Only a creature on the play area has its program read: one off it can neither lend its
+// program nor be left without the bytes it is read with.
+bool TakesPartInSharing(const Creature& c) {
+  return !c.Code.empty() && InPlayArea(c.Xloc, c.Yloc);
+}
+
+// Each program the same as one written before it refers back to the first record that
+// holds it, so the record carries each program once.
+void ShareRepeatedPrograms(const Game& game, int b, RecordPlan& plan) {
+  std::unordered_map<std::string_view, std::size_t> firstHolder;
+  for (std::size_t i = 0; i < plan.slots.size(); ++i) {
+    const Creature& c = SlotOf(game, b, plan.slots[i]);
+    if (!TakesPartInSharing(c)) continue;
+    const auto [holder, first] = firstHolder.emplace(c.Code, i);
+    if (first) continue;
+    plan.sharedBack[i] = static_cast<int>(i - holder->second);
+    plan.size -= static_cast<long>(c.Code.size());
+  }
+}
+
+// Every creature gets its own copy of its program, as the game keeps them, unless the copies
+// pass the record's limit: then the programs that are still the same are shared, which every
+// reader of the format takes.
+RecordPlan PlanRecord(const Game& game, int b, const std::vector<std::uint8_t>& runs) {
+  RecordPlan plan;
+  plan.slots = LiveSlots(game, b);
+  plan.sharedBack.assign(plan.slots.size(), 0);
+  plan.size = kFixedRecordPart + kCreatureRecordSize * static_cast<long>(plan.slots.size()) +
+              static_cast<long>(runs.size());
+  for (int s : plan.slots) plan.size += static_cast<long>(SlotOf(game, b, s).Code.size());
+  if (plan.size > kLargestBoardRecord) ShareRepeatedPrograms(game, b, plan);
+  return plan;
+}
+
+void AppendCreature(ByteWriter& out, const Creature& c, int sharedBack) {
   RecordWriter<kCreatureRecordSize> record;
   record.U8(c.Xloc);
   record.U8(c.Yloc);
@@ -56,12 +101,12 @@ void AppendCreature(ByteWriter& out, const Creature& c) {
   record.U8(c.UnderColor);
   record.I32(0);
   record.I16(c.Currentinst);
-  record.I16(StoredCodeLength(c));
+  record.I16(sharedBack > 0 ? -sharedBack : StoredCodeLength(c));
   for (const std::uint8_t byte : MarkOfElement(static_cast<std::uint8_t>(c.ID)).bytes)
     record.U8(byte);
   record.Fill(kCreatureRecordSize - kElementMarkOffset - kElementMarkSize, ' ');
   out.Bytes(record.Bytes());
-  out.Text(c.Code, c.Code.size());
+  if (sharedBack == 0) out.Text(c.Code, c.Code.size());
 }
 
 void AppendBoardInformation(ByteWriter& out, const Board& board, const Creature& player,
@@ -132,14 +177,6 @@ bool AppendBoard(ByteWriter& out, const Game& game, int b) {
   return true;
 }
 
-long RecordSize(const Game& game, int b, const std::vector<int>& slots,
-                const std::vector<std::uint8_t>& runs) {
-  const long n = static_cast<long>(slots.size());
-  long size = kFixedRecordPart + kCreatureRecordSize * n + static_cast<long>(runs.size());
-  for (int s : slots) size += static_cast<long>(SlotOf(game, b, s).Code.size());
-  return size;
-}
-
 WorldHeader SavedHeader(const Game& game) {
   const GameState& st = game.state;
   WorldHeader h = game.header;
@@ -194,25 +231,24 @@ std::vector<std::uint8_t> EncodeTileRuns(const Game& game, int b) {
 }
 
 long BoardRecordSize(const Game& game, int b) {
-  return RecordSize(game, b, LiveSlots(game, b), EncodeTileRuns(game, b));
+  return PlanRecord(game, b, EncodeTileRuns(game, b)).size;
 }
 
 std::optional<int> AppendBoardRecord(ByteWriter& out, const Game& game, int b) {
   const Board& board = game.boards[b - 1];
-  const std::vector<int> slots = LiveSlots(game, b);
   const std::vector<std::uint8_t> runs = EncodeTileRuns(game, b);
-  const int n = static_cast<int>(slots.size());
-  const long size = RecordSize(game, b, slots, runs);
-  if (size > kLargestBoardRecord) return std::nullopt;
+  const RecordPlan plan = PlanRecord(game, b, runs);
+  if (plan.size > kLargestBoardRecord) return std::nullopt;
 
-  out.I16(static_cast<int>(size));
+  out.I16(static_cast<int>(plan.size));
   out.U8(board.BoardNameLength);
   out.Text(board.BoardName, 33);
   out.Fill(17, ' ');
   out.Bytes(runs);
-  AppendBoardInformation(out, board, SlotOf(game, b, 1), n);
-  for (int s : slots) AppendCreature(out, SlotOf(game, b, s));
-  return static_cast<int>(size);
+  AppendBoardInformation(out, board, SlotOf(game, b, 1), static_cast<int>(plan.slots.size()));
+  for (std::size_t i = 0; i < plan.slots.size(); ++i)
+    AppendCreature(out, SlotOf(game, b, plan.slots[i]), plan.sharedBack[i]);
+  return static_cast<int>(plan.size);
 }
 
 std::optional<std::vector<std::uint8_t>> EncodeSavedGame(const Game& game, std::string& reason) {

@@ -17,10 +17,13 @@ inline constexpr int kLargestBoardRecord = 32767;
 
 // Tile runs of board b's play area, row by row: count, element, colour.
 std::vector<std::uint8_t> EncodeTileRuns(const Game& game, int b);
-// The size field the record of decoded board b would have, its limit aside.
+// The size field the record of decoded board b would have, its limit aside. Each creature
+// is written with its own copy of its program, as the game keeps them; where the copies
+// would pass the limit, the programs that are the same are stored once and shared through
+// the format's negative code length.
 long BoardRecordSize(const Game& game, int b);
-// Appends the record of decoded board b; returns its size field, or nothing (and writes
-// nothing) when the record is too large for the size field.
+// Appends the record of decoded board b, laid out as above; returns its size field, or
+// nothing (and writes nothing) when the record is too large for the size field.
 std::optional<int> AppendBoardRecord(ByteWriter& out, const Game& game, int b);
 // The whole saved game, or the reason it cannot be made.
 std::optional<std::vector<std::uint8_t>> EncodeSavedGame(const Game& game, std::string& reason);

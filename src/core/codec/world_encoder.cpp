@@ -1,5 +1,7 @@
 #include "codec/world_encoder.h"
 
+#include <algorithm>
+
 #include "codec/board_encoder.h"
 #include "format/world_header_io.h"
 
@@ -10,10 +12,15 @@ constexpr std::size_t kHeadSize = 53;  // size field, name length, name
 constexpr std::size_t kEntryOffset = 66;
 constexpr std::size_t kInformationSize = 88;
 constexpr std::size_t kCreatureRecordSize = 33;
+constexpr std::size_t kCodeLengthOffset = 23;
 
 void Put16(std::vector<std::uint8_t>& bytes, std::size_t at, int value) {
   bytes[at] = static_cast<std::uint8_t>(value & 0xFF);
   bytes[at + 1] = static_cast<std::uint8_t>((value >> 8) & 0xFF);
+}
+
+int Get16(const std::vector<std::uint8_t>& bytes, std::size_t at) {
+  return static_cast<std::int16_t>(bytes[at] | (bytes[at + 1] << 8));
 }
 
 // The writer lays out a saved game: it puts the player's tile where the re-entry tile
@@ -30,7 +37,9 @@ void KeepEntryAndSteps(std::vector<std::uint8_t>& bytes, std::size_t record, con
     if (c.Dead) continue;
     Put16(bytes, at + 2, c.Xstep);
     Put16(bytes, at + 4, c.Ystep);
-    at += kCreatureRecordSize + c.Code.size();
+    // A program shared with an earlier record has no bytes here.
+    const int length = Get16(bytes, at + kCodeLengthOffset);
+    at += kCreatureRecordSize + static_cast<std::size_t>(std::max(length, 0));
   }
 }
 

@@ -88,13 +88,13 @@ TEST(CheckerFindings, EachFaultOfABoardIsFoundAtItsPlace) {
        {{Severity::kError, 0, 0, "the start board, board 10, is not in the world"}}},
       {"a board too large once saved",
        [](FixtureWorld& w) {
-         // Shared programs are stored once but saved once for each creature.
+         // Programs that differ are saved each with its bytes (the same ones would be
+         // stored once).
          FixtureBoard& b = w.boards[2];
-         b.AddCreatureOn(
-             kObject, 0x0F,
-             FixtureCreature::At(5, 5).WithCode("@big\r#end\r'" + std::string(9000, 'x')));
-         for (int x = 6; x <= 8; ++x)
-           b.AddCreatureOn(kObject, 0x0F, FixtureCreature::At(x, 5).WithLength(-(x - 5)));
+         for (int x = 5; x <= 8; ++x)
+           b.AddCreatureOn(kObject, 0x0F,
+                           FixtureCreature::At(x, 5).WithCode(
+                               "@big" + std::to_string(x) + "\r#end\r'" + std::string(9000, 'x')));
        },
        {{Severity::kError, 3, 0, "saved, the board would take 36"}}},
       {"a start board with no creatures at all",

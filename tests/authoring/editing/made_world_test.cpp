@@ -117,8 +117,13 @@ TEST(MadeWorld, ABoardPastItsSizeIsRefusedBeforeItCanBeSaved) {
   ASSERT_TRUE(refused);
   EXPECT_NE(refused->find(std::to_string(SizeLimit())), std::string::npos) << *refused;
   EXPECT_EQ(EncodedSize(*document, 3), size);
-  // So is a paste or copy that would carry the program past it.
-  EXPECT_TRUE(PasteArea(*document, 3, 20, 20, CopyArea(*document, 3, Area{10, 10, 1, 1})));
+  // So is a paste that would carry a program past it. A copy of a program that stays the
+  // same is stored once with it, and fits.
+  const auto copied = CopyArea(*document, 3, Area{10, 10, 1, 1});
+  ASSERT_FALSE(SetProgram(*document, 3, slot, std::string(20000, 'c')));
+  EXPECT_TRUE(PasteArea(*document, 3, 20, 20, copied));
+  EXPECT_FALSE(PasteArea(*document, 3, 20, 20, CopyArea(*document, 3, Area{10, 10, 1, 1})));
+  EXPECT_LT(EncodedSize(*document, 3), size + 100) << "the pasted copy shares the program";
   EXPECT_FALSE(Bytes(*document).empty());
 }
 

@@ -25,7 +25,10 @@ std::vector<ErrorCase> Cases() {
       {"syntax", "name = \n", 1, "expected"},
       {"unknown world key", "nmae = \"X\"\n[[board]]\n", 1, "unknown key \"nmae\""},
       {"world name too long", "name = \"ABCDEFGHIJKLMNOPQRSTU\"\n[[board]]\n", 1,
-       "at most 20 characters"},
+       "the world's name holds at most 20 characters, not 21"},
+      {"world name no text", "name = 3\n[[board]]\n", 1, "the world's name needs a text"},
+      {"flag too long", "flags = [\"A\", \"ABCDEFGHIJKLMNOPQRSTUVWXYZ\"]\n[[board]]\n", 1,
+       "a flag holds at most 20 characters, not 26"},
       {"character not in the code page", "name = \"Ω→€\"\n[[board]]\n", 1,
        "\"€\" is not in the PC code page"},
       {"too many flags",
@@ -34,10 +37,14 @@ std::vector<ErrorCase> Cases() {
       {"no such key colour", "keys = [\"blue\", \"pink\"]\n[[board]]\n", 1, "\"pink\" is no key"},
       {"no board", "name = \"EMPTY\"\n", 1, "at least one board"},
       {"unknown board key", World("", "name = \"T\"\ndrak = true"), 4, "unknown key \"drak\""},
-      {"board name too long", World("", "name = \"" + std::string(34, 'x') + "\""), 3,
-       "at most 33 characters"},
+      {"board name too long", World("", "name = \"" + std::string(52, 'x') + "\""), 3,
+       "the board's name holds at most 33 characters, not 52"},
       {"message too long", World("", "message = \"" + std::string(43, 'x') + "\""), 3,
-       "at most 42 characters"},
+       "the board's message holds at most 42 characters, not 43"},
+      {"program too long",
+       World("", "",
+             "[[board.creature]]\nat = [1, 1]\nprogram = \"" + std::string(32768, 'x') + "\"\n"),
+       6, "the program holds at most 32767 characters, not 32768"},
       {"exit to the title board", World("", "exits = { north = 1 }"), 3, "cannot lead to board 1"},
       {"exit out of range", World("", "exits = { east = 300 }"), 3,
        "east needs a whole number from 2 to 256"},
@@ -102,6 +109,38 @@ TEST(SourceErrors, EachMistakeIsReportedAtItsLine) {
   }
 }
 
+// What a message quotes of the source reaches the terminal escaped: its control characters
+// (ESC starts a terminal's commands), the C1 controls and the marks that reorder text.
+TEST(SourceErrors, QuotedSourceTextIsEscaped) {
+  const struct {
+    const char* what;
+    std::string source;
+    const char* shown;
+  } cases[] = {
+      {"unknown key", "\"\\u001b[2J\" = 1\n[[board]]\n", "unknown key \"\\x1b[2J\""},
+      {"raw control character", "name = \"\x1b[31m\"\n[[board]]\n", "w.toml:1: error: "},
+      {"C1 control", "name = \"\\u009b2J\"\n[[board]]\n", "\"\\u009b\" is not in the PC code page"},
+      {"order mark", "name = \"\\u202e\"\n[[board]]\n", "\"\\u202e\" is not in the PC code page"},
+      {"key colour", "keys = [\"\\u001b[31m\"]\n[[board]]\n", "\"\\x1b[31m\" is no key"},
+      {"legend key", World("", "[board.legend]\n\"\\u001b\\t\" = \"normal\""), "not \"\\x1b\\t\""},
+      {"tile", World("", "tiles = \"\\u001b\""), "the character \"\\x1b\" at x = 1"},
+      {"element", World("", "", "[[board.creature]]\nat = [1, 1]\nunder = \"\\u0007\"\n"),
+       "\"\\x07\" is no element"},
+      {"anchor", World("", "", "[[board.creature]]\nat = \"\\u001b\"\n"),
+       "the character \"\\x1b\" stands 0 times"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const auto outcome = authoring::BuildWorldText(c.source, "w.toml");
+    ASSERT_FALSE(outcome.problems.empty());
+    const std::string text = outcome.problems.front().Text();
+    EXPECT_NE(text.find(c.shown), std::string::npos) << text;
+    for (const unsigned char byte : text) EXPECT_TRUE(byte >= 0x20 && byte != 0x7F) << text;
+    EXPECT_EQ(text.find("\xC2\x9B"), std::string::npos);
+    EXPECT_EQ(text.find("\u202e"), std::string::npos);
+  }
+}
+
 TEST(SourceErrors, EveryMistakeOfAFileIsReported) {
   const std::string source =
       "nmae = \"X\"\n"        // 1
@@ -138,10 +177,11 @@ TEST(SourceErrors, WhatTheFormatCannotHoldIsAnErrorWithItsPlace) {
   EXPECT_EQ(outcome.problems.front().place.line, 101);
   EXPECT_NE(outcome.problems.front().what.find("at most 100 boards"), std::string::npos);
 
-  // 40 programs of 1,000 characters do not fit in one board's record.
+  // 40 different programs of 1,000 characters do not fit in one board's record.
   std::string large = "[[board]]\nname = \"Large\"\n";
   for (int i = 0; i < 40; ++i)
-    large += "[[board.creature]]\nat = [1, 1]\nprogram = \"" + std::string(1000, 'x') + "\"\n";
+    large += "[[board.creature]]\nat = [1, 1]\nprogram = \"" + std::string(1000, 'x') +
+             std::to_string(i) + "\"\n";
   large += "[[board]]\n";
   outcome = authoring::BuildWorldText(large, "w.toml");
   ASSERT_EQ(outcome.problems.size(), 1u) << ProblemLines(outcome);

@@ -61,20 +61,69 @@ TEST(SourcePlaces, BoardsCreaturesAndProgramLinesPointAtTheirSource) {
   EXPECT_EQ(map.Board(3), std::nullopt);
 }
 
+struct NumberingCase {
+  const char* what;
+  std::vector<std::string> files;  // in boards/
+  // Each problem: the file's name and how its message starts, in the order reported.
+  std::vector<std::pair<std::string, std::string>> problems;
+};
+
+std::vector<std::string> Numbered(int first, int last, const std::string& rest) {
+  std::vector<std::string> names;
+  for (int n = first; n <= last; ++n) names.push_back(std::to_string(n) + rest);
+  return names;
+}
+
+std::vector<std::string> Joined(std::vector<std::string> a, const std::vector<std::string>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+// A numbering gone wrong is said once, at the first file it concerns; names without a number
+// each once, in the order of the names.
 TEST(SourcePlaces, BoardFilesAreNumberedWithoutGaps) {
-  const auto folder = ScratchDir() / "gap";
-  Write(folder / "world.toml", "");
-  Write(folder / "boards" / "1-title.toml", "");
-  Write(folder / "boards" / "3-hall.toml", "");
-  Write(folder / "boards" / "hall.toml", "");
-  const auto outcome = authoring::BuildWorldSource(folder);
-  EXPECT_FALSE(outcome.world);
-  const std::string problems = ProblemLines(outcome);
-  EXPECT_NE(problems.find("3-hall.toml:1: error: this is board file 2 in order"), std::string::npos)
-      << problems;
-  EXPECT_NE(problems.find("hall.toml:1: error: a board file's name starts with its board number"),
-            std::string::npos)
-      << problems;
+  const std::string gap = "this is board file ";
+  const std::vector<NumberingCase> cases = {
+      {"a gap and a name without a number",
+       {"1-title.toml", "3-hall.toml", "4-cellar.toml", "hall.toml"},
+       {{"hall.toml", "a board file's name starts with its board number, such as 2-hall.toml"},
+        {"3-hall.toml", gap + "2 in order, but its name gives board 3"}}},
+      {"names without a number",
+       {"1-title.toml", "zeta.toml", "alpha.toml", "mid.toml"},
+       {{"alpha.toml", "a board file's name starts"},
+        {"mid.toml", "a board file's name starts"},
+        {"zeta.toml", "a board file's name starts"}}},
+      {"more than 100 boards",
+       Numbered(1, 150, "-b.toml"),
+       {{"101-b.toml",
+         "a world holds at most 100 boards; the boards folder holds 150 board files"}}},
+      {"numbers from 1000 on",
+       Joined(Numbered(1, 2, "-a.toml"), Numbered(1000, 2999, "-b.toml")),
+       {{"1000-b.toml", gap + "3 in order, but its name gives board 1000"}}},
+      {"a number past any int",
+       {"1-title.toml", "99999999999999999999-hall.toml"},
+       {{"99999999999999999999-hall.toml",
+         gap + "2 in order, but its name gives board 99999999999999999999"}}},
+      {"two files for one board",
+       {"01-title.toml", "2-b.toml", "002-a.toml", "3-c.toml"},
+       {{"2-b.toml", "board 2 has two files: 002-a.toml and this one"}}},
+  };
+  for (const NumberingCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    const auto folder = ScratchDir() / "numbers";
+    std::filesystem::remove_all(folder);
+    Write(folder / "world.toml", "");
+    for (const std::string& name : c.files) Write(folder / "boards" / name, "");
+    const auto outcome = authoring::BuildWorldSource(folder);
+    EXPECT_FALSE(outcome.world);
+    ASSERT_EQ(outcome.problems.size(), c.problems.size()) << ProblemLines(outcome);
+    for (std::size_t k = 0; k < c.problems.size(); ++k) {
+      const authoring::SourceProblem& problem = outcome.problems[k];
+      EXPECT_EQ(problem.place,
+                (SourcePlace{(folder / "boards" / c.problems[k].first).string(), 1}));
+      EXPECT_EQ(problem.what.rfind(c.problems[k].second, 0), 0u) << problem.what;
+    }
+  }
 }
 
 // The example of docs/world-format.md builds, and plays as it says.

@@ -127,6 +127,28 @@ TEST_F(SourceRoundTrip, WorldFileFieldsTheSaveWriterSetsItselfAreKept) {
   EXPECT_EQ(after.game->creature(2, 4).Code, "@a\r#end");
 }
 
+// A program stored once and shared by a whole board is bound in the source, and the build
+// stores it once again: the copies would not fit the board's record.
+TEST_F(SourceRoundTrip, AProgramSharedByAWholeBoardComesBackShared) {
+  const auto world = Written("shared.qor", SharedProgramWorld().Bytes());
+  std::string error;
+  const auto source = authoring::DecompileWorld(world.string(), SourceForm::OneFile, error);
+  ASSERT_TRUE(source) << error;
+  const std::string text = source->front().text;
+  const auto built = authoring::BuildWorldText(text, "shared.toml");
+  ASSERT_TRUE(built.world) << ProblemLines(built);
+  const auto rebuilt = Written("built.qor", built.world->bytes);
+  ExpectSameRecords(*DecodedWorld(world).game, *DecodedWorld(rebuilt).game);
+  EXPECT_EQ(DecodedWorld(rebuilt).game->creature(2, 255).Code, SharedProgram());
+  // Source, world and source again: the same text, and the program written out once.
+  const auto again =
+      authoring::DecompileWorldBytes(built.world->bytes, "built.qor", SourceForm::OneFile, error);
+  ASSERT_TRUE(again) << error;
+  EXPECT_TRUE(again->front().text == text);
+  EXPECT_EQ(text.find("@keeper"), text.rfind("@keeper")) << "the program once, not 254 times";
+  EXPECT_NE(text.find("bound_to = 2\n"), std::string::npos);
+}
+
 // The one-file source decompiled from `world` builds to the same bytes.
 void ExpectDecompiledBuildsTheSame(const authoring::BuiltWorld& world) {
   std::string error;

@@ -413,13 +413,14 @@ TEST_F(SaveFixture, FailureLeavesTheTargetAsItWas) {
   EXPECT_NE(failure->find(missing.string()), std::string::npos);
   EXPECT_NE(failure->find("No such file or directory"), std::string::npos);
 
-  // A board too large for its size field is refused before anything is written.
+  // A board too large for its size field is refused before anything is written (programs
+  // that differ, which no sharing makes smaller).
   for (int s = 2; s <= 255; ++s) {
     Creature& c = lw.creature(2, s);
     c.Dead = false;
     c.Xloc = c.Yloc = 1;
-    c.Code = std::string(200, '#');
-    c.Length = 200;
+    c.Code = std::string(200, '#') + std::to_string(s);
+    c.Length = static_cast<std::int16_t>(c.Code.size());
   }
   const auto tooLarge = Save();
   ASSERT_TRUE(tooLarge);

@@ -60,5 +60,32 @@ TEST(WorldToolSource, CheckOfASourcePointsAtItsLines) {
   EXPECT_EQ(run.out.rfind(source.string() + ":1: error: unknown key \"nmae\"\n", 0), 0u) << run.out;
 }
 
+// What the tools print of a source, or of a world's programs, never drives the terminal.
+TEST(WorldToolSource, MessagesShowControlCharactersEscaped) {
+  const auto folder = ScratchDir();
+  const auto source = folder / "w.toml";
+  std::ofstream(source) << "\"\\u001b]0;owned\\u0007\" = 1\n[[board]]\n";
+  auto run =
+      RunProgram("tessaly-world", {"build", source.string(), (folder / "w.qor").string()}, folder);
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err, source.string() + ":1: error: unknown key \"\\x1b]0;owned\\x07\"\n");
+
+  std::ofstream(source) << "[[board]]\n[[board]]\n[[board.creature]]\nat = [1, 1]\n"
+                           "[[board.creature]]\nat = [2, 2]\nelement = \"object\"\n"
+                           "program = \"@a\\n#\\u001b[2J\"\n";
+  run = RunProgram("tessaly-world", {"check", source.string()}, folder);
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.out.find("#\\x1b[2j is no command"), std::string::npos) << run.out;
+  EXPECT_EQ(run.out.find('\x1b'), std::string::npos) << run.out;
+
+  const auto world = folder / "w.qor";
+  ASSERT_EQ(RunProgram("tessaly-world", {"build", source.string(), world.string()}, folder).status,
+            0);
+  run = RunProgram("tessaly-world", {"dump", world.string(), "2"}, folder);
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_NE(run.out.find("#\\x1b[2J"), std::string::npos) << run.out;
+  EXPECT_EQ(run.out.find('\x1b'), std::string::npos) << run.out;
+}
+
 }  // namespace
 }  // namespace tessaly::testing
