@@ -4,15 +4,16 @@
 
 namespace tessaly {
 
-QString Cp437Text(std::string_view text) {
+QString Cp437Text(std::string_view text, LineEnds ends) {
+  const bool anyEnd = ends == LineEnds::Any;
   QString out;
   out.reserve(static_cast<qsizetype>(text.size()));
   for (std::size_t i = 0; i < text.size(); ++i) {
     const auto code = static_cast<unsigned char>(text[i]);
     if (code == '\r') {
-      if (i + 1 < text.size() && text[i + 1] == '\n') ++i;
+      if (anyEnd && i + 1 < text.size() && text[i + 1] == '\n') ++i;
       out.append('\n');
-    } else if (code == '\n') {
+    } else if (code == '\n' && anyEnd) {
       out.append('\n');
     } else if (code == 0) {
       out.append(' ');

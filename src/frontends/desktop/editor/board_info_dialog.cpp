@@ -23,7 +23,7 @@ BoardInfoDialog::BoardInfoDialog(editing::WorldDocument& document, int board, QW
     : QDialog(parent), document_(document), board_(board) {
   const editing::BoardInfo info = editing::InfoOf(document, board);
   setWindowTitle(tr("Board %1 information").arg(board));
-  name = new QLineEdit(Cp437Text(info.name), this);
+  name = new QLineEdit(Cp437Text(info.name, LineEnds::CarriageReturn), this);
   name->setMaxLength(kNameKept);
   QComboBox** exits[] = {&exitNorth, &exitSouth, &exitWest, &exitEast};
   const int stored[] = {info.exitNorth, info.exitSouth, info.exitWest, info.exitEast};
@@ -40,7 +40,7 @@ BoardInfoDialog::BoardInfoDialog(editing::WorldDocument& document, int board, QW
   dark->setChecked(info.dark);
   // The field is the message line's state, which a saved game keeps; a world shows nothing
   // of it on arrival.
-  message = new QLineEdit(Cp437Text(info.message), this);
+  message = new QLineEdit(Cp437Text(info.message, LineEnds::CarriageReturn), this);
   message->setMaxLength(kMessageKept);
   message->setPlaceholderText(tr("not shown on arrival"));
   message->setToolTip(

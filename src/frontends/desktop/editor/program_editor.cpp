@@ -41,7 +41,8 @@ ProgramEditor::ProgramEditor(editing::WorldDocument& document, int board, int sl
     : QDialog(parent), document_(document), board_(board), slot_(slot), pause_(new QTimer(this)) {
   setWindowTitle(Title(document, board, slot));
   text = new ProgramTextEdit(this);
-  text->setPlainText(Cp437Text(document.game().creatures[board - 1][slot - 1].Code));
+  text->setPlainText(
+      Cp437Text(document.game().creatures[board - 1][slot - 1].Code, LineEnds::CarriageReturn));
   findings = new QListWidget(this);
   findings->setMaximumHeight(120);
   findings->setWordWrap(true);
@@ -87,14 +88,15 @@ void ProgramEditor::OfferPrograms() {
   for (int s = 1; s <= static_cast<int>(creatures.size()); ++s) {
     const Creature& c = creatures[s - 1];
     if (s == slot_ || c.Dead || c.ID != own.ID || c.Code.empty() || c.Code == own.Code) continue;
-    const QString first = Cp437Text(c.Code.substr(0, c.Code.find('\r')));
+    const QString first = Cp437Text(c.Code.substr(0, c.Code.find('\r')), LineEnds::CarriageReturn);
     bindTo->addItem(tr("%1: %2").arg(s).arg(first), s);
   }
   bindTo->setEnabled(bindTo->count() > 1);
   connect(bindTo, qOverload<int>(&QComboBox::activated), this, [this](int index) {
     const int other = bindTo->itemData(index).toInt();
     if (other == 0) return;
-    text->setPlainText(Cp437Text(document_.game().creatures[board_ - 1][other - 1].Code));
+    text->setPlainText(Cp437Text(document_.game().creatures[board_ - 1][other - 1].Code,
+                                 LineEnds::CarriageReturn));
   });
 }
 

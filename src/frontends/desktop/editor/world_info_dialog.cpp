@@ -32,7 +32,7 @@ WorldInfoDialog::WorldInfoDialog(editing::WorldDocument& document, QWidget* pare
     : QDialog(parent), document_(document) {
   const editing::WorldInfo info = editing::WorldInfoOf(document);
   setWindowTitle(tr("World information"));
-  name = new QLineEdit(Cp437Text(info.name), this);
+  name = new QLineEdit(Cp437Text(info.name, LineEnds::CarriageReturn), this);
   name->setMaxLength(kTextKept);
   startBoard = MakeBoardChoice(document, BoardChoices::kAll, this);
   ChooseBoard(startBoard, info.startBoard);
@@ -48,7 +48,7 @@ WorldInfoDialog::WorldInfoDialog(editing::WorldDocument& document, QWidget* pare
     keys[k]->setChecked(info.keys[k]);
   }
   for (std::size_t k = 0; k < flags.size(); ++k) {
-    flags[k] = new QLineEdit(Cp437Text(info.flags[k]), this);
+    flags[k] = new QLineEdit(Cp437Text(info.flags[k], LineEnds::CarriageReturn), this);
     flags[k]->setMaxLength(kTextKept);
     flags[k]->setPlaceholderText(tr("flag %1").arg(k + 1));
   }
