@@ -42,6 +42,11 @@ export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
 export EMCC_CORES="$jobs"
 
 wasm="$native/web-wasm"
+# A build folder made from another source folder (the page's sources moved) is made anew.
+if [ -f "$wasm/CMakeCache.txt" ] &&
+  ! grep -qxF "CMAKE_HOME_DIRECTORY:INTERNAL=$repo/src/frontends/web" "$wasm/CMakeCache.txt"; then
+  rm -rf "$wasm"
+fi
 if [ ! -f "$wasm/CMakeCache.txt" ]; then
   emcmake cmake -S "$repo/src/frontends/web" -B "$wasm" -DCMAKE_BUILD_TYPE=Release >/dev/null
 fi
