@@ -18,8 +18,16 @@ std::vector<std::uint8_t> PackRow(std::span<const std::uint8_t> row) {
   return packed;
 }
 
-bool Encode(std::FILE* file, int width, int height, std::span<const std::uint8_t> pixels,
-            const Palette& palette) {
+// libpng hands the encoded file over in pieces; they are gathered in memory.
+void Append(png_structp png, png_bytep data, png_size_t size) {
+  auto* bytes = static_cast<std::vector<std::uint8_t>*>(png_get_io_ptr(png));
+  bytes->insert(bytes->end(), data, data + size);
+}
+
+void Flush(png_structp) {}
+
+bool Encode(std::vector<std::uint8_t>& bytes, int width, int height,
+            std::span<const std::uint8_t> pixels, const Palette& palette) {
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
   if (!png) return false;
   png_infop info = png_create_info_struct(png);
@@ -30,7 +38,7 @@ bool Encode(std::FILE* file, int width, int height, std::span<const std::uint8_t
     png_destroy_write_struct(&png, &info);
     return false;
   }
-  png_init_io(png, file);
+  png_set_write_fn(png, &bytes, Append, Flush);
   png_set_compression_level(png, 9);
   png_set_IHDR(png, info, width, height, 4, PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE,
                PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
@@ -48,15 +56,24 @@ bool Encode(std::FILE* file, int width, int height, std::span<const std::uint8_t
 
 }  // namespace
 
-bool WritePng(const std::string& path, int width, int height, std::span<const std::uint8_t> pixels,
-              const Palette& palette) {
+std::vector<std::uint8_t> EncodePng(int width, int height, std::span<const std::uint8_t> pixels,
+                                    const Palette& palette) {
   assert(width > 0 && height > 0);
   assert(pixels.size() == static_cast<std::size_t>(width) * height);
+  std::vector<std::uint8_t> bytes;
+  if (!Encode(bytes, width, height, pixels, palette)) bytes.clear();
+  return bytes;
+}
+
+bool WritePng(const std::string& path, int width, int height, std::span<const std::uint8_t> pixels,
+              const Palette& palette) {
+  const std::vector<std::uint8_t> bytes = EncodePng(width, height, pixels, palette);
+  if (bytes.empty()) return false;
   std::FILE* file = std::fopen(path.c_str(), "wb");
   if (!file) return false;
-  const bool encoded = Encode(file, width, height, pixels, palette);
+  const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
   const bool closed = std::fclose(file) == 0;
-  return encoded && closed;
+  return written && closed;
 }
 
 }  // namespace tessaly

@@ -4,13 +4,17 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "pixels/palette.h"
 
 namespace tessaly {
 
-// `pixels` holds width x height palette indices (0..15), rows from the top. Returns false
-// when the file could not be written.
+// The PNG file of `pixels`, width x height palette indices (0..15), rows from the top;
+// empty when it cannot be encoded.
+std::vector<std::uint8_t> EncodePng(int width, int height, std::span<const std::uint8_t> pixels,
+                                    const Palette& palette);
+// The same written to the file at `path`; false when it could not be written.
 bool WritePng(const std::string& path, int width, int height, std::span<const std::uint8_t> pixels,
               const Palette& palette);
 

@@ -32,7 +32,9 @@ ProgramRun RunProgram(const std::string& program, const std::vector<std::string>
 
 ProgramRun RunProgram(const std::string& program, const std::vector<std::string>& arguments,
                       const std::filesystem::path& folder, const RunOptions& options) {
-  const auto out = folder / "stdout.txt";
+  const bool capturesOutput = options.standardOutput.empty();
+  const auto out =
+      capturesOutput ? folder / "stdout.txt" : std::filesystem::path(options.standardOutput);
   const auto err = folder / "stderr.txt";
   std::string command;
   // The limit is in the shell's 512-byte blocks; the signal a write past it raises is
@@ -47,7 +49,7 @@ ProgramRun RunProgram(const std::string& program, const std::vector<std::string>
   const int raw = std::system(command.c_str());
   ProgramRun run;
   run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  run.out = ReadFile(out);
+  if (capturesOutput) run.out = ReadFile(out);
   run.err = ReadFile(err);
   return run;
 }

@@ -20,6 +20,9 @@ struct RunOptions {
   std::size_t fileSizeLimit = 0;
   // What the program reads as standard input.
   std::string standardInput = "/dev/null";
+  // Where its standard output goes instead of `out` ("/dev/full" for a disk that is full);
+  // `out` then stays empty.
+  std::string standardOutput = {};
   // A program still running after this long is stopped (status 124): a guard that turns a
   // hang into a failure, not a measure of speed.
   int timeoutSeconds = 600;
