@@ -151,6 +151,10 @@ TEST(RunToolFiles, NoOutputIsWrittenOverAnInputOrAnotherOutput) {
   EXPECT_NE(twice.err.find("--state and --wav both name"), std::string::npos) << twice.err;
   EXPECT_FALSE(fs::exists(dir / "out"));
   EXPECT_EQ(ReadFile(world), worldBytes);
+  // A device is written to, not replaced: outputs may share one.
+  const auto discarded =
+      RunTool(dir, {world.string(), "--state", "/dev/null", "--record", "/dev/null"});
+  EXPECT_EQ(discarded.status, 0) << discarded.err;
 }
 
 // A folder, a device that never ends and a named pipe with no writer, in each place a run

@@ -1,8 +1,10 @@
 #include "run_files.h"
 
 #include <cstddef>
+#include <filesystem>
 #include <iostream>
 #include <iterator>
+#include <system_error>
 
 #include "headless/replay_file.h"
 #include "play/same_file.h"
@@ -22,9 +24,14 @@ struct RoleOfFile {
   const std::string& name;
 };
 
-// Empty stands for no file, "-" for standard input or output.
+// Empty stands for no file, "-" for standard input or output. A device or a pipe is not
+// replaced by what is written to it, so outputs may share one (/dev/null).
 bool NamesAFile(const std::string& name) {
-  return !name.empty() && name != "-";
+  if (name.empty() || name == "-") return false;
+  std::error_code error;
+  const auto status = std::filesystem::status(name, error);
+  return !std::filesystem::exists(status) || std::filesystem::is_regular_file(status) ||
+         std::filesystem::is_directory(status);
 }
 
 }  // namespace
