@@ -1,20 +1,14 @@
 #include "replay.h"
 
 #include <algorithm>
-#include <fstream>
 #include <iostream>
-#include <iterator>
-#include <optional>
+
+#include "headless/replay_file.h"
+#include "run_files.h"
 
 namespace tessaly::run {
 
 namespace {
-
-std::optional<std::string> ReadBytes(const std::string& name) {
-  std::ifstream file(name, std::ios::binary);
-  if (!file) return std::nullopt;
-  return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-}
 
 std::string_view LineAt(std::string_view text, std::size_t at) {
   const auto start = text.rfind('\n', at == 0 ? 0 : at - 1);
@@ -25,9 +19,10 @@ std::string_view LineAt(std::string_view text, std::size_t at) {
 }  // namespace
 
 bool ReadReplay(Arguments& arguments, KeyScript& script) {
-  const auto text = ReadBytes(arguments.replayFile);
+  const auto text = ReadTextSafely(arguments.replayFile, RecordingRule());
   if (!text) {
-    std::cerr << "tessaly-run: cannot read the recording " << arguments.replayFile << '\n';
+    std::cerr << "tessaly-run: cannot read the recording " << arguments.replayFile << ": "
+              << text.reason() << '\n';
     return false;
   }
   RecordingRead read = ReadRecording(*text);
@@ -36,11 +31,12 @@ bool ReadReplay(Arguments& arguments, KeyScript& script) {
               << " is not a playable recording: " << read.error << '\n';
     return false;
   }
-  const Recording& recording = *read.recording;
+  Recording& recording = *read.recording;
   if (arguments.world.empty()) arguments.world = recording.world;
-  const auto world = ReadBytes(arguments.world);
+  const auto world = ReadTextSafely(arguments.world, WorldRule(recording.restored));
   if (!world) {
-    std::cerr << "tessaly-run: cannot read the recorded world " << arguments.world << '\n';
+    std::cerr << "tessaly-run: cannot read the recorded world " << arguments.world << ": "
+              << world.reason() << '\n';
     return false;
   }
   if (HashOfBytes(*world) != recording.worldHash) {
@@ -52,23 +48,15 @@ bool ReadReplay(Arguments& arguments, KeyScript& script) {
   arguments.restore = recording.restored;
   arguments.seed = recording.seed;
   arguments.hintsShown = recording.hints;
-  script.steps = recording.steps;
+  script.steps = std::move(recording.steps);
   return true;
 }
 
-bool WriteRecording(const std::string& file, const Recording& recording) {
-  std::ofstream out(file, std::ios::binary);
-  out << RecordingText(recording);
-  out.close();
-  if (out) return true;
-  std::cerr << "tessaly-run: could not write the recording " << file << '\n';
-  return false;
-}
-
 bool StateMatches(const std::string& file, const std::string& state) {
-  const auto expected = ReadBytes(file);
+  const auto expected = ReadTextSafely(file, StateRule());
   if (!expected) {
-    std::cerr << "tessaly-run: cannot read the expected state " << file << '\n';
+    std::cerr << "tessaly-run: cannot read the expected state " << file << ": " << expected.reason()
+              << '\n';
     return false;
   }
   if (*expected == state) return true;

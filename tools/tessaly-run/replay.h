@@ -1,21 +1,20 @@
-// The recordings of tessaly-run: reading one to play, writing one of the run, and holding
-// the end state against the one expected.
+// The recordings of tessaly-run: reading one to play, and holding the end state against the
+// one expected.
 #pragma once
 
 #include <string>
 
 #include "arguments.h"
 #include "headless/key_script.h"
-#include "headless/replay_file.h"
 
 namespace tessaly::run {
 
 // Reads the recording of --replay into `arguments` (world, restore, seed) and `script`.
-// False after a message on standard error: the recording is unreadable or damaged, or its
-// world's bytes changed and --force was not given.
+// False after a message on standard error: the recording or its world cannot be read, the
+// recording is damaged, or its world's bytes changed and --force was not given.
 bool ReadReplay(Arguments& arguments, KeyScript& script);
-bool WriteRecording(const std::string& file, const Recording& recording);
-// True when `state` is the state in `file`; else prints the first difference.
+// True when `state` is the state in `file`; else prints why it cannot be read or the first
+// difference.
 bool StateMatches(const std::string& file, const std::string& state);
 
 }  // namespace tessaly::run

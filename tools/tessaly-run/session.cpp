@@ -1,9 +1,9 @@
 #include "session.h"
 
 #include <algorithm>
-#include <fstream>
+#include <cerrno>
+#include <cstring>
 #include <iostream>
-#include <iterator>
 #include <random>
 
 #include "audio/data_folder.h"
@@ -11,8 +11,10 @@
 #include "play/file_commands.h"
 #include "play/main_loop.h"
 #include "play/make_game.h"
+#include "play/safe_files.h"
 #include "play/world_writer.h"
 #include "png/picture_file.h"
+#include "run_files.h"
 #include "state/keyboard.h"
 
 namespace tessaly::run {
@@ -41,10 +43,16 @@ bool Session::Load() {
   recording_.restored = arguments_.restore;
   recording_.seed = arguments_.seed;
   recording_.hints = arguments_.hintsShown;
-  std::ifstream file(arguments_.world, std::ios::binary);
-  recording_.worldHash = HashOfBytes(
-      std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()));
-  return arguments_.restore ? RestoreGameCommand(*game_) : LoadWorldCommand(*game_);
+  const bool loaded = arguments_.restore ? RestoreGameCommand(*game_) : LoadWorldCommand(*game_);
+  if (!loaded || !IsRecording()) return loaded;
+  const auto bytes = ReadTextSafely(arguments_.world, WorldRule(arguments_.restore));
+  if (!bytes) {
+    std::cerr << "tessaly-run: cannot record a run of " << arguments_.world << ": "
+              << bytes.reason() << '\n';
+    return false;
+  }
+  recording_.worldHash = HashOfBytes(*bytes);
+  return true;
 }
 
 void Session::Play(const KeyScript& script) {
@@ -108,7 +116,16 @@ bool Session::WriteOutputs() {
   if (!arguments_.screenshotFile.empty()) written = WriteScreenshot() && written;
   if (!arguments_.stateFile.empty()) written = WriteState() && written;
   if (!arguments_.wavFile.empty()) written = WriteSounds() && written;
+  if (IsRecording()) written = WriteRecording() && written;
   return written;
+}
+
+bool Session::Written(const std::string& what, const std::string& path,
+                      const std::optional<std::string>& failed) {
+  if (failed)
+    std::cerr << "tessaly-run: could not write the " << what << ' ' << path << ": " << *failed
+              << '\n';
+  return !failed;
 }
 
 bool Session::WriteSave() {
@@ -123,10 +140,11 @@ bool Session::WriteSave() {
 }
 
 bool Session::WriteScreenshot() {
-  if (WritePicture(game_->screen, arguments_.screenshotFile, arguments_.screenshotFormat))
-    return true;
-  std::cerr << "tessaly-run: could not write the screenshot " << arguments_.screenshotFile << '\n';
-  return false;
+  const std::vector<std::uint8_t> picture =
+      PictureBytes(game_->screen, arguments_.screenshotFormat);
+  return Written("screenshot", arguments_.screenshotFile,
+                 picture.empty() ? std::optional<std::string>("the picture cannot be made")
+                                 : WriteFileSafely(arguments_.screenshotFile, picture, platform_));
 }
 
 std::string Session::StateText() {
@@ -135,23 +153,27 @@ std::string Session::StateText() {
 
 bool Session::WriteState() {
   const std::string json = StateText();
-  if (arguments_.stateFile == "-") {
-    std::cout << json << std::flush;
-    return static_cast<bool>(std::cout);
-  }
-  std::ofstream out(arguments_.stateFile, std::ios::binary);
-  out << json;
-  out.close();
-  if (out) return true;
-  std::cerr << "tessaly-run: could not write the state " << arguments_.stateFile << '\n';
+  if (arguments_.stateFile != "-")
+    return Written("state", arguments_.stateFile,
+                   WriteTextSafely(arguments_.stateFile, json, platform_));
+  errno = 0;
+  std::cout << json << std::flush;
+  if (std::cout) return true;
+  std::cerr << "tessaly-run: could not write the state to standard output: "
+            << (errno ? std::strerror(errno) : "it cannot be written") << '\n';
   return false;
 }
 
 bool Session::WriteSounds() {
-  const std::string failure = sounds_.WriteWav(arguments_.wavFile, platform_.dataFolder);
+  const std::string failure = sounds_.WriteWav(arguments_.wavFile, platform_.dataFolder, platform_);
   if (failure.empty()) return true;
   std::cerr << "tessaly-run: " << failure << '\n';
   return false;
+}
+
+bool Session::WriteRecording() {
+  return Written("recording", arguments_.recordFile,
+                 WriteTextSafely(arguments_.recordFile, RecordingText(recording_), platform_));
 }
 
 }  // namespace tessaly::run

@@ -1,8 +1,11 @@
 // One headless run: the game, its recording platform, and the steps of the key script.
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "arguments.h"
 #include "headless/headless.h"
@@ -20,10 +23,9 @@ class Session {
   // Starts up and loads the world as Load World (or Restore Game) does.
   bool Load();
   void Play(const KeyScript& script);
-  // Writes the requested outputs; false when one of them could not be written.
+  // Writes the requested outputs, each through the safe writer; false when one of them could
+  // not be written (the others are written all the same).
   bool WriteOutputs();
-  // What the run did, as a recording that plays it again.
-  const Recording& recording() const { return recording_; }
   // The end state as --state writes it.
   std::string StateText();
 
@@ -38,6 +40,11 @@ class Session {
   bool WriteScreenshot();
   bool WriteState();
   bool WriteSounds();
+  // What the run did, as a recording that plays it again.
+  bool WriteRecording();
+  // Says on standard error why `what` could not be written to `path`, if it could not.
+  static bool Written(const std::string& what, const std::string& path,
+                      const std::optional<std::string>& failed);
 
   Arguments arguments_;
   HeadlessPlatform platform_;

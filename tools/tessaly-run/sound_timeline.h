@@ -28,9 +28,10 @@ class SoundTimeline : public ModuleMusic {
   void Free() override { platform_.Free(); }
 
   // Renders the run through the effects module in `dataFolder`, with a second more so
-  // the last sound is heard out; an error text when it cannot (always, in a build
-  // without the sound library).
-  std::string WriteWav(const std::string& path, const std::string& dataFolder) const;
+  // the last sound is heard out, and writes it through the safe writer with `folders`; an
+  // error text when it cannot (always, in a build without the sound library).
+  std::string WriteWav(const std::string& path, const std::string& dataFolder,
+                       Folders& folders) const;
 
  private:
   HeadlessPlatform& platform_;

@@ -85,9 +85,25 @@ fs::path FolderOf(const fs::path& file) {
   return file.has_parent_path() ? file.parent_path() : fs::path(".");
 }
 
-// Standard input, or a pipe named by the path (`<(generator)`), where the kind allows it.
+// A pipe the program was handed open, as `<(generator)` hands /dev/fd/63: its links end at
+// the system's name for a pipe with no name, "pipe:[N]", and its writer is there already.
+// A FIFO with a name in a folder is no such pipe: opening it waits for a writer that may
+// never come.
+bool IsHandedPipe(fs::path path) {
+  for (int hops = 0; hops < 40; ++hops) {
+    std::error_code error;
+    if (!fs::is_symlink(fs::symlink_status(path, error))) return false;
+    const fs::path target = fs::read_symlink(path, error);
+    if (error) return false;
+    if (target.native().rfind("pipe:[", 0) == 0) return true;
+    path = target.is_absolute() ? target : path.parent_path() / target;
+  }
+  return false;
+}
+
+// Standard input, or a pipe handed to the program by the path, where the kind allows it.
 bool IsStream(const std::string& path, const fs::file_status& status) {
-  return path == "-" || fs::is_fifo(status);
+  return path == "-" || (fs::is_fifo(status) && IsHandedPipe(path));
 }
 
 // Why a path cannot be read as the kind, before it is opened: opening a FIFO waits for a
@@ -99,6 +115,8 @@ std::optional<std::string> RefusedKind(const std::string& path, const ReadRule& 
   if (error) return error.message();
   if (fs::is_directory(status)) return "is a folder, not a " + rule.kind;
   if (rule.streams && IsStream(path, status)) return std::nullopt;
+  if (rule.streams && fs::is_fifo(status))
+    return "is a named pipe, which would wait for a writer; give it as standard input (-)";
   if (!fs::is_regular_file(status)) return "is not a regular file";
   return std::nullopt;
 }

@@ -21,7 +21,8 @@ struct ReadRule {
   std::string kind;
   // The most bytes a file of the kind may hold.
   std::size_t limit = 0;
-  // Standard input ("-") and pipes are read too, under the same limit.
+  // Standard input ("-") and pipes handed over open (`<(generator)`) are read too, under the
+  // same limit; a FIFO with a name is not, since opening it waits for a writer.
   bool streams = false;
   // Bytes past the limit are ignored instead of refused (a world's trailing bytes are
   // never read by the format).

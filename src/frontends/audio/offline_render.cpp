@@ -4,7 +4,6 @@
 #include <cassert>
 #include <cmath>
 #include <cstdint>
-#include <fstream>
 
 namespace tessaly::audio {
 
@@ -19,10 +18,10 @@ std::size_t FrameAt(double seconds) {
 // A 16-bit PCM stereo WAV file whose length is known before the samples come.
 class WavFile {
  public:
-  WavFile(const std::string& path, std::size_t frames)
-      : out_(path, std::ios::binary | std::ios::trunc) {
+  explicit WavFile(std::size_t frames) {
     assert(frames <= kWavFrameLimit);
     const auto dataBytes = static_cast<std::uint32_t>(frames * 4);
+    bytes_.reserve(44 + std::size_t{dataBytes});
     tag("RIFF");
     u32(36 + dataBytes);
     tag("WAVE");
@@ -43,19 +42,16 @@ class WavFile {
       u16(static_cast<std::uint16_t>(static_cast<std::int16_t>(v)));
     }
   }
-  bool Close() {
-    out_.close();
-    return static_cast<bool>(out_);
-  }
+  std::vector<std::uint8_t> Take() { return std::move(bytes_); }
 
  private:
   void u16(std::uint16_t v) { bytes(v, 2); }
   void u32(std::uint32_t v) { bytes(v, 4); }
-  void tag(const char* four) { out_.write(four, 4); }
+  void tag(const char* four) { bytes_.insert(bytes_.end(), four, four + 4); }
   void bytes(std::uint32_t v, int n) {
-    for (int i = 0; i < n; ++i) out_.put(static_cast<char>((v >> (8 * i)) & 0xFF));
+    for (int i = 0; i < n; ++i) bytes_.push_back(static_cast<std::uint8_t>((v >> (8 * i)) & 0xFF));
   }
-  std::ofstream out_;
+  std::vector<std::uint8_t> bytes_;
 };
 
 }  // namespace
@@ -92,15 +88,15 @@ std::vector<float> RenderTimeline(ModulePlayer& player, const std::vector<TimedP
   return stereo;
 }
 
-WavWrite WriteTimelineWav(const std::string& path, ModulePlayer& player,
-                          const std::vector<TimedPosition>& played, double seconds,
-                          std::uint64_t frameLimit) {
+std::optional<std::vector<std::uint8_t>> TimelineWav(ModulePlayer& player,
+                                                     const std::vector<TimedPosition>& played,
+                                                     double seconds, std::uint64_t frameLimit) {
   const std::size_t frames = FrameAt(seconds);
-  if (frames > std::min(frameLimit, kWavFrameLimit)) return WavWrite::TooLong;
-  WavFile wav(path, frames);
+  if (frames > std::min(frameLimit, kWavFrameLimit)) return std::nullopt;
+  WavFile wav(frames);
   RenderTimeline(player, played, seconds,
                  [&](const float* block, std::size_t n) { wav.Append(block, n); });
-  return wav.Close() ? WavWrite::Written : WavWrite::Failed;
+  return wav.Take();
 }
 
 }  // namespace tessaly::audio

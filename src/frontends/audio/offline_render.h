@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,13 +33,12 @@ std::vector<float> RenderTimeline(ModulePlayer& player, const std::vector<TimedP
 // its header are 32-bit counts of bytes.
 inline constexpr std::uint64_t kWavFrameLimit = (0xFFFFFFFFull - 36) / 4;
 
-enum class WavWrite { Written, TooLong, Failed };
-
-// Renders straight into a 16-bit PCM stereo WAV file, so a long run needs little memory.
-// Sound longer than `frameLimit` frames is refused before the file is made, so no file
-// claims a length it does not hold; Failed when the file cannot be written.
-WavWrite WriteTimelineWav(const std::string& path, ModulePlayer& player,
-                          const std::vector<TimedPosition>& played, double seconds,
-                          std::uint64_t frameLimit = kWavFrameLimit);
+// A 16-bit PCM stereo WAV file of the timeline, made in memory (10 MB a minute) so that it
+// takes its name only once it is whole; nothing when the sound is longer than `frameLimit`
+// frames, so that no file claims a length it does not hold.
+std::optional<std::vector<std::uint8_t>> TimelineWav(ModulePlayer& player,
+                                                     const std::vector<TimedPosition>& played,
+                                                     double seconds,
+                                                     std::uint64_t frameLimit = kWavFrameLimit);
 
 }  // namespace tessaly::audio

@@ -8,7 +8,10 @@
 namespace tessaly {
 
 ReplayPlayback::ReplayPlayback(Recording recording, long startTick, long gameStart)
-    : recording_(std::move(recording)), gameStart_(startTick + gameStart), stepEnd_(startTick) {}
+    : recording_(std::move(recording)),
+      gameStart_(startTick + gameStart),
+      next_(recording_.steps.begin()),
+      stepEnd_(startTick) {}
 
 bool ReplayPlayback::InTitle(const Game& game) const {
   return game.loop.ticks < gameStart_;
@@ -26,11 +29,11 @@ void ReplayPlayback::Release(Game& game) {
 
 void ReplayPlayback::Feed(Game& game) {
   if (finished_ || game.loop.ticks < stepEnd_) return;
-  const std::vector<KeyStep>& steps = recording_.steps;
-  while (next_ < steps.size()) {
-    const KeyStep& step = steps[next_++];
+  for (; next_ != recording_.steps.end(); ++next_) {
+    const KeyStep& step = *next_;
     if (step.kind == KeyStep::Kind::Hold) {
       Hold(game, step);
+      ++next_;
       return;
     }
     // An empty cheat is a console closed with nothing typed.

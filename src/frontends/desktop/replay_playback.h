@@ -2,7 +2,6 @@
 // game has reached and types its cheats, exactly as tessaly-run --replay does.
 #pragma once
 
-#include <cstddef>
 #include <vector>
 
 #include "headless/replay_file.h"
@@ -15,6 +14,9 @@ class ReplayPlayback {
  public:
   // `startTick` is the game tick at which the recording's world was loaded.
   ReplayPlayback(Recording recording, long startTick, long gameStart);
+  // The playback walks its own recording.
+  ReplayPlayback(const ReplayPlayback&) = delete;
+  ReplayPlayback& operator=(const ReplayPlayback&) = delete;
   // Applies the steps whose time has come; call before the keys of the next tick are read.
   void Feed(Game& game);
   // Every step has been played.
@@ -30,7 +32,7 @@ class ReplayPlayback {
 
   Recording recording_;
   long gameStart_;
-  std::size_t next_ = 0;
+  KeySteps::Iterator next_;
   long stepEnd_;
   std::vector<int> held_;
   bool finished_ = false;

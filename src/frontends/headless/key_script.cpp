@@ -8,8 +8,6 @@ namespace tessaly {
 
 namespace {
 
-constexpr long kMostTicksPerStep = 100'000'000;
-
 std::string_view Trim(std::string_view text) {
   const auto first = text.find_first_not_of(" \t\r");
   if (first == std::string_view::npos) return {};
@@ -45,9 +43,13 @@ std::optional<std::string> ParseKeys(std::string_view names, std::vector<int>& k
 std::optional<std::string> ParseHold(std::string_view word, std::string_view rest, KeyStep& step) {
   long count = 0;
   const auto [end, problem] = std::from_chars(word.data(), word.data() + word.size(), count);
-  if (problem != std::errc() || end != word.data() + word.size())
+  // A count of more digits than a number holds is a count all the same, and too large.
+  const bool tooLarge = problem == std::errc::result_out_of_range;
+  if ((problem != std::errc() && !tooLarge) || end != word.data() + word.size())
     return "expected a tick count, \"answer\" or \"cheat\", found \"" + std::string(word) + "\"";
-  if (count < 1 || count > kMostTicksPerStep) return "tick count out of range";
+  if (tooLarge || count < 1 || count > kMostTicksPerStep)
+    return "tick count " + std::string(word) + " out of range (1 to " +
+           std::to_string(kMostTicksPerStep) + ")";
   if (rest.empty()) return "missing keys after the tick count (use - for none)";
   if (rest.find_first_of(" \t") != std::string_view::npos)
     return "keys are joined with +, not blanks";
@@ -99,8 +101,9 @@ KeyScript ParseKeyScript(std::string_view text) {
       script.error = KeyScriptError{number, std::move(*problem)};
       return script;
     }
-    script.steps.push_back(std::move(step));
+    script.steps.push_back(step);
   }
+  script.steps.ShrinkToFit();
   return script;
 }
 

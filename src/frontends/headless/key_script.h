@@ -8,32 +8,26 @@
 // "#" starts a comment; blank lines are skipped.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
+
+#include "headless/key_steps.h"
 
 namespace tessaly {
-
-struct KeyStep {
-  enum class Kind { Hold, Answer, Cheat };
-  Kind kind = Kind::Hold;
-  long count = 0;         // Hold: game ticks
-  std::vector<int> keys;  // Hold: virtual-key codes
-  std::string text;       // Answer: the path; Cheat: the typed text
-  int line = 0;           // line number in the script, from 1
-  // Hold: keys of `keys` released and pressed again as the step starts, though the step
-  // before held them: a second press that the game tells from a key held on.
-  std::vector<int> again = {};
-};
 
 struct KeyScriptError {
   int line = 0;
   std::string reason;
 };
 
+// The most bytes a key script may hold: 64 MB is some ten million steps, hours of play a
+// tick at a time, and the steps it makes are packed in no more memory than the text.
+inline constexpr std::size_t kMostKeyScriptBytes = std::size_t{64} << 20;
+
 struct KeyScript {
-  std::vector<KeyStep> steps;
+  KeySteps steps;
   std::optional<KeyScriptError> error;
 };
 

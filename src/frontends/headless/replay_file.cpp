@@ -85,6 +85,18 @@ bool ReadNumber(std::string_view text, Number& number, int base = 10) {
   return problem == std::errc() && end == text.data() + text.size() && !text.empty();
 }
 
+// Why `text` is no whole number that `number` can hold, for a message: it is no number at
+// all, or one of more digits than fit.
+template <typename Number>
+std::optional<std::string> NumberProblem(std::string_view text, Number& number) {
+  const auto [end, problem] = std::from_chars(text.data(), text.data() + text.size(), number);
+  const bool outOfRange = problem == std::errc::result_out_of_range;
+  if (text.empty() || end != text.data() + text.size() || (problem != std::errc() && !outOfRange))
+    return "\"" + std::string(text) + "\" is not a whole number";
+  if (outOfRange) return std::string(text) + (text[0] == '-' ? " is too small" : " is too large");
+  return std::nullopt;
+}
+
 // Splits the next line off `text`, without its carriage return.
 std::string_view NextLine(std::string_view& text) {
   const auto end = text.find('\n');
@@ -118,8 +130,8 @@ std::optional<std::string> ReadHeader(std::string_view& text, Recording& recordi
   if (!ReadField(NextLine(text), "restored", value) || (value != "yes" && value != "no"))
     return "line 3: expected \"restored yes\" or \"restored no\"";
   recording.restored = value == "yes";
-  if (!ReadField(NextLine(text), "seed", value) || !ReadNumber(value, recording.seed))
-    return "line 4: expected \"seed N\"";
+  if (!ReadField(NextLine(text), "seed", value)) return "line 4: expected \"seed N\"";
+  if (auto problem = NumberProblem(value, recording.seed)) return "line 4: the seed " + *problem;
   if (version >= 2 &&
       (!ReadField(NextLine(text), "hints", value) || !ReadHints(value, recording.hints)))
     return "line 5: expected \"hints -\" or hint names joined by +";
@@ -131,13 +143,18 @@ int HeaderLines(int version) {
 }
 
 // The body ends with "end TICKS", so that a recording cut short is told from a whole one.
-// Splits that line off `body` and reads its count into `ticks`.
-std::optional<std::string> SplitEnd(std::string_view& body, long& ticks) {
+// Splits that line off `body` and reads its count into `ticks`; the body's first line is
+// line `firstLine` of the recording.
+std::optional<std::string> SplitEnd(std::string_view& body, int firstLine, std::int64_t& ticks) {
   while (!body.empty() && (body.back() == '\n' || body.back() == '\r')) body.remove_suffix(1);
   const auto start = body.rfind('\n') + 1;  // npos + 1 is 0
   std::string_view value;
-  if (!ReadField(body.substr(start), "end", value) || !ReadNumber(value, ticks))
+  if (!ReadField(body.substr(start), "end", value))
     return std::string("the recording is cut short (it has no \"end\" line)");
+  if (auto problem = NumberProblem(value, ticks)) {
+    const auto line = firstLine + std::count(body.begin(), body.begin() + start, '\n');
+    return "line " + std::to_string(line) + ": the end line's tick count " + *problem;
+  }
   body = body.substr(0, start);
   return std::nullopt;
 }
@@ -146,30 +163,30 @@ std::optional<std::string> SplitEnd(std::string_view& body, long& ticks) {
 
 void Recording::AddHold(const std::vector<int>& keys, long ticks, const std::vector<int>& again) {
   if (ticks <= 0) return;
-  const std::string text = KeysText(keys, again);
-  if (!steps.empty() && steps.back().kind == KeyStep::Kind::Hold &&
-      KeysText(steps.back().keys, steps.back().again) == text) {
-    steps.back().count += ticks;
-    return;
-  }
-  KeyStep step{KeyStep::Kind::Hold, ticks, {}, {}, 0};
+  KeyStep step{KeyStep::Kind::Hold, 0, {}, {}, 0};
   for (int code : keys) {
-    if (KeyName(code).empty()) continue;
+    if (KeyName(code).empty()) continue;  // a key no tick reads is not worth keeping
     step.keys.push_back(code);
     if (Holds(again, code)) step.again.push_back(code);
   }
-  steps.push_back(std::move(step));
+  // A key pressed anew is pressed as its step starts, so its ticks start a step of their own.
+  const KeyStep& last = steps.back();
+  if (!steps.empty() && step.again.empty() && last.kind == KeyStep::Kind::Hold &&
+      last.again.empty() && last.keys == step.keys) {
+    const long added = std::min(ticks, kMostTicksPerStep - last.count);
+    steps.LengthenLast(added);
+    ticks -= added;
+  }
+  while (ticks > 0) {
+    step.count = std::min(ticks, kMostTicksPerStep);
+    steps.push_back(step);
+    ticks -= step.count;
+    step.again.clear();  // held on from the step before
+  }
 }
 
 void Recording::AddText(KeyStep::Kind kind, const std::string& text) {
   steps.push_back(KeyStep{kind, 0, {}, text, 0});
-}
-
-long Recording::Ticks() const {
-  long ticks = 0;
-  for (const KeyStep& step : steps)
-    if (step.kind == KeyStep::Kind::Hold) ticks += step.count;
-  return ticks;
 }
 
 std::uint64_t HashOfBytes(std::string_view bytes) {
@@ -212,8 +229,9 @@ RecordingRead ReadRecording(std::string_view text) {
   int version = 0;
   if (auto problem = ReadHeader(text, recording, version))
     return {std::nullopt, std::move(*problem)};
-  long ticks = 0;
-  if (auto problem = SplitEnd(text, ticks)) return {std::nullopt, std::move(*problem)};
+  std::int64_t ticks = 0;
+  if (auto problem = SplitEnd(text, HeaderLines(version) + 1, ticks))
+    return {std::nullopt, std::move(*problem)};
   KeyScript script = ParseKeyScript(text);
   if (script.error)
     return {std::nullopt, "line " + std::to_string(script.error->line + HeaderLines(version)) +

@@ -3,6 +3,7 @@
 // and then key-script lines, so a recording can be read and edited by hand.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -18,6 +19,10 @@ namespace tessaly {
 // written as version 1, so older readers still play it.
 constexpr int kReplayVersion = 2;
 
+// The most bytes a recording may hold, as for a key script: a new step every tick of ten
+// hours of play (650,000 ticks, some ten bytes a line) takes a tenth of it.
+inline constexpr std::size_t kMostRecordingBytes = kMostKeyScriptBytes;
+
 struct Recording {
   std::string world;  // the path of the world, or of the saved game when restored
   std::uint64_t worldHash = 0;
@@ -26,13 +31,14 @@ struct Recording {
   // The one-time hints already shown when the recording began: a later world of a run of
   // the program does not show them again.
   HintFlags hints;
-  std::vector<KeyStep> steps;
+  KeySteps steps;
 
-  // Adds ticks with `keys` held, joined to the last step when it holds the same keys; the
-  // keys of `again` are pressed anew as the ticks start.
+  // Adds ticks with `keys` held, joined to the last step when it holds the same keys and
+  // neither presses a key anew; the keys of `again` are pressed anew as the ticks start. A
+  // step longer than a line can say goes on in the next.
   void AddHold(const std::vector<int>& keys, long ticks, const std::vector<int>& again = {});
   void AddText(KeyStep::Kind kind, const std::string& text);
-  long Ticks() const;
+  std::int64_t Ticks() const { return steps.Ticks(); }
 };
 
 struct RecordingRead {

@@ -18,25 +18,26 @@ TEST(KeyScript, ReadsHoldsAnswersAndCheatsWithTheirLines) {
       "2 left+!enter\n");
   ASSERT_FALSE(script.error);
   ASSERT_EQ(script.steps.size(), 7u);
+  const std::vector<KeyStep> steps(script.steps.begin(), script.steps.end());
   using Kind = KeyStep::Kind;
-  EXPECT_EQ(script.steps[0].kind, Kind::Hold);
-  EXPECT_EQ(script.steps[0].count, 1);
-  EXPECT_EQ(script.steps[0].keys, std::vector<int>{'P'});
-  EXPECT_EQ(script.steps[0].line, 2);
-  EXPECT_EQ(script.steps[1].keys, (std::vector<int>{160, 38}));
-  EXPECT_EQ(script.steps[1].count, 3);
-  EXPECT_EQ(script.steps[1].line, 4);
-  EXPECT_EQ(script.steps[2].kind, Kind::Answer);
-  EXPECT_EQ(script.steps[2].text, "/tmp/first game.sav");
-  EXPECT_EQ(script.steps[3].keys, std::vector<int>{});
-  EXPECT_EQ(script.steps[3].count, 2);
-  EXPECT_EQ(script.steps[4].kind, Kind::Cheat);
-  EXPECT_EQ(script.steps[4].text, "ammo");
-  EXPECT_EQ(script.steps[5].keys, (std::vector<int>{96, 13, 27, 37, 39, 40, 'Z'}));
-  EXPECT_EQ(script.steps[5].again, std::vector<int>{});
+  EXPECT_EQ(steps[0].kind, Kind::Hold);
+  EXPECT_EQ(steps[0].count, 1);
+  EXPECT_EQ(steps[0].keys, std::vector<int>{'P'});
+  EXPECT_EQ(steps[0].line, 2);
+  EXPECT_EQ(steps[1].keys, (std::vector<int>{160, 38}));
+  EXPECT_EQ(steps[1].count, 3);
+  EXPECT_EQ(steps[1].line, 4);
+  EXPECT_EQ(steps[2].kind, Kind::Answer);
+  EXPECT_EQ(steps[2].text, "/tmp/first game.sav");
+  EXPECT_EQ(steps[3].keys, std::vector<int>{});
+  EXPECT_EQ(steps[3].count, 2);
+  EXPECT_EQ(steps[4].kind, Kind::Cheat);
+  EXPECT_EQ(steps[4].text, "ammo");
+  EXPECT_EQ(steps[5].keys, (std::vector<int>{96, 13, 27, 37, 39, 40, 'Z'}));
+  EXPECT_EQ(steps[5].again, std::vector<int>{});
   // Enter let go and pressed anew as the step starts.
-  EXPECT_EQ(script.steps[6].keys, (std::vector<int>{37, 13}));
-  EXPECT_EQ(script.steps[6].again, std::vector<int>{13});
+  EXPECT_EQ(steps[6].keys, (std::vector<int>{37, 13}));
+  EXPECT_EQ(steps[6].again, std::vector<int>{13});
 }
 
 TEST(KeyScript, BadLinesAreRefusedWithTheirLineNumber) {
@@ -44,6 +45,8 @@ TEST(KeyScript, BadLinesAreRefusedWithTheirLineNumber) {
       {"walk left", "expected a tick count"},
       {"0 left", "out of range"},
       {"-2 left", "out of range"},
+      {"100000001 left", "out of range"},
+      {"99999999999999999999999 left", "tick count 99999999999999999999999 out of range"},
       {"3", "missing keys"},
       {"3 jump", "unknown key \"jump\""},
       {"3 left+", "unknown key \"\""},

@@ -111,6 +111,18 @@ TEST(Replay, ADamagedRecordingIsRefusedWithItsReason) {
        "line 5"},
       {"tessaly-replay 2\nworld 0000000000000001 x\nrestored no\nseed 1\nhints -\n1 up+\nend 1\n",
        "line 6: unknown key"},
+      // A number of more digits than fit is named as too large, not taken for a missing line.
+      {"tessaly-replay 1\nworld 0000000000000001 x\nrestored no\nseed 1\n1 -\n\n"
+       "end 99999999999999999999999\n",
+       "line 7: the end line's tick count 99999999999999999999999 is too large"},
+      {"tessaly-replay 1\nworld 0000000000000001 x\nrestored no\nseed 1\nend x\n",
+       "line 5: the end line's tick count \"x\" is not a whole number"},
+      {"tessaly-replay 1\nworld 0000000000000001 x\nrestored no\nseed 99999999999999999999\n"
+       "end 0\n",
+       "line 4: the seed 99999999999999999999 is too large"},
+      {"tessaly-replay 1\nworld 0000000000000001 x\nrestored no\nseed 1\n"
+       "99999999999999999999 -\nend 0\n",
+       "line 5: tick count 99999999999999999999 out of range"},
   };
   for (const auto& c : cases) {
     const RecordingRead read = ReadRecording(c.text);
@@ -150,6 +162,25 @@ TEST(Replay, TheSecondVersionIsWrittenOnlyWhenItsAdditionsAreUsed) {
   EXPECT_NE(again.find("\n1 !enter+left\n3 enter+left\n"), std::string::npos) << again;
   EXPECT_NE(RecordingText(hinted).find("\nhints gem+darkroom\n"), std::string::npos);
   EXPECT_TRUE(ReadRecording(RecordingText(hinted)).recording->hints.darkRoom);
+}
+
+// Each tick that presses a key anew is a step of its own, so the replay presses it anew as
+// the game saw it; a hold longer than a line can say goes on in the next line, so the
+// recording still reads back.
+TEST(Replay, ARecordingKeepsEveryNewPressAndReadsBackHoweverLongAHold) {
+  Recording recording;
+  recording.world = "w.qor";
+  recording.AddHold({kKeyEnter}, 1, {kKeyEnter});
+  recording.AddHold({kKeyEnter}, 1, {kKeyEnter});
+  recording.AddHold({kKeyEnter}, 2);
+  recording.AddHold({}, kMostTicksPerStep - 1);
+  recording.AddHold({}, 2 * kMostTicksPerStep + 6);
+  const std::string text = RecordingText(recording);
+  EXPECT_NE(text.find("\n1 !enter\n1 !enter\n2 enter\n"), std::string::npos) << text;
+  const RecordingRead read = ReadRecording(text);
+  ASSERT_TRUE(read.recording) << read.error << '\n' << text;
+  EXPECT_EQ(read.recording->Ticks(), 4 + 3 * kMostTicksPerStep + 5);
+  EXPECT_EQ(RecordingText(*read.recording), text);
 }
 
 }  // namespace

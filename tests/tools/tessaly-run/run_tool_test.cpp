@@ -452,6 +452,25 @@ TEST(TessalyRun, WithoutTheEffectsModuleTheWavFileIsRefusedAndTheRestWritten) {
   EXPECT_FALSE(fs::exists(dir / "run.wav"));
 }
 
+// The file is whole or not there: on a full disk the old one stays byte for byte, with the
+// system's reason and no scratch file left beside it.
+TEST(TessalyRun, AWavFileThatDoesNotFitLeavesTheOldOneWhole) {
+  const auto dir = testing::ScratchDir();
+  const auto world = WriteGemWorld(dir);
+  fs::create_directory(dir / "out");
+  const auto wav = WriteText(dir / "out" / "run.wav", "the sounds of an earlier run");
+  testing::RunOptions full;
+  full.fileSizeLimit = 4096;
+  const RunResult run = testing::RunProgram(
+      "tessaly-run", {world.string(), "--ticks", "20", "--wav", wav.string()}, dir, full);
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.err.find("could not write the sound file " + wav.string() + ": File too large"),
+            std::string::npos)
+      << run.err;
+  EXPECT_EQ(ReadFile(wav), "the sounds of an earlier run");
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir / "out"), fs::directory_iterator()), 1);
+}
+
 // An object plays a tune once the game starts: one note every two ticks (duration 4 is
 // four loop passes), then the tune's closing carriage return silences the last note.
 TEST(TessalyRun, AnObjectsTuneIsHeardNoteByNoteAtItsTicks) {

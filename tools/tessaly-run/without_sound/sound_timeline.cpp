@@ -4,7 +4,7 @@
 
 namespace tessaly::run {
 
-std::string SoundTimeline::WriteWav(const std::string& path, const std::string&) const {
+std::string SoundTimeline::WriteWav(const std::string& path, const std::string&, Folders&) const {
   return "built without sound, so the sound file " + path + " was not written";
 }
 
