@@ -13,8 +13,7 @@ namespace tessaly::run {
 
 namespace {
 
-// Five times what the boards of a world can fill: a larger file is no world anyone made.
-constexpr std::size_t kMostWorldFileBytes = std::size_t{16} << 20;
+constexpr std::size_t kMostWorldFileBytes = kMostRecordedWorldBytes;
 // A state is some hundred kilobytes at the most: every creature of a board, the message
 // boxes and sounds kept, a scroll window's lines.
 constexpr std::size_t kMostStateBytes = std::size_t{16} << 20;

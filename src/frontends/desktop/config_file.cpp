@@ -1,11 +1,8 @@
 #include "desktop/config_file.h"
 
 #include <cctype>
-#include <cstdio>
-#include <fstream>
 
 #include "play/safe_files.h"
-#include "posix/disk_sync.h"
 #include "state/game.h"
 #include "state/platform_seams.h"
 
@@ -69,24 +66,7 @@ std::string ConfigText(const Game& game) {
 }
 
 bool WriteConfig(const Game& game, const std::string& path) {
-  const std::string temporary = path + ".new";
-  {
-    std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
-    file << ConfigText(game);
-    file.flush();
-    if (!file) {
-      std::remove(temporary.c_str());
-      return false;
-    }
-  }
-  // On the disk before it takes the old file's name, so a power cut keeps one of them.
-  if (SyncPathToDisk(temporary) || std::rename(temporary.c_str(), path.c_str()) != 0) {
-    std::remove(temporary.c_str());
-    return false;
-  }
-  const auto slash = path.find_last_of('/');
-  static_cast<void>(SyncPathToDisk(slash == std::string::npos ? "." : path.substr(0, slash + 1)));
-  return true;
+  return !WriteTextSafely(path, ConfigText(game), *game.seams.folders);
 }
 
 }  // namespace tessaly

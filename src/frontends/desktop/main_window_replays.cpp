@@ -14,7 +14,9 @@
 #include "desktop/replay_playback.h"
 #include "desktop/replay_store.h"
 #include "desktop/replays_window.h"
+#include "headless/replay_file.h"
 #include "play/file_commands.h"
+#include "play/safe_files.h"
 #include "state/game.h"
 #include "state/keyboard.h"
 
@@ -22,11 +24,17 @@ namespace tessaly {
 
 namespace {
 
-std::optional<QByteArray> ReadBytes(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-  return file.readAll();
+// A recording, or the world it names, through the one reader: regular files only, within
+// the size a recording or a world file may have.
+std::optional<QByteArray> ReadBytes(const QString& path, const ReadRule& rule) {
+  const auto bytes = ReadFileSafely(QFile::encodeName(path).toStdString(), rule);
+  if (!bytes) return std::nullopt;
+  return QByteArray(reinterpret_cast<const char*>(bytes->data()),
+                    static_cast<qsizetype>(bytes->size()));
 }
+
+const ReadRule kRecordingRule{"recording", kMostRecordingBytes};
+const ReadRule kWorldRule{"world", kMostRecordedWorldBytes};
 
 // A replay starts from a fresh game's clocks: the first tick after the load comes on the
 // second pass, and the blinking starts over, as after the first load of a run.
@@ -84,7 +92,7 @@ void MainWindow::BeginRecording() {
   const std::uint64_t seed = QRandomGenerator::global()->generate64() >> 1;
   g.random.Seed(seed);
   RestartClocks(g);
-  const auto bytes = ReadBytes(world);
+  const auto bytes = ReadBytes(world, kWorldRule);
   // Named in full, so the recording plays from any folder.
   recorder_.Begin(QFile::encodeName(QFileInfo(world).absoluteFilePath()).toStdString(),
                   bytes ? HashOf(*bytes) : 0, g.state.Mode == kModePlaying, seed, g.state.hints,
@@ -94,7 +102,8 @@ void MainWindow::BeginRecording() {
 void MainWindow::KeepGame(std::optional<std::string> text) {
   if (!text) return;
   QString error;
-  if (StoreReplay(ReplayFolder(), *text, QDateTime::currentDateTime(), error).isEmpty())
+  if (StoreReplay(ReplayFolder(), *text, QDateTime::currentDateTime(), error, *game_->seams.folders)
+          .isEmpty())
     notice_->Show(error);
 }
 
@@ -113,7 +122,7 @@ void MainWindow::ShowReplays() {
 }
 
 bool MainWindow::PlayReplay(const QString& path, bool fast) {
-  const auto text = ReadBytes(path);
+  const auto text = ReadBytes(path, kRecordingRule);
   const RecordingRead read = text ? ReadRecording(std::string_view(
                                         text->constData(), static_cast<std::size_t>(text->size())))
                                   : RecordingRead{std::nullopt, "it cannot be read"};
@@ -124,7 +133,7 @@ bool MainWindow::PlayReplay(const QString& path, bool fast) {
   }
   const Recording& recording = *read.recording;
   const QString world = QFile::decodeName(recording.world.c_str());
-  const auto bytes = ReadBytes(world);
+  const auto bytes = ReadBytes(world, kWorldRule);
   if (!bytes || HashOf(*bytes) != recording.worldHash) {
     dialogs_->MessageBox("Replays", "The game was played in " + recording.world + ", which " +
                                         (bytes ? "has changed since" : "is no longer there") +

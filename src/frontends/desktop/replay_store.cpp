@@ -3,10 +3,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include "desktop/game_recorder.h"
 #include "headless/replay_file.h"
+#include "play/safe_files.h"
 
 namespace tessaly {
 
@@ -31,19 +31,16 @@ void KeepLatest(QDir& dir) {
 }  // namespace
 
 QString StoreReplay(const QString& folder, const std::string& text, const QDateTime& when,
-                    QString& error) {
+                    QString& error, Folders& folders) {
   QDir dir(folder);
   if (!dir.mkpath(".")) {
     error = "The folder " + folder + " could not be made.";
     return {};
   }
   const QString path = dir.filePath(FreeName(dir, when));
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly) ||
-      file.write(text.data(), static_cast<qint64>(text.size())) !=
-          static_cast<qint64>(text.size()) ||
-      !file.commit()) {
-    error = "The recording could not be written to " + path + ": " + file.errorString();
+  if (const auto failed = WriteTextSafely(QFile::encodeName(path).toStdString(), text, folders)) {
+    error =
+        "The recording could not be written to " + path + ": " + QString::fromStdString(*failed);
     return {};
   }
   KeepLatest(dir);
@@ -56,16 +53,17 @@ QList<StoredReplay> ListReplays(const QString& folder) {
   const QStringList names =
       dir.entryList({QString("*") + kSuffix}, QDir::Files, QDir::Name | QDir::Reversed);
   for (const QString& name : names) {
-    QFile file(dir.filePath(name));
-    if (!file.open(QIODevice::ReadOnly)) continue;
-    const QByteArray bytes = file.readAll();
-    const std::string_view text(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    const QString path = dir.filePath(name);
+    const auto bytes =
+        ReadTextSafely(QFile::encodeName(path).toStdString(), {"recording", kMostRecordingBytes});
+    if (!bytes) continue;
+    const std::string_view text(*bytes);
     const RecordingRead read = ReadRecording(text);
     if (!read.recording) continue;
     StoredReplay replay;
-    replay.path = file.fileName();
+    replay.path = path;
     replay.world = QFile::decodeName(read.recording->world.c_str());
-    replay.date = QFileInfo(file).lastModified();
+    replay.date = QFileInfo(path).lastModified();
     replay.ticks = read.recording->Ticks() - GameStartOf(text).value_or(0);
     found.push_back(replay);
   }

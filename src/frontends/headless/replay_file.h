@@ -22,6 +22,9 @@ constexpr int kReplayVersion = 2;
 // The most bytes a recording may hold, as for a key script: a new step every tick of ten
 // hours of play (650,000 ticks, some ten bytes a line) takes a tenth of it.
 inline constexpr std::size_t kMostRecordingBytes = kMostKeyScriptBytes;
+// The world file a recording names is hashed whole, up to five times what the boards of a
+// world can fill: a larger file is no world anyone made.
+inline constexpr std::size_t kMostRecordedWorldBytes = std::size_t{16} << 20;
 
 struct Recording {
   std::string world;  // the path of the world, or of the saved game when restored

@@ -16,6 +16,7 @@
 #include "desktop/replays_window.h"
 #include "format/catalogue.h"
 #include "frontends/desktop/widgets/shell_fixture.h"
+#include "headless/headless.h"
 #include "headless/replay_file.h"
 #include "headless/state_json.h"
 #include "pixels/screen.h"
@@ -316,9 +317,11 @@ TEST(ReplayStore, KeepsTheLatestTwentyAndListsThemNewestFirst) {
   const std::string text = RecordingText(recording);
   QDateTime when = QDateTime::fromString("2026-12-24T10:00:00", Qt::ISODate);
   QString error;
+  HeadlessPlatform disk;
   for (int i = 0; i < kReplaysKept + 3; ++i)
-    ASSERT_FALSE(StoreReplay(QString::fromStdString(folder.string()), text, when.addSecs(i), error)
-                     .isEmpty())
+    ASSERT_FALSE(
+        StoreReplay(QString::fromStdString(folder.string()), text, when.addSecs(i), error, disk)
+            .isEmpty())
         << error.toStdString();
   std::ofstream(folder / "broken.replay") << "tessaly-replay 1\nworld nonsense\n";
   const auto listed = ListReplays(QString::fromStdString(folder.string()));
@@ -334,8 +337,9 @@ TEST(ReplayStore, AFolderThatCannotBeMadeIsReported) {
   const fs::path blocker = testing::ScratchDir() / "file";
   std::ofstream(blocker) << "x";
   QString error;
+  HeadlessPlatform disk;
   EXPECT_TRUE(StoreReplay(QString::fromStdString((blocker / "replays").string()), "x",
-                          QDateTime::currentDateTime(), error)
+                          QDateTime::currentDateTime(), error, disk)
                   .isEmpty());
   EXPECT_FALSE(error.isEmpty());
 }
