@@ -115,7 +115,9 @@ int WebCommand(const std::string& world, const std::string& out, const std::stri
   // The world goes in first and the page that names it last.
   SiteFile index{kPageName, std::vector<std::uint8_t>(page.begin(), page.end())};
   files->erase(files->begin());
-  files->insert(files->begin(), SiteFile{name, opened->game->worldFile});
+  const WorldBytes& bytes = opened->game->worldFile;
+  files->insert(files->begin(),
+                SiteFile{name, std::vector<std::uint8_t>(bytes.begin(), bytes.end())});
   files->push_back(std::move(index));
   HeadlessPlatform folders;  // its folders sync what is written to the disk
   if (const Status published = PublishSite(out, *files, folders); !published) {

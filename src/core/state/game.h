@@ -1,20 +1,19 @@
 // The one game object: every piece of state of a running game lives here, so any number
-// of independent games can exist side by side.
+// of independent games can exist side by side, and a game's state can be copied into
+// another that then plays on as the first would.
 #pragma once
 
 #include <array>
 #include <cassert>
 #include <cstdint>
-#include <memory>
-#include <vector>
 
 #include "format/records.h"
 #include "pixels/screen.h"
 #include "state/game_state.h"
 #include "state/platform_seams.h"
+#include "state/play_state.h"
 #include "state/program_index.h"
 #include "state/quiet_seams.h"
-#include "state/random.h"
 
 namespace tessaly {
 
@@ -41,7 +40,11 @@ struct Game;
 // since the interpreter is built on the rules.
 using ObjectScriptRunner = void (*)(Game& game, int slot);
 
-struct Game {
+// The one game object: its state (PlayState, its base: `game.boards` are the state's
+// boards) and beside it what is made from that state or belongs to the frontend. Only the state
+// decides what the game does next: the rest is made again when a game takes another's
+// state (TakeState), or copied along with the picture it belongs to (CopyStateOf).
+struct Game : PlayState {
   // Seams left out are quiet ones: every member of `seams` is set from here on.
   Game(Seams given, ObjectScriptRunner runner)
       : seams(CompletedSeams(given, quietSeams)), runObjectScript(runner) {
@@ -51,6 +54,16 @@ struct Game {
   Game(const Game&) = delete;
   Game& operator=(const Game&) = delete;
 
+  // Puts `taken` in place of this game's state: from here on the game plays as the one it
+  // was taken from, tick for tick and sound for sound. The program index is made again;
+  // every tile is drawn again at the board's next redraw and the status line as the next
+  // tick ends. What else the screen showed (an open window, the message line) shows
+  // again when it is next drawn.
+  void TakeState(const PlayState& taken);
+  // Takes `other`'s state and what its screen shows with it, so that the next frames are
+  // the very ones `other` would show.
+  void CopyStateOf(const Game& other);
+
  private:
   QuietSeams quietSeams;
 
@@ -58,48 +71,16 @@ struct Game {
   Seams seams;
   const ObjectScriptRunner runObjectScript;
 
-  // The open world file, held whole: boards not yet decoded are decoded from it.
-  std::vector<std::uint8_t> worldFile;
-  bool worldOpen = false;
-
-  WorldHeader header;
-  std::array<Board, kBoardCount> boards{};
-  std::array<std::array<Creature, kSlotCount>, kBoardCount> creatures{};
-  std::array<CreatureMap, kBoardCount> creatureAt{};
-  std::array<std::int32_t, kBoardCount + 1> BoardOffsets{};  // index 1..100, 0 = no board
   // Kept through every load and reset: whoever changes a program calls Changed().
   ProgramIndexes programIndex;
 
-  GameState state;
+  // What the screen shows, drawn from the state.
   Screen screen;
   TileGrid DrawnElement;
   TileGrid DrawnColor;
-  LoopState loop;
-  KeyboardState keyboard;
-  ScrollState scroll;
-  SoundState sound;
-  MusicState music;
-  Options options;
-  ScriptState script;
-  Random random;
   StatusLineShown statusShown;
   // The status line is to be painted before the next frame is shown.
   bool statusLinePending = false;
-
-  Board& board(int b) {
-    assert(IsBoardNumber(b));
-    return boards[b - 1];
-  }
-  Creature& creature(int b, int s) {
-    assert(IsBoardNumber(b) && IsSlotNumber(s));
-    return creatures[b - 1][s - 1];
-  }
-  CreatureMap& CreatureAt(int b) {
-    assert(IsBoardNumber(b));
-    return creatureAt[b - 1];
-  }
-  Board& current() { return board(state.CurrentBoard); }
-  Creature& player() { return creature(state.CurrentBoard, 1); }
 };
 
 }  // namespace tessaly

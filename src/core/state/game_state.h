@@ -1,5 +1,5 @@
 // The global state of the running game, the loop, the keyboard, the scroll window and
-// the sound, each kept as a member of the one game object.
+// the sound, each kept as a member of the state of a game (`PlayState`).
 #pragma once
 
 #include <array>
@@ -18,6 +18,7 @@ struct HintFlags {
   bool fakeWall = false;
   bool darkRoom = false;
   bool noAmmo = false;
+  bool operator==(const HintFlags&) const = default;
 };
 
 struct GameState {
@@ -43,6 +44,7 @@ struct GameState {
   bool PlayerBlink = false;
   bool GameActive = false;
   HintFlags hints;
+  bool operator==(const GameState&) const = default;
 };
 
 // Main loop and tick timing.
@@ -60,6 +62,7 @@ struct LoopState {
   long loads = 0;
   // The debug window's "Execution enabled": when false, passes go on without game ticks.
   bool executionEnabled = true;
+  bool operator==(const LoopState&) const = default;
 };
 
 // The key table, indexed by Windows virtual-key code.
@@ -72,6 +75,7 @@ struct KeyboardState {
   std::array<bool, 256> usedUp{};
   bool foreground = true;
   std::uint8_t DebugRevealCount = 9;
+  bool operator==(const KeyboardState&) const = default;
 };
 
 // The choices one window text can hold; later ones are ignored.
@@ -80,6 +84,7 @@ inline constexpr int kScrollChoices = 100;
 struct ScrollChoice {
   std::string text;
   std::string label;
+  bool operator==(const ScrollChoice&) const = default;
 };
 
 struct ScrollState {
@@ -95,12 +100,14 @@ struct ScrollState {
   std::int32_t ScrollChoice = 0;
   std::array<struct ScrollChoice, kScrollChoices + 1> ScrollText{};  // entries 1..100
   std::array<std::int16_t, kScrollChoices + 1> ScrollLineNo{};
+  bool operator==(const ScrollState&) const = default;
 };
 
 struct SoundState {
   bool SoundAvailable = false;
   std::int32_t EffectsLoaded = 0;
   bool SoundThisTick = false;
+  bool operator==(const SoundState&) const = default;
 };
 
 struct MusicState {
@@ -109,6 +116,7 @@ struct MusicState {
   std::uint8_t MusicOctave = 2;
   std::uint8_t MusicNote = 25;
   std::int16_t MusicDuration = 1;
+  bool operator==(const MusicState&) const = default;
 };
 
 // The two check marks of the Options menu and the hidden items.
@@ -117,10 +125,12 @@ struct Options {
   bool pauseWhenInactive = false;
   bool RaisePriority = false;
   bool debugMenuVisible = false;
+  bool operator==(const Options&) const = default;
 };
 
 struct ScriptState {
   bool AdvanceLine = true;
+  bool operator==(const ScriptState&) const = default;
 };
 
 }  // namespace tessaly

@@ -14,6 +14,7 @@ class Random {
   double Uniform() { return static_cast<double>(Next() >> 11) * 0x1.0p-53; }
   // Int(U * n) for n > 0.
   int Below(int n) { return static_cast<int>(Uniform() * n); }
+  bool operator==(const Random&) const = default;
 
  private:
   // splitmix64: small, fast and the same everywhere.

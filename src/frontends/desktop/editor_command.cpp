@@ -1,6 +1,8 @@
 // Editor, the menu bar's command, and the program's end while the editor holds a world.
 #include <QFile>
 #include <QFileInfo>
+#include <cstdint>
+#include <vector>
 
 #include "desktop/editor/editor_window.h"
 #include "desktop/main_window.h"
@@ -16,7 +18,8 @@ bool EditLoadedWorld(EditorWindow& editor, const Game& game) {
   if (!game.worldOpen || game.worldFile.empty()) return false;
   const std::string& name = game.state.WorldFileName;
   const bool world = QFileInfo(QFile::decodeName(name.c_str())).suffix().toLower() == "qor";
-  return editor.OpenBytes(game.worldFile, name, world ? name : std::string());
+  return editor.OpenBytes(std::vector<std::uint8_t>(game.worldFile.begin(), game.worldFile.end()),
+                          name, world ? name : std::string());
 }
 
 }  // namespace

@@ -48,6 +48,8 @@ TEST(ResetGame, AReusedGamePlaysAsAFreshOne) {
   auto fresh = MakeGame(freshPlatform.seams());
   Play(*fresh, freshPlatform, demo, 200);
 
+  // The whole state, whatever it comes to hold.
+  EXPECT_TRUE(static_cast<const PlayState&>(*used) == *fresh);
   EXPECT_EQ(used->state.CurrentBoard, fresh->state.CurrentBoard);
   EXPECT_EQ(used->state.health, fresh->state.health);
   EXPECT_EQ(used->state.score, fresh->state.score);
