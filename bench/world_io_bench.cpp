@@ -45,8 +45,7 @@ BENCHMARK(BM_SaveLargestWorld)->Unit(benchmark::kMillisecond);
 // The save without its file: the bytes alone.
 void BM_EncodeLargestWorld(benchmark::State& state) {
   DecodedLargestWorld world;
-  std::string reason;
-  for (auto _ : state) benchmark::DoNotOptimize(EncodeSavedGame(*world.game, reason));
+  for (auto _ : state) benchmark::DoNotOptimize(EncodeSavedGame(*world.game));
 }
 BENCHMARK(BM_EncodeLargestWorld)->Unit(benchmark::kMillisecond);
 

@@ -209,11 +209,11 @@ bool OpenBytes(ReusedGame& reused, std::span<const std::uint8_t> bytes, bool res
 }
 
 std::optional<std::vector<std::uint8_t>> SavedBytes(const Game& game) {
-  std::string reason;
-  auto bytes = EncodeSavedGame(game, reason);
-  if (!bytes && reason.find("more than a board record") == std::string::npos)
-    Finding("the save failed: " + reason);
-  return bytes;
+  auto bytes = EncodeSavedGame(game);
+  if (bytes) return *std::move(bytes);
+  if (bytes.reason().find("more than a board record") == std::string::npos)
+    Finding("the save failed: " + bytes.reason());
+  return std::nullopt;
 }
 
 void TickWithKeyByte(Game& game, std::uint8_t keys) {

@@ -54,8 +54,8 @@ Bytes SavedAfterPlay(const Bytes& world, const Bytes& keys) {
   if (!OpenBytes(reused, world, false)) return {};
   TickWithKeyByte(game, 0xC0);
   PlayKeys(game, keys);
-  std::string reason;
-  return EncodeSavedGame(game, reason).value_or(Bytes{});
+  auto bytes = EncodeSavedGame(game);
+  return bytes ? *std::move(bytes) : Bytes{};
 }
 
 const char* const kPrograms[] = {

@@ -117,9 +117,9 @@ bool Session::WriteSave() {
               << kNoSaveWhileWindowOpen << '\n';
     return false;
   }
-  const auto failure = WriteSavedGame(*game_, arguments_.saveFile);
-  if (failure) platform_.MessageBox("File Error", *failure);
-  return !failure;
+  const Status saved = WriteSavedGame(*game_, arguments_.saveFile);
+  if (!saved) platform_.MessageBox("File Error", saved.reason());
+  return saved.ok();
 }
 
 bool Session::WriteScreenshot() {

@@ -12,8 +12,11 @@ namespace {
 // The document's world as the player would load it, every board decoded: what the checker
 // sees is what a player will get.
 std::unique_ptr<Game> LoadedCopy(const WorldDocument& document, std::string& reason) {
-  const auto bytes = document.WorldBytes(reason);
-  if (!bytes) return nullptr;
+  const auto bytes = document.WorldBytes();
+  if (!bytes) {
+    reason = bytes.reason();
+    return nullptr;
+  }
   auto game = MakeGame();
   if (!LoadWorld(*game, *bytes, document.game().state.WorldFileName)) {
     reason = "the world cannot be read back";

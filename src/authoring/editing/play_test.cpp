@@ -10,8 +10,11 @@ namespace tessaly::editing {
 
 std::optional<std::vector<std::uint8_t>> PlayTestWorld(const WorldDocument& document, int board,
                                                        int x, int y, std::string& reason) {
-  auto bytes = document.WorldBytes(reason);
-  if (!bytes) return std::nullopt;
+  auto bytes = document.WorldBytes();
+  if (!bytes) {
+    reason = bytes.reason();
+    return std::nullopt;
+  }
   // The changes go to a copy: the document, its history and its saved state stay as they are.
   auto copy = WorldDocument::FromWorldBytes(std::move(*bytes), "play-test", reason);
   if (!copy) return std::nullopt;
@@ -33,7 +36,12 @@ std::optional<std::vector<std::uint8_t>> PlayTestWorld(const WorldDocument& docu
     reason = *refused;
     return std::nullopt;
   }
-  return copy->WorldBytes(reason);
+  auto played = copy->WorldBytes();
+  if (!played) {
+    reason = played.reason();
+    return std::nullopt;
+  }
+  return *std::move(played);
 }
 
 }  // namespace tessaly::editing

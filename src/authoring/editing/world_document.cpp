@@ -61,12 +61,8 @@ std::unique_ptr<WorldDocument> WorldDocument::FromWorldBytes(std::vector<std::ui
   return document;
 }
 
-std::optional<std::vector<std::uint8_t>> WorldDocument::WorldBytes(std::string& reason) const {
-  int tooLarge = 0;
-  auto bytes = EncodeWorld(*game_, boards_, tooLarge);
-  if (!bytes)
-    reason = "board " + std::to_string(tooLarge) + " holds more than a board record can carry";
-  return bytes;
+Result<std::vector<std::uint8_t>> WorldDocument::WorldBytes() const {
+  return EncodeWorld(*game_, boards_);
 }
 
 void WorldDocument::SetBoardCount(int boards) {

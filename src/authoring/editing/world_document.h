@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "editing/edit_history.h"
+#include "format/result.h"
 #include "state/game.h"
 
 namespace tessaly::editing {
@@ -32,8 +33,8 @@ class WorldDocument {
   WorldDocument(const WorldDocument&) = delete;
   WorldDocument& operator=(const WorldDocument&) = delete;
 
-  // The world file's bytes, or nothing and the reason (a board too large for its record).
-  std::optional<std::vector<std::uint8_t>> WorldBytes(std::string& reason) const;
+  // The world file's bytes, or why they cannot be made (a board too large for its record).
+  Result<std::vector<std::uint8_t>> WorldBytes() const;
 
   // The records, for drawing and reading. Change nothing through it: every change goes
   // through the editing functions, so undo covers it and the limits hold.

@@ -166,14 +166,12 @@ class WorldBuilder {
   BuildOutcome Finish(int boards) {
     BuildOutcome outcome;
     if (!problems_.Any()) {
-      int tooLarge = 0;
-      if (auto bytes = EncodeWorld(*game_, boards, tooLarge)) {
-        outcome.world = BuiltWorld{std::move(*bytes), std::move(map_)};
+      if (auto bytes = EncodeWorld(*game_, boards)) {
+        outcome.world = BuiltWorld{*std::move(bytes), std::move(map_)};
       } else {
-        problems_.Add(*map_.Board(tooLarge),
-                      "board " + std::to_string(tooLarge) +
-                          " holds more than a board record can carry (32,767 bytes): fewer "
-                          "creatures, shorter programs or plainer tiles");
+        problems_.Add(
+            *map_.Board(FirstTooLargeBoard(*game_, boards)),
+            bytes.reason() + " (32,767 bytes): fewer creatures, shorter programs or plainer tiles");
       }
     }
     outcome.problems = problems_.All();

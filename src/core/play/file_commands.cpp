@@ -87,8 +87,8 @@ void SaveGameCommand(Game& game) {
   }
   const std::string path = ShowSaveDialog(game, kSavedGameFilter);
   if (path.empty()) return;
-  if (const auto failure = WriteSavedGame(game, path))
-    DialogsOf(game).MessageBox("File Error", *failure);
+  if (const Status saved = WriteSavedGame(game, path); !saved)
+    DialogsOf(game).MessageBox("File Error", saved.reason());
 }
 
 void FileMenuOpened(Game& game) {

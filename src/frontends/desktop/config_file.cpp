@@ -80,7 +80,7 @@ bool WriteConfig(const Game& game, const std::string& path) {
     }
   }
   // On the disk before it takes the old file's name, so a power cut keeps one of them.
-  if (SyncPathToDisk(temporary) || std::rename(temporary.c_str(), path.c_str()) != 0) {
+  if (!SyncPathToDisk(temporary) || std::rename(temporary.c_str(), path.c_str()) != 0) {
     std::remove(temporary.c_str());
     return false;
   }

@@ -8,6 +8,7 @@
 #include "editing/ways_in.h"
 #include "editing/world_info.h"
 #include "format/catalogue.h"
+#include "support/result_checks.h"
 
 namespace tessaly::editing {
 namespace {
@@ -135,8 +136,7 @@ TEST_F(BoardEditing, TheHundredAndFirstBoardIsRefused) {
   EXPECT_NE(refused->find("100"), std::string::npos) << *refused;
   EXPECT_TRUE(CopyBoard(*document, 2));
   EXPECT_EQ(document->BoardCount(), 100);
-  std::string reason;
-  EXPECT_TRUE(document->WorldBytes(reason)) << reason;
+  EXPECT_TRUE(testing::Succeeded(document->WorldBytes()));
 }
 
 TEST_F(BoardEditing, BoardInformationIsCheckedAndCutToWhatTheFileKeeps) {

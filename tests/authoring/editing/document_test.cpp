@@ -10,6 +10,7 @@
 #include "editing/undo.h"
 #include "editing/world_info.h"
 #include "format/catalogue.h"
+#include "support/result_checks.h"
 #include "support/test_paths.h"
 
 namespace tessaly::editing {
@@ -37,15 +38,14 @@ TEST(WorldDocument, NewWorldIsATitleAndABoardToPlayWithThePlayerOnEach) {
 TEST(WorldDocument, ItsBytesOpenAsTheSameWorld) {
   auto document = WorldDocument::NewWorld();
   ASSERT_FALSE(Plot(*document, 2, 5, 6, TileContent{kGem, 0x0D, std::nullopt}));
-  std::string reason;
-  const auto bytes = document->WorldBytes(reason);
-  ASSERT_TRUE(bytes) << reason;
+  const auto bytes = document->WorldBytes();
+  ASSERT_TRUE(bytes) << bytes.reason();
   std::string error;
   const auto reopened = WorldDocument::FromWorldBytes(*bytes, "made.qor", error);
   ASSERT_TRUE(reopened) << error;
   EXPECT_EQ(reopened->BoardCount(), 2);
   EXPECT_EQ(TileAt(*reopened, 2, 5, 6), (TileContent{kGem, 0x0D, std::nullopt}));
-  EXPECT_EQ(reopened->WorldBytes(reason), bytes);
+  EXPECT_EQ(testing::ValueOf(reopened->WorldBytes()), *bytes);
 }
 
 TEST(WorldDocument, TheDemoWorldIsWrittenBackByteForByte) {
@@ -55,8 +55,7 @@ TEST(WorldDocument, TheDemoWorldIsWrittenBackByteForByte) {
   const auto document = WorldDocument::FromWorldBytes(bytes, "demo.qor", error);
   ASSERT_TRUE(document) << error;
   EXPECT_EQ(document->BoardCount(), 8);
-  std::string reason;
-  EXPECT_EQ(document->WorldBytes(reason), bytes);
+  EXPECT_EQ(testing::ValueOf(document->WorldBytes()), bytes);
 }
 
 TEST(WorldDocument, WhatIsNoWorldIsRefusedWithTheReadersReason) {

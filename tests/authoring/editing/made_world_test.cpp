@@ -15,6 +15,7 @@
 #include "source/world_source.h"
 #include "state/keyboard.h"
 #include "support/board_setup.h"
+#include "support/result_checks.h"
 #include "support/test_paths.h"
 #include "support/world_fixture.h"
 
@@ -52,10 +53,7 @@ std::unique_ptr<WorldDocument> SmallWorld() {
 }
 
 std::vector<std::uint8_t> Bytes(const WorldDocument& document) {
-  std::string reason;
-  auto bytes = document.WorldBytes(reason);
-  EXPECT_TRUE(bytes) << reason;
-  return bytes.value_or(std::vector<std::uint8_t>{});
+  return testing::ValueOf(document.WorldBytes());
 }
 
 TEST(MadeWorld, GoesThroughTheSourceFormatAndBuildsToTheSameBytes) {

@@ -10,6 +10,7 @@
 #include "editing/undo.h"
 #include "editing/world_info.h"
 #include "format/catalogue.h"
+#include "support/result_checks.h"
 
 namespace tessaly::editing {
 namespace {
@@ -19,10 +20,7 @@ TileContent Tile(std::uint8_t element, std::uint8_t colour) {
 }
 
 std::vector<std::uint8_t> Bytes(const WorldDocument& document) {
-  std::string reason;
-  auto bytes = document.WorldBytes(reason);
-  EXPECT_TRUE(bytes) << reason;
-  return bytes.value_or(std::vector<std::uint8_t>{});
+  return testing::ValueOf(document.WorldBytes());
 }
 
 // A world with something of everything: three boards, an exit, creatures, a program.

@@ -8,6 +8,7 @@
 #include "fixtures/largest_world.h"
 #include "play/world_writer.h"
 #include "support/generated_worlds.h"
+#include "support/result_checks.h"
 #include "support/run_program.h"
 #include "support/test_paths.h"
 #include "support/world_fixture.h"
@@ -27,7 +28,7 @@ std::filesystem::path SavedGameOf(const std::filesystem::path& world,
                                   const std::filesystem::path& folder) {
   const DecodedWorld loaded(world);
   const auto saved = folder / (world.stem().string() + ".sav");
-  EXPECT_EQ(WriteSavedGame(*loaded.game, saved.string()), std::nullopt);
+  EXPECT_TRUE(Succeeded(WriteSavedGame(*loaded.game, saved.string())));
   return saved;
 }
 

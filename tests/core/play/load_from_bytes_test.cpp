@@ -12,6 +12,7 @@
 #include "play/make_game.h"
 #include "play/world_reader.h"
 #include "support/loaded_world.h"
+#include "support/result_checks.h"
 #include "support/test_paths.h"
 
 namespace tessaly {
@@ -23,8 +24,7 @@ std::vector<std::uint8_t> SavedAfterPlay() {
   LoadedWorld played;
   EXPECT_TRUE(played.Load(testing::SmallWorld()));
   NewGame(*played.game);
-  std::string reason;
-  return EncodeSavedGame(*played.game, reason).value();
+  return testing::ValueOf(EncodeSavedGame(*played.game));
 }
 
 // Everything the runner shows of a game, the screen and the file held.

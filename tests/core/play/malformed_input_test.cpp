@@ -24,7 +24,7 @@ void Exercise(LoadedWorld& lw, const std::vector<std::uint8_t>& bytes) {
   if (!loaded) return;
   for (int b = 1; b <= kBoardCount; ++b) DecodeBoard(*lw.game, b);
   const auto saved = lw.folder / "again.sav";
-  if (!WriteSavedGame(*lw.game, saved.string())) {
+  if (WriteSavedGame(*lw.game, saved.string())) {
     EXPECT_TRUE(LoadWorld(*lw.game, saved.string()));
   }
 }

@@ -108,17 +108,16 @@ bool EditorWindow::OpenBytes(std::vector<std::uint8_t> bytes, const std::string&
 bool EditorWindow::Save() {
   EndRun();
   if (path_.empty()) return SaveAs(false);
-  std::string reason;
-  const auto bytes = document_->WorldBytes(reason);
+  const auto bytes = document_->WorldBytes();
   if (!bytes) {
-    dialogs_->MessageBox("Save", "The world cannot be saved: " + reason);
+    dialogs_->MessageBox("Save", "The world cannot be saved: " + bytes.reason());
     return false;
   }
-  if (auto failed = WriteWorldFromEditor(path_, *bytes, folders_)) {
+  if (const Status written = WriteWorldFromEditor(path_, *bytes, folders_); !written) {
     // The world is still whole here: another file (or another disk) may take it.
     const QString text =
         QString("Cannot save the world to \"%1\": %2.\n\nSave it under another name?")
-            .arg(QString::fromStdString(path_), QString::fromStdString(*failed));
+            .arg(QString::fromStdString(path_), QString::fromStdString(written.reason()));
     return confirm("Save", text, "Save As...") && SaveAs(IsWorldSourcePath(path_));
   }
   document_->MarkSaved();

@@ -3,8 +3,8 @@
 #include <cctype>
 #include <filesystem>
 
+#include "play/safe_files.h"
 #include "play/world_reader.h"
-#include "play/world_writer.h"
 #include "source/world_decompile.h"
 #include "source/world_source.h"
 
@@ -63,14 +63,14 @@ std::optional<std::vector<std::uint8_t>> ReadWorldForEditing(const std::string& 
   return IsWorldSourcePath(path) ? BuildSource(path, error) : ReadBytes(path, error);
 }
 
-std::optional<std::string> WriteWorldFromEditor(const std::string& path,
-                                                const std::vector<std::uint8_t>& bytes,
-                                                Folders& folders) {
+Status WriteWorldFromEditor(const std::string& path, const std::vector<std::uint8_t>& bytes,
+                            Folders& folders) {
   if (!IsWorldSourcePath(path)) return WriteFileSafely(path, bytes, folders);
   std::string error;
   const auto files = authoring::DecompileWorldBytes(bytes, fs::path(path).filename().string(),
                                                     authoring::SourceForm::OneFile, error);
-  if (!files || files->size() != 1) return error.empty() ? "the source cannot be written" : error;
+  if (!files || files->size() != 1)
+    return Failure{error.empty() ? "the source cannot be written" : error};
   const std::string& text = files->front().text;
   return WriteTextSafely(path, text, folders);
 }

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "format/result.h"
+
 namespace tessaly {
 
 class Folders;
@@ -23,10 +25,8 @@ bool IsSourceFolder(const std::string& path);
 std::optional<std::vector<std::uint8_t>> ReadWorldForEditing(const std::string& path,
                                                              std::string& error);
 // Writes the world file `bytes` to `path` through the safe writer: as they are, or as the
-// one-file source for a source path. Nothing on success, else the reason; the file at
-// `path` is then as it was.
-std::optional<std::string> WriteWorldFromEditor(const std::string& path,
-                                                const std::vector<std::uint8_t>& bytes,
-                                                Folders& folders);
+// one-file source for a source path. On failure the file at `path` is as it was.
+Status WriteWorldFromEditor(const std::string& path, const std::vector<std::uint8_t>& bytes,
+                            Folders& folders);
 
 }  // namespace tessaly
