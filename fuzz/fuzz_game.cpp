@@ -201,11 +201,11 @@ void WriteBytes(const std::string& path, std::span<const std::uint8_t> bytes) {
 bool OpenBytes(ReusedGame& reused, std::span<const std::uint8_t> bytes, bool restore) {
   Game& game = reused.game();
   std::vector<std::uint8_t> file(bytes.begin(), bytes.end());
-  if (restore) return RestoreGame(game, std::move(file), "FUZZ.SAV");
+  if (restore) return RestoreGame(game, std::move(file), "FUZZ.SAV").ok();
   // What Load World does before it asks for the file.
   PlaySFX(game, kSoundSilence);
   game.loop.Speed = 5;
-  return LoadWorld(game, std::move(file), "FUZZ.QOR");
+  return LoadWorld(game, std::move(file), "FUZZ.QOR").ok();
 }
 
 std::optional<std::vector<std::uint8_t>> SavedBytes(const Game& game) {

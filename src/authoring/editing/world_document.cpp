@@ -13,11 +13,8 @@
 
 namespace tessaly::editing {
 
-// Quiet seams that keep the reader's last message: the reason a file is not a world.
-struct DocumentPlatform : QuietSeams {
-  void MessageBox(std::string_view, std::string_view text) override { lastMessage = text; }
-  std::string lastMessage;
-};
+// The document's game shows nothing: a refusal comes back as the reason it gives.
+struct DocumentPlatform : QuietSeams {};
 
 WorldDocument::WorldDocument()
     : platform_(std::make_unique<DocumentPlatform>()),
@@ -43,9 +40,8 @@ std::unique_ptr<WorldDocument> WorldDocument::FromWorldBytes(std::vector<std::ui
                                                              std::string& error) {
   std::unique_ptr<WorldDocument> document(new WorldDocument());
   Game& game = *document->game_;
-  if (!LoadWorld(game, std::move(bytes), name)) {
-    const std::string& said = document->platform_->lastMessage;
-    error = said.empty() ? name + " is not a world file" : said;
+  if (const Status loaded = LoadWorld(game, std::move(bytes), name); !loaded) {
+    error = loaded.reason();
     return nullptr;
   }
   const int boards = BoardsInFile(game);

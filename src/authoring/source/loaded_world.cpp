@@ -9,12 +9,11 @@
 namespace tessaly::authoring {
 namespace {
 
-// Reads the loaded world's boards and stored header; nothing when `loaded` is false.
-std::unique_ptr<LoadedWorld> Finish(std::unique_ptr<LoadedWorld> world, bool loaded,
+// Reads the loaded world's boards and stored header; nothing when it was not loaded.
+std::unique_ptr<LoadedWorld> Finish(std::unique_ptr<LoadedWorld> world, const Status& loaded,
                                     std::string& error) {
   if (!loaded) {
-    const std::string& message = world->dialogs->message;
-    error = message.empty() ? "cannot be loaded" : message;
+    error = loaded.reason();
     return nullptr;
   }
   Game& game = *world->game;
@@ -38,14 +37,14 @@ std::unique_ptr<LoadedWorld> NewLoadedWorld() {
 
 std::unique_ptr<LoadedWorld> LoadWorldFile(const std::string& path, std::string& error) {
   auto world = NewLoadedWorld();
-  const bool loaded = LoadWorld(*world->game, path);
+  const Status loaded = LoadWorld(*world->game, path);
   return Finish(std::move(world), loaded, error);
 }
 
 std::unique_ptr<LoadedWorld> LoadWorldBytes(std::vector<std::uint8_t> bytes,
                                             const std::string& name, std::string& error) {
   auto world = NewLoadedWorld();
-  const bool loaded = LoadWorld(*world->game, std::move(bytes), name);
+  const Status loaded = LoadWorld(*world->game, std::move(bytes), name);
   return Finish(std::move(world), loaded, error);
 }
 
