@@ -35,20 +35,14 @@ std::unique_ptr<WorldDocument> WorldDocument::NewWorld() {
   return document;
 }
 
-std::unique_ptr<WorldDocument> WorldDocument::FromWorldBytes(std::vector<std::uint8_t> bytes,
-                                                             const std::string& name,
-                                                             std::string& error) {
+Result<std::unique_ptr<WorldDocument>> WorldDocument::FromWorldBytes(
+    std::vector<std::uint8_t> bytes, const std::string& name) {
   std::unique_ptr<WorldDocument> document(new WorldDocument());
   Game& game = *document->game_;
-  if (const Status loaded = LoadWorld(game, std::move(bytes), name); !loaded) {
-    error = loaded.reason();
-    return nullptr;
-  }
+  if (const Status loaded = LoadWorld(game, std::move(bytes), name); !loaded)
+    return loaded.failure();
   const int boards = BoardsInFile(game);
-  if (boards < 1) {
-    error = name + " holds no board";
-    return nullptr;
-  }
+  if (boards < 1) return Failure{name + " holds no board"};
   for (int b = 1; b <= boards; ++b) {
     if (!game.board(b).Loaded) DecodeBoard(game, b);
     CloseSlotGaps(game, b);

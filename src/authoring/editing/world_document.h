@@ -25,10 +25,10 @@ class WorldDocument {
  public:
   // A title board and one empty board with the player in its middle; play starts on it.
   static std::unique_ptr<WorldDocument> NewWorld();
-  // From a world file's bytes (a .qor, or a saved game); nothing, and the reason in
-  // `error`, when they are not a world. `name` stands for the file in messages.
-  static std::unique_ptr<WorldDocument> FromWorldBytes(std::vector<std::uint8_t> bytes,
-                                                       const std::string& name, std::string& error);
+  // From a world file's bytes (a .qor, or a saved game); refused, with the reader's
+  // reason, when they are not a world. `name` stands for the file in messages.
+  static Result<std::unique_ptr<WorldDocument>> FromWorldBytes(std::vector<std::uint8_t> bytes,
+                                                               const std::string& name);
   ~WorldDocument();
   WorldDocument(const WorldDocument&) = delete;
   WorldDocument& operator=(const WorldDocument&) = delete;

@@ -67,15 +67,18 @@ bool EditorWindow::MayOpenDespiteLosses(const std::vector<std::uint8_t>& bytes,
 
 bool EditorWindow::OpenPath(const std::string& path) {
   if (!MayDiscard()) return false;
-  std::string error;
-  auto bytes = ReadWorldForEditing(path, error);
-  if (bytes && !MayOpenDespiteLosses(*bytes, path)) return false;
-  std::unique_ptr<editing::WorldDocument> document;
-  if (bytes) document = editing::WorldDocument::FromWorldBytes(std::move(*bytes), path, error);
-  if (!document) {
-    dialogs_->MessageBox("File Error", error);
+  auto bytes = ReadWorldForEditing(path);
+  if (!bytes) {
+    dialogs_->MessageBox("File Error", bytes.reason());
     return false;
   }
+  if (!MayOpenDespiteLosses(*bytes, path)) return false;
+  auto opened = editing::WorldDocument::FromWorldBytes(*std::move(bytes), path);
+  if (!opened) {
+    dialogs_->MessageBox("File Error", opened.reason());
+    return false;
+  }
+  std::unique_ptr<editing::WorldDocument> document = *std::move(opened);
   // A source folder is built from many files; the world is saved to a file of its own.
   if (!IsSourceFolder(path)) {
     Adopt(std::move(document), path);
@@ -93,13 +96,12 @@ bool EditorWindow::OpenBytes(std::vector<std::uint8_t> bytes, const std::string&
                              const std::string& path) {
   if (!MayDiscard()) return false;
   if (!MayOpenDespiteLosses(bytes, name)) return false;
-  std::string error;
-  auto document = editing::WorldDocument::FromWorldBytes(std::move(bytes), name, error);
+  auto document = editing::WorldDocument::FromWorldBytes(std::move(bytes), name);
   if (!document) {
-    dialogs_->MessageBox("File Error", error);
+    dialogs_->MessageBox("File Error", document.reason());
     return false;
   }
-  Adopt(std::move(document), path);
+  Adopt(*std::move(document), path);
   name_ = QFileInfo(QString::fromStdString(name)).fileName().toStdString();
   UpdateTitle();
   return true;

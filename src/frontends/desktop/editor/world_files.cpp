@@ -19,21 +19,18 @@ std::string Lowered(std::string text) {
   return text;
 }
 
-std::optional<std::vector<std::uint8_t>> ReadBytes(const std::string& path, std::string& error) {
+Result<std::vector<std::uint8_t>> ReadBytes(const std::string& path) {
   auto bytes = ReadWorldBytes(path);
-  if (!bytes) {
-    error = "\"" + path + "\" cannot be read: " + bytes.reason() + ".";
-    return std::nullopt;
-  }
-  return std::move(*bytes);
+  if (!bytes) return Failure{"\"" + path + "\" cannot be read: " + bytes.reason() + "."};
+  return bytes;
 }
 
-std::optional<std::vector<std::uint8_t>> BuildSource(const std::string& path, std::string& error) {
+Result<std::vector<std::uint8_t>> BuildSource(const std::string& path) {
   authoring::BuildOutcome built = authoring::BuildWorldSource(path);
   if (built.world) return std::move(built.world->bytes);
-  error = "\"" + path + "\" does not build into a world:";
-  for (const authoring::SourceProblem& problem : built.problems) error += "\n" + problem.Text();
-  return std::nullopt;
+  std::string why = "\"" + path + "\" does not build into a world:";
+  for (const authoring::SourceProblem& problem : built.problems) why += "\n" + problem.Text();
+  return Failure{why};
 }
 
 }  // namespace
@@ -51,16 +48,12 @@ bool IsSourceFolder(const std::string& path) {
          fs::is_directory(file.parent_path() / "boards", ignored);
 }
 
-std::optional<std::vector<std::uint8_t>> ReadWorldForEditing(const std::string& path,
-                                                             std::string& error) {
+Result<std::vector<std::uint8_t>> ReadWorldForEditing(const std::string& path) {
   std::error_code missing;
-  if (!fs::exists(path, missing)) {
-    error = "\"" + path + "\" does not exist.";
-    return std::nullopt;
-  }
+  if (!fs::exists(path, missing)) return Failure{"\"" + path + "\" does not exist."};
   if (IsSourceFolder(path) && !fs::is_directory(path, missing))
-    return BuildSource(fs::path(path).parent_path().string(), error);
-  return IsWorldSourcePath(path) ? BuildSource(path, error) : ReadBytes(path, error);
+    return BuildSource(fs::path(path).parent_path().string());
+  return IsWorldSourcePath(path) ? BuildSource(path) : ReadBytes(path);
 }
 
 Status WriteWorldFromEditor(const std::string& path, const std::vector<std::uint8_t>& bytes,

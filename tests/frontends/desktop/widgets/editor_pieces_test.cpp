@@ -230,9 +230,8 @@ TEST(EditorWorldFiles, SaveAndOpenAsAWorldFileOrAsItsSource) {
     ASSERT_TRUE(testing::Succeeded(WriteWorldFromEditor(path, bytes, platform)));
     EXPECT_EQ(platform.synced.front(), path + ".tmp1") << "through a synced temporary file";
     platform.synced.clear();
-    std::string error;
-    const auto read = ReadWorldForEditing(path, error);
-    ASSERT_TRUE(read) << error;
+    const auto read = ReadWorldForEditing(path);
+    ASSERT_TRUE(read) << read.reason();
     // The source builds the same world again.
     LoadedGame original(BusyWorld());
     HeadlessPlatform again;
@@ -252,12 +251,13 @@ TEST(EditorWorldFiles, SaveAndOpenAsAWorldFileOrAsItsSource) {
 TEST(EditorWorldFiles, FailuresSayWhyAndLeaveTheOldFile) {
   const auto folder = ScratchDir();
   HeadlessPlatform platform;
-  std::string error;
-  EXPECT_FALSE(ReadWorldForEditing((folder / "none.qor").string(), error));
-  EXPECT_NE(error.find("does not exist"), std::string::npos) << error;
+  const auto none = ReadWorldForEditing((folder / "none.qor").string());
+  EXPECT_FALSE(none);
+  EXPECT_NE(none.reason().find("does not exist"), std::string::npos) << none.reason();
   std::ofstream(folder / "bad.toml") << "[world\nname = 3\n";
-  EXPECT_FALSE(ReadWorldForEditing((folder / "bad.toml").string(), error));
-  EXPECT_NE(error.find("bad.toml:1"), std::string::npos) << error;
+  const auto bad = ReadWorldForEditing((folder / "bad.toml").string());
+  EXPECT_FALSE(bad);
+  EXPECT_NE(bad.reason().find("bad.toml:1"), std::string::npos) << bad.reason();
 
   const std::string kept = (folder / "kept.qor").string();
   ASSERT_TRUE(testing::Succeeded(WriteWorldFromEditor(kept, {1, 2, 3}, platform)));
