@@ -112,11 +112,10 @@ int DecompileCommand(const std::string& world, const std::string& out) {
               << (oneFile ? "file" : "folder or an empty one") << "\n";
     return 1;
   }
-  std::string error;
   const auto files = authoring::DecompileWorld(
-      world, oneFile ? authoring::SourceForm::OneFile : authoring::SourceForm::Folder, error);
+      world, oneFile ? authoring::SourceForm::OneFile : authoring::SourceForm::Folder);
   if (!files) {
-    std::cerr << "tessaly-world: " << world << ": " << error << "\n";
+    std::cerr << "tessaly-world: " << world << ": " << files.reason() << "\n";
     return 1;
   }
   // Missing folders on the way are made, as for any new file.

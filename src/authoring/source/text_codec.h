@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "format/result.h"
+
 namespace tessaly::authoring {
 
 // The UTF-8 of one byte, and of a text of bytes.
@@ -30,10 +32,11 @@ std::optional<std::uint8_t> ByteOfCharacter(char32_t codePoint);
 // The byte that ends a line of a program, a scroll or any other text of the game.
 inline constexpr char kLineEnd = '\r';
 
-// The bytes of a UTF-8 text, or the first character that has none (in `bad`). A line break
-// is the game's line end, the carriage return (a carriage return and line feed are one
-// break); the line feed byte is its picture, ◙, as every other byte is its own.
-std::optional<std::string> StoredText(std::string_view text, std::string& bad);
+// The bytes of a UTF-8 text; refused at the first character that has none ("the character
+// "€" is not in the PC code page"). A line break is the game's line end, the carriage
+// return (a carriage return and line feed are one break); the line feed byte is its
+// picture, ◙, as every other byte is its own.
+Result<std::string> StoredText(std::string_view text);
 
 // The UTF-8 of a code point.
 std::string Utf8(char32_t codePoint);

@@ -62,10 +62,9 @@ std::vector<std::uint8_t> Bytes(const WorldDocument& document) {
 TEST(MadeWorld, GoesThroughTheSourceFormatAndBuildsToTheSameBytes) {
   const auto document = SmallWorld();
   const auto bytes = Bytes(*document);
-  std::string error;
   const auto source =
-      authoring::DecompileWorldBytes(bytes, "small.qor", authoring::SourceForm::OneFile, error);
-  ASSERT_TRUE(source) << error;
+      authoring::DecompileWorldBytes(bytes, "small.qor", authoring::SourceForm::OneFile);
+  ASSERT_TRUE(source) << source.reason();
   ASSERT_EQ(source->size(), 1u);
   const auto built = authoring::BuildWorldText(source->front().text, "world.toml");
   for (const auto& problem : built.problems) ADD_FAILURE() << problem.Text();

@@ -59,11 +59,10 @@ Result<std::vector<std::uint8_t>> ReadWorldForEditing(const std::string& path) {
 Status WriteWorldFromEditor(const std::string& path, const std::vector<std::uint8_t>& bytes,
                             Folders& folders) {
   if (!IsWorldSourcePath(path)) return WriteFileSafely(path, bytes, folders);
-  std::string error;
   const auto files = authoring::DecompileWorldBytes(bytes, fs::path(path).filename().string(),
-                                                    authoring::SourceForm::OneFile, error);
-  if (!files || files->size() != 1)
-    return Failure{error.empty() ? "the source cannot be written" : error};
+                                                    authoring::SourceForm::OneFile);
+  if (!files) return files.failure();
+  if (files->size() != 1) return Failure{"the source cannot be written"};
   const std::string& text = files->front().text;
   return WriteTextSafely(path, text, folders);
 }
