@@ -30,9 +30,14 @@ void BM_PlotAndUndoOnAFullBoard(benchmark::State& state) {
   auto document = LargestWorld();
   const editing::TileContent wall{kSolid, 0x0E, std::nullopt};
   for (auto _ : state) {
-    if (const Status done = editing::Plot(*document, 50, 60, 25, wall); !done)
+    if (const Status done = editing::Plot(*document, 50, 60, 25, wall); !done) {
       state.SkipWithError(done.reason().c_str());
-    editing::Undo(*document);
+      break;
+    }
+    if (!editing::Undo(*document)) {
+      state.SkipWithError("the plot left nothing to undo");
+      break;
+    }
   }
 }
 BENCHMARK(BM_PlotAndUndoOnAFullBoard)->Unit(benchmark::kMicrosecond);
@@ -41,8 +46,10 @@ BENCHMARK(BM_PlotAndUndoOnAFullBoard)->Unit(benchmark::kMicrosecond);
 void BM_MoveBoardOfTheLargestWorld(benchmark::State& state) {
   auto document = LargestWorld();
   for (auto _ : state) {
-    if (!editing::MoveBoard(*document, 100, 2) || !editing::MoveBoard(*document, 2, 100))
-      state.SkipWithError("refused");
+    if (!editing::MoveBoard(*document, 100, 2) || !editing::MoveBoard(*document, 2, 100)) {
+      state.SkipWithError("a move of the board was refused");
+      break;
+    }
   }
 }
 BENCHMARK(BM_MoveBoardOfTheLargestWorld)->Unit(benchmark::kMillisecond);

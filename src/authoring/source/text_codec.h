@@ -21,13 +21,13 @@ struct ReadCharacter {
   char32_t codePoint = 0;
   std::size_t size = 0;
 };
-std::optional<ReadCharacter> NextCharacter(std::string_view text);
+[[nodiscard]] std::optional<ReadCharacter> NextCharacter(std::string_view text);
 
 // The byte a character stands for: its place in the code page, or for the control
 // characters that the code page shows as pictures, the control code itself (a tab typed
 // in a program is the byte 9). Nothing for a character the code page does not have.
 // A line break in a text is read by StoredText, not here.
-std::optional<std::uint8_t> ByteOfCharacter(char32_t codePoint);
+[[nodiscard]] std::optional<std::uint8_t> ByteOfCharacter(char32_t codePoint);
 
 // The byte that ends a line of a program, a scroll or any other text of the game.
 inline constexpr char kLineEnd = '\r';

@@ -32,6 +32,6 @@ std::string TileWords(Tile tile, std::optional<std::uint8_t> ownGlyph = std::nul
 Result<Tile> ReadTileWords(std::string_view words, std::optional<std::uint8_t> ownGlyph);
 
 // An element by its word alone ("gem", "yellow text", "36").
-std::optional<int> ReadElementWord(std::string_view words);
+[[nodiscard]] std::optional<int> ReadElementWord(std::string_view words);
 
 }  // namespace tessaly::authoring
