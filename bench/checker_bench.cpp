@@ -18,7 +18,10 @@ void CheckEachTime(benchmark::State& state, const std::string& world) {
   std::size_t findings = 0;
   for (auto _ : state) {
     auto game = MakeGame(platform.seams());
-    LoadWorld(*game, world);
+    if (const Status loaded = LoadWorld(*game, world); !loaded) {
+      state.SkipWithError(loaded.reason().c_str());
+      break;
+    }
     findings = CheckWorld(*game).size();
   }
   state.counters["findings"] = static_cast<double>(findings);

@@ -21,8 +21,8 @@ std::unique_ptr<editing::WorldDocument> LargestWorld() {
   std::ifstream in(Scratch().largestWorld, std::ios::binary);
   std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in),
                                   std::istreambuf_iterator<char>()};
-  std::string error;
-  return editing::WorldDocument::FromWorldBytes(std::move(bytes), "largest.qor", error);
+  auto document = editing::WorldDocument::FromWorldBytes(std::move(bytes), "largest.qor");
+  return document ? *std::move(document) : nullptr;
 }
 
 // A wall plotted on a full board, and taken back: one keystroke of drawing, then Ctrl+Z.
@@ -30,8 +30,14 @@ void BM_PlotAndUndoOnAFullBoard(benchmark::State& state) {
   auto document = LargestWorld();
   const editing::TileContent wall{kSolid, 0x0E, std::nullopt};
   for (auto _ : state) {
-    if (editing::Plot(*document, 50, 60, 25, wall)) state.SkipWithError("refused");
-    editing::Undo(*document);
+    if (const Status done = editing::Plot(*document, 50, 60, 25, wall); !done) {
+      state.SkipWithError(done.reason().c_str());
+      break;
+    }
+    if (!editing::Undo(*document)) {
+      state.SkipWithError("the plot left nothing to undo");
+      break;
+    }
   }
 }
 BENCHMARK(BM_PlotAndUndoOnAFullBoard)->Unit(benchmark::kMicrosecond);
@@ -40,8 +46,10 @@ BENCHMARK(BM_PlotAndUndoOnAFullBoard)->Unit(benchmark::kMicrosecond);
 void BM_MoveBoardOfTheLargestWorld(benchmark::State& state) {
   auto document = LargestWorld();
   for (auto _ : state) {
-    editing::MoveBoard(*document, 100, 2);
-    editing::MoveBoard(*document, 2, 100);
+    if (!editing::MoveBoard(*document, 100, 2) || !editing::MoveBoard(*document, 2, 100)) {
+      state.SkipWithError("a move of the board was refused");
+      break;
+    }
   }
 }
 BENCHMARK(BM_MoveBoardOfTheLargestWorld)->Unit(benchmark::kMillisecond);

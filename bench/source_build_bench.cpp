@@ -16,8 +16,7 @@ namespace {
 std::filesystem::path DistinctProgramsSource(authoring::SourceForm form) {
   const bool oneFile = form == authoring::SourceForm::OneFile;
   const auto source = Scratch().folder / (oneFile ? "distinct.toml" : "distinct-source");
-  std::string error;
-  const auto files = authoring::DecompileWorld(Scratch().distinctWorld, form, error);
+  const auto files = authoring::DecompileWorld(Scratch().distinctWorld, form);
   if (!files) return {};
   for (const authoring::SourceFile& file : *files) {
     const auto path = oneFile ? source : source / file.name;

@@ -27,16 +27,21 @@ BENCHMARK(BM_LoadLargestWorld)->Unit(benchmark::kMillisecond);
 struct DecodedLargestWorld {
   DecodedLargestWorld() : game(MakeGame(platform.seams())) {
     StartUp(*game);
-    LoadWorld(*game, Scratch().largestWorld);
+    loaded = LoadWorld(*game, Scratch().largestWorld);
     for (int b = 1; b <= 100; ++b)
       if (!game->board(b).Loaded) DecodeBoard(*game, b);
   }
   HeadlessPlatform platform;
   std::unique_ptr<Game> game;
+  Status loaded;
 };
 
 void BM_SaveLargestWorld(benchmark::State& state) {
   DecodedLargestWorld world;
+  if (!world.loaded) {
+    state.SkipWithError(world.loaded.reason().c_str());
+    return;
+  }
   const std::string target = (Scratch().folder / "saved.sav").string();
   for (auto _ : state) benchmark::DoNotOptimize(WriteSavedGame(*world.game, target));
 }
@@ -45,8 +50,11 @@ BENCHMARK(BM_SaveLargestWorld)->Unit(benchmark::kMillisecond);
 // The save without its file: the bytes alone.
 void BM_EncodeLargestWorld(benchmark::State& state) {
   DecodedLargestWorld world;
-  std::string reason;
-  for (auto _ : state) benchmark::DoNotOptimize(EncodeSavedGame(*world.game, reason));
+  if (!world.loaded) {
+    state.SkipWithError(world.loaded.reason().c_str());
+    return;
+  }
+  for (auto _ : state) benchmark::DoNotOptimize(EncodeSavedGame(*world.game));
 }
 BENCHMARK(BM_EncodeLargestWorld)->Unit(benchmark::kMillisecond);
 

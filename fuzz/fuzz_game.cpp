@@ -201,19 +201,19 @@ void WriteBytes(const std::string& path, std::span<const std::uint8_t> bytes) {
 bool OpenBytes(ReusedGame& reused, std::span<const std::uint8_t> bytes, bool restore) {
   Game& game = reused.game();
   std::vector<std::uint8_t> file(bytes.begin(), bytes.end());
-  if (restore) return RestoreGame(game, std::move(file), "FUZZ.SAV");
+  if (restore) return RestoreGame(game, std::move(file), "FUZZ.SAV").ok();
   // What Load World does before it asks for the file.
   PlaySFX(game, kSoundSilence);
   game.loop.Speed = 5;
-  return LoadWorld(game, std::move(file), "FUZZ.QOR");
+  return LoadWorld(game, std::move(file), "FUZZ.QOR").ok();
 }
 
 std::optional<std::vector<std::uint8_t>> SavedBytes(const Game& game) {
-  std::string reason;
-  auto bytes = EncodeSavedGame(game, reason);
-  if (!bytes && reason.find("more than a board record") == std::string::npos)
-    Finding("the save failed: " + reason);
-  return bytes;
+  auto bytes = EncodeSavedGame(game);
+  if (bytes) return *std::move(bytes);
+  if (bytes.reason().find("more than a board record") == std::string::npos)
+    Finding("the save failed: " + bytes.reason());
+  return std::nullopt;
 }
 
 void TickWithKeyByte(Game& game, std::uint8_t keys) {

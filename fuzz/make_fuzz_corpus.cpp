@@ -54,8 +54,8 @@ Bytes SavedAfterPlay(const Bytes& world, const Bytes& keys) {
   if (!OpenBytes(reused, world, false)) return {};
   TickWithKeyByte(game, 0xC0);
   PlayKeys(game, keys);
-  std::string reason;
-  return EncodeSavedGame(game, reason).value_or(Bytes{});
+  auto bytes = EncodeSavedGame(game);
+  return bytes ? *std::move(bytes) : Bytes{};
 }
 
 const char* const kPrograms[] = {
@@ -104,9 +104,8 @@ int main(int argc, char** argv) {
   Write(out / "load", "shared-program.qor", shared);
   Write(out / "load", "shared-program.sav", SavedAfterPlay(shared, Keys(120, seed++)));
   // The demo world's source, for the source reader.
-  std::string error;
   if (const auto source = authoring::DecompileWorldBytes(worlds.front().second, "demo.qor",
-                                                         authoring::SourceForm::OneFile, error)) {
+                                                         authoring::SourceForm::OneFile)) {
     const std::string& text = source->front().text;
     Write(out / "source", "demo.toml", Bytes(text.begin(), text.end()));
   }

@@ -31,10 +31,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (!outcome.world) return 0;
 
   const auto& bytes = outcome.world->bytes;
-  std::string error;
   const auto files =
-      authoring::DecompileWorldBytes(bytes, "fuzz.qor", authoring::SourceForm::OneFile, error);
-  if (!files) Finding("the built world does not load: " + error);
+      authoring::DecompileWorldBytes(bytes, "fuzz.qor", authoring::SourceForm::OneFile);
+  if (!files) Finding("the built world does not load: " + files.reason());
   const auto again = authoring::BuildWorldText(files->front().text, "again.toml");
   CheckProblems(again, "again.toml");
   if (!again.world)

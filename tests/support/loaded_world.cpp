@@ -14,7 +14,7 @@ LoadedWorld::LoadedWorld(std::filesystem::path inFolder)
   StartUp(*game);
 }
 
-bool LoadedWorld::Load(const std::vector<std::uint8_t>& bytes, const std::string& name) {
+Status LoadedWorld::Load(const std::vector<std::uint8_t>& bytes, const std::string& name) {
   const auto path = folder / name;
   WriteBytes(path, bytes);
   return LoadWorld(*game, path.string());

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "format/result.h"
 #include "headless/headless.h"
 #include "state/game.h"
 #include "support/world_fixture.h"
@@ -15,9 +16,9 @@ namespace tessaly::testing {
 struct LoadedWorld {
   LoadedWorld();  // in a fresh scratch folder
   explicit LoadedWorld(std::filesystem::path inFolder);
-  // Writes the bytes to a file in the scratch folder and loads it.
-  bool Load(const std::vector<std::uint8_t>& bytes, const std::string& name = "world.qor");
-  bool Load(const FixtureWorld& world, const std::string& name = "world.qor") {
+  // Writes the bytes to a file in the scratch folder and loads it, as LoadWorld does.
+  Status Load(const std::vector<std::uint8_t>& bytes, const std::string& name = "world.qor");
+  Status Load(const FixtureWorld& world, const std::string& name = "world.qor") {
     return Load(world.Bytes(), name);
   }
 

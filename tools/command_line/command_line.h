@@ -20,7 +20,7 @@ class CommandLine {
   CLI::App& app() { return app_; }
   // Reads the arguments. nullopt when the program is to go on, else the status to end it
   // with: 0 after the help or the version (written to standard output), 2 after an error.
-  std::optional<int> Parse(int argc, char** argv);
+  [[nodiscard]] std::optional<int> Parse(int argc, char** argv);
   // Reports a bad command line that CLI11 let through; returns the status to end with.
   int Refuse(const std::string& problem) const;
 

@@ -120,12 +120,11 @@ bool Session::WriteOutputs() {
   return written;
 }
 
-bool Session::Written(const std::string& what, const std::string& path,
-                      const std::optional<std::string>& failed) {
-  if (failed)
-    std::cerr << "tessaly-run: could not write the " << what << ' ' << path << ": " << *failed
-              << '\n';
-  return !failed;
+bool Session::Written(const std::string& what, const std::string& path, const Status& written) {
+  if (!written)
+    std::cerr << "tessaly-run: could not write the " << what << ' ' << path << ": "
+              << written.reason() << '\n';
+  return written.ok();
 }
 
 bool Session::WriteSave() {
@@ -134,16 +133,16 @@ bool Session::WriteSave() {
               << kNoSaveWhileWindowOpen << '\n';
     return false;
   }
-  const auto failure = WriteSavedGame(*game_, arguments_.saveFile);
-  if (failure) platform_.MessageBox("File Error", *failure);
-  return !failure;
+  const Status saved = WriteSavedGame(*game_, arguments_.saveFile);
+  if (!saved) platform_.MessageBox("File Error", saved.reason());
+  return saved.ok();
 }
 
 bool Session::WriteScreenshot() {
   const std::vector<std::uint8_t> picture =
       PictureBytes(game_->screen, arguments_.screenshotFormat);
   return Written("screenshot", arguments_.screenshotFile,
-                 picture.empty() ? std::optional<std::string>("the picture cannot be made")
+                 picture.empty() ? Status(Failure{"the picture cannot be made"})
                                  : WriteFileSafely(arguments_.screenshotFile, picture, platform_));
 }
 

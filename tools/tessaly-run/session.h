@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "arguments.h"
+#include "format/result.h"
 #include "headless/headless.h"
 #include "headless/key_script.h"
 #include "headless/replay_file.h"
@@ -43,8 +44,7 @@ class Session {
   // What the run did, as a recording that plays it again.
   bool WriteRecording();
   // Says on standard error why `what` could not be written to `path`, if it could not.
-  static bool Written(const std::string& what, const std::string& path,
-                      const std::optional<std::string>& failed);
+  static bool Written(const std::string& what, const std::string& path, const Status& written);
 
   Arguments arguments_;
   HeadlessPlatform platform_;

@@ -28,8 +28,8 @@ std::string SoundTimeline::WriteWav(const std::string& path, const std::string& 
     return "the run's sounds last " + std::to_string(std::lround(seconds)) +
            " seconds, more than the " + std::to_string(kWavSeconds) +
            " seconds a WAV file can hold; " + path + " was not written";
-  if (auto failed = WriteFileSafely(path, *wav, folders))
-    return "could not write the sound file " + path + ": " + *failed;
+  if (const Status written = WriteFileSafely(path, *wav, folders); !written)
+    return "could not write the sound file " + path + ": " + written.reason();
   return {};
 }
 

@@ -19,7 +19,7 @@ struct OpenedWorld {
   // ends right after its last board).
   int BoardsInFile() const;
   // Decodes board b when needed; false when the world has no such board.
-  bool Decode(int b);
+  [[nodiscard]] bool Decode(int b);
 };
 
 // Loads the file; a refused file's message goes to standard error and nothing is returned.

@@ -13,9 +13,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-bool Written(const std::string& path, const std::optional<std::string>& failed) {
-  if (!failed) return true;
-  std::cerr << "tessaly-world: cannot write " << path << ": " << *failed << "\n";
+bool Written(const std::string& path, const Status& written) {
+  if (written) return true;
+  std::cerr << "tessaly-world: cannot write " << path << ": " << written.reason() << "\n";
   return false;
 }
 

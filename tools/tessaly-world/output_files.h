@@ -14,15 +14,14 @@ namespace tessaly {
 
 // Writes the bytes or the text to `path`; on failure says why on standard error, naming
 // the file.
-bool WriteOutput(const std::string& path, const std::vector<std::uint8_t>& bytes);
-bool WriteOutput(const std::string& path, const std::string& text);
+[[nodiscard]] bool WriteOutput(const std::string& path, const std::vector<std::uint8_t>& bytes);
+[[nodiscard]] bool WriteOutput(const std::string& path, const std::string& text);
 
 // The first `count` bytes of what lies at `path`, to tell a file the command may replace
 // from one it must leave alone; the reason when it cannot be read as a `kind` (a folder,
 // a device); nothing when nothing lies there.
-std::optional<Result<std::vector<std::uint8_t>>> StartOfExisting(const std::string& path,
-                                                                 const std::string& kind,
-                                                                 std::size_t count);
+[[nodiscard]] std::optional<Result<std::vector<std::uint8_t>>> StartOfExisting(
+    const std::string& path, const std::string& kind, std::size_t count);
 
 // Whether the two names lead to one file, through links or by another spelling.
 bool SameFile(const std::string& one, const std::string& other);

@@ -123,8 +123,8 @@ Status WriteAll(const fs::path& scratch, const std::vector<SiteFile>& files, Fol
     std::error_code error;
     fs::create_directories(path.parent_path(), error);
     if (error) return Failure{file.name + ": " + error.message()};
-    if (auto failed = WriteFileSafely(path.string(), file.bytes, folders))
-      return Failure{file.name + ": " + *failed};
+    if (const Status written = WriteFileSafely(path.string(), file.bytes, folders); !written)
+      return Failure{file.name + ": " + written.reason()};
   }
   return {};
 }

@@ -3,7 +3,6 @@
 #include "render_command.h"
 
 #include <iostream>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,21 +23,22 @@ void ReportMessageBoxes(const HeadlessPlatform& platform) {
     std::cerr << "tessaly-world: " << box.title << ": " << box.text << "\n";
 }
 
-// Why the picture must not go to `out`: it would replace the world, or a file that is not
-// a picture; nothing when it may.
-std::optional<std::string> WhyNotPicture(const std::string& world, const std::string& out) {
-  if (SameFile(world, out)) return "it is the world being read";
+// Whether the picture may go to `out`; refused where it would replace the world, or a file
+// that is not a picture.
+Status MayWritePicture(const std::string& world, const std::string& out) {
+  if (SameFile(world, out)) return Failure{"it is the world being read"};
   const auto existing = StartOfExisting(out, "picture", 4);
-  if (existing && !*existing) return existing->reason();
-  if (existing && !IsPictureFile(**existing)) return "it is not a picture";
-  return std::nullopt;
+  if (existing && !*existing) return existing->failure();
+  if (existing && !IsPictureFile(**existing)) return Failure{"it is not a picture"};
+  return {};
 }
 
 }  // namespace
 
 int RenderCommand(const std::string& world, int board, const std::string& out,
                   PictureFormat format) {
-  if (const auto why = WhyNotPicture(world, out)) return RefuseOutput("the picture", out, *why);
+  if (const Status may = MayWritePicture(world, out); !may)
+    return RefuseOutput("the picture", out, may.reason());
   HeadlessPlatform platform;
   auto game = MakeGame(platform.seams());
   game->loop.Speed = 5;  // what Load World sets before it opens the world

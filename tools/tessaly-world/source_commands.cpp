@@ -5,7 +5,6 @@
 #include <cctype>
 #include <filesystem>
 #include <iostream>
-#include <optional>
 
 #include "headless/headless.h"
 #include "output_files.h"
@@ -38,15 +37,16 @@ bool EndsInToml(const std::string& path) {
   return extension == ".toml";
 }
 
-// Why the world must not go to `out`: it would replace the source, or a file that is not
-// a world; nothing when it may.
-std::optional<std::string> WhyNotWorldFile(const std::string& source, const std::string& out) {
-  if (IsSourceOf(source, out)) return "it is a source of this world";
-  if (EndsInToml(out)) return "a name ending in .toml is a source's; a world file ends in .qor";
+// Whether the world may go to `out`; refused where it would replace the source, or a file
+// that is not a world.
+Status MayWriteWorld(const std::string& source, const std::string& out) {
+  if (IsSourceOf(source, out)) return Failure{"it is a source of this world"};
+  if (EndsInToml(out))
+    return Failure{"a name ending in .toml is a source's; a world file ends in .qor"};
   const auto existing = StartOfExisting(out, "world file", 2);
-  if (existing && !*existing) return existing->reason();
-  if (existing && !HasWorldMark(**existing)) return "it is not a world file";
-  return std::nullopt;
+  if (existing && !*existing) return existing->failure();
+  if (existing && !HasWorldMark(**existing)) return Failure{"it is not a world file"};
+  return {};
 }
 
 // Nothing may be there yet, not even a link, but an empty folder.
@@ -58,45 +58,44 @@ bool Unused(const fs::path& out) {
 }
 
 // Writes every file of the source into `folder`, made for them.
-std::optional<std::string> WriteFiles(const fs::path& folder,
-                                      const std::vector<authoring::SourceFile>& files,
-                                      Folders& disk) {
+Status WriteFiles(const fs::path& folder, const std::vector<authoring::SourceFile>& files,
+                  Folders& disk) {
   std::error_code error;
   fs::create_directory(folder, error);
-  if (error) return error.message();
+  if (error) return Failure{error.message()};
   for (const authoring::SourceFile& file : files) {
     const fs::path path = folder / file.name;
     fs::create_directories(path.parent_path(), error);
-    if (error) return error.message();
-    if (auto failed = WriteTextSafely(path.string(), file.text, disk)) return failed;
+    if (error) return Failure{error.message()};
+    if (Status written = WriteTextSafely(path.string(), file.text, disk); !written) return written;
   }
   return disk.SyncToDisk(folder.string());
 }
 
 // The source folder is put together under a scratch name beside `target` and takes its
 // name at the end, so that a failure leaves no half-written folder to block a retry.
-std::optional<std::string> WriteSourceFolder(const fs::path& target,
-                                             const std::vector<authoring::SourceFile>& files) {
+Status WriteSourceFolder(const fs::path& target, const std::vector<authoring::SourceFile>& files) {
   HeadlessPlatform disk;  // its folders sync what is written to the disk
   const fs::path scratch = ScratchNameBeside(target.string());
-  auto failed = WriteFiles(scratch, files, disk);
+  Status written = WriteFiles(scratch, files, disk);
   std::error_code error;
   // An empty folder at the target is replaced; one that gained files meanwhile is not.
-  if (!failed) fs::rename(scratch, target, error);
-  if (!failed && error) failed = error.message();
-  if (failed) {
+  if (written) fs::rename(scratch, target, error);
+  if (written && error) written = Failure{error.message()};
+  if (!written) {
     fs::remove_all(scratch, error);
-    return failed;
+    return written;
   }
   const fs::path parent = target.parent_path();
   static_cast<void>(disk.SyncToDisk(parent.empty() ? "." : parent.string()));
-  return std::nullopt;
+  return {};
 }
 
 }  // namespace
 
 int BuildCommand(const std::string& source, const std::string& out) {
-  if (const auto why = WhyNotWorldFile(source, out)) return RefuseOutput("the world", out, *why);
+  if (const Status may = MayWriteWorld(source, out); !may)
+    return RefuseOutput("the world", out, may.reason());
   const authoring::BuildOutcome outcome = authoring::BuildWorldSource(source);
   for (const authoring::SourceProblem& problem : outcome.problems)
     std::cerr << problem.Text() << "\n";
@@ -113,11 +112,10 @@ int DecompileCommand(const std::string& world, const std::string& out) {
               << (oneFile ? "file" : "folder or an empty one") << "\n";
     return 1;
   }
-  std::string error;
   const auto files = authoring::DecompileWorld(
-      world, oneFile ? authoring::SourceForm::OneFile : authoring::SourceForm::Folder, error);
+      world, oneFile ? authoring::SourceForm::OneFile : authoring::SourceForm::Folder);
   if (!files) {
-    std::cerr << "tessaly-world: " << world << ": " << error << "\n";
+    std::cerr << "tessaly-world: " << world << ": " << files.reason() << "\n";
     return 1;
   }
   // Missing folders on the way are made, as for any new file.
@@ -127,8 +125,9 @@ int DecompileCommand(const std::string& world, const std::string& out) {
     assert(files->size() == 1);
     return WriteOutput(target.string(), files->front().text) ? 0 : 1;
   }
-  if (const auto failed = WriteSourceFolder(target, *files)) {
-    std::cerr << "tessaly-world: cannot write the source into " << out << ": " << *failed << "\n";
+  if (const Status written = WriteSourceFolder(target, *files); !written) {
+    std::cerr << "tessaly-world: cannot write the source into " << out << ": " << written.reason()
+              << "\n";
     return 1;
   }
   return 0;

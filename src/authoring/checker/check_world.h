@@ -13,6 +13,6 @@ struct Game;
 // Checks the world loaded into the game, decoding every board of its file first. The
 // findings come in the order of their places: the world, then board by board, slot by slot
 // and line by line.
-std::vector<Finding> CheckWorld(Game& game);
+[[nodiscard]] std::vector<Finding> CheckWorld(Game& game);
 
 }  // namespace tessaly

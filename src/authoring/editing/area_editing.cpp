@@ -26,25 +26,25 @@ bool IsPlayerAt(const WorldDocument& document, int board, int x, int y) {
   return SlotAt(document, board, x, y) == 1;
 }
 
-Outcome ClearArea(DocumentChange& change, int board, Area area) {
+Status ClearArea(DocumentChange& change, int board, Area area) {
   for (int y = area.y; y < area.y + area.height; ++y)
     for (int x = area.x; x < area.x + area.width; ++x)
       if (!IsPlayerAt(change.document, board, x, y))
-        if (auto refused = EmptyTile(change, board, x, y)) return refused;
-  return std::nullopt;
+        if (Status done = EmptyTile(change, board, x, y); !done) return done;
+  return {};
 }
 
 // The clip on (x, y), each tile that falls on the board and not on the player.
-Outcome PutClip(DocumentChange& change, int board, int x, int y, const Clip& clip) {
+Status PutClip(DocumentChange& change, int board, int x, int y, const Clip& clip) {
   for (int dy = 0; dy < clip.height; ++dy) {
     for (int dx = 0; dx < clip.width; ++dx) {
       const TileContent& tile = clip.at(dx, dy);
       if (!InPlayArea(x + dx, y + dy) || tile.element == kPlayer) continue;
       if (IsPlayerAt(change.document, board, x + dx, y + dy)) continue;
-      if (auto refused = PutTile(change, board, x + dx, y + dy, tile)) return refused;
+      if (Status done = PutTile(change, board, x + dx, y + dy, tile); !done) return done;
     }
   }
-  return std::nullopt;
+  return {};
 }
 
 }  // namespace
@@ -62,26 +62,26 @@ Clip CopyArea(const WorldDocument& document, int board, Area area) {
   return clip;
 }
 
-Outcome CutArea(WorldDocument& document, int board, Area area, Clip& out) {
-  if (auto refused = CheckBoard(document, board)) return refused;
+Status CutArea(WorldDocument& document, int board, Area area, Clip& out) {
+  if (Status checked = CheckBoard(document, board); !checked) return checked;
   Clip clip = CopyArea(document, board, area);
   DocumentChange change(document, "Cut");
-  if (auto refused = ClearArea(change, board, InPlay(area))) return refused;
+  if (Status done = ClearArea(change, board, InPlay(area)); !done) return done;
   out = std::move(clip);
-  return std::nullopt;
+  return {};
 }
 
-Outcome PasteArea(WorldDocument& document, int board, int x, int y, const Clip& clip) {
-  if (auto refused = CheckBoard(document, board)) return refused;
+Status PasteArea(WorldDocument& document, int board, int x, int y, const Clip& clip) {
+  if (Status checked = CheckBoard(document, board); !checked) return checked;
   if (clip.tiles.size() != static_cast<std::size_t>(clip.width * clip.height) || clip.width < 0)
-    return "the clip is damaged";
+    return Failure{"the clip is damaged"};
   DocumentChange change(document, "Paste");
-  if (auto refused = PutClip(change, board, x, y, clip)) return refused;
+  if (Status done = PutClip(change, board, x, y, clip); !done) return done;
   return change.CheckLimits(board);
 }
 
-Outcome MoveArea(WorldDocument& document, int board, Area area, int toX, int toY) {
-  if (auto refused = CheckBoard(document, board)) return refused;
+Status MoveArea(WorldDocument& document, int board, Area area, int toX, int toY) {
+  if (Status checked = CheckBoard(document, board); !checked) return checked;
   area = InPlay(area);
   const Clip clip = CopyArea(document, board, area);
   const Creature& player = document.game().creature(board, 1);
@@ -91,15 +91,16 @@ Outcome MoveArea(WorldDocument& document, int board, Area area, int toX, int toY
   const int playerX = player.Xloc + toX - area.x;
   const int playerY = player.Yloc + toY - area.y;
   if (playerInside && !InPlayArea(playerX, playerY))
-    return "the player would leave the board: move the area less far";
+    return Failure{"the player would leave the board: move the area less far"};
   DocumentChange change(document, "Move");
-  if (auto refused = ClearArea(change, board, area)) return refused;
+  if (Status done = ClearArea(change, board, area); !done) return done;
   if (playerInside) {
     const std::uint8_t colour = document.game().board(board).ColorGrid(player.Xloc, player.Yloc);
-    if (auto refused = PutTile(change, board, playerX, playerY, TileContent{kPlayer, colour, {}}))
-      return refused;
+    if (Status done = PutTile(change, board, playerX, playerY, TileContent{kPlayer, colour, {}});
+        !done)
+      return done;
   }
-  if (auto refused = PutClip(change, board, toX, toY, clip)) return refused;
+  if (Status done = PutClip(change, board, toX, toY, clip); !done) return done;
   return change.CheckLimits(board);
 }
 

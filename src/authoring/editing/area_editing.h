@@ -26,12 +26,12 @@ struct Clip {
 // The area's tiles; the player's tile is copied as empty (a board has one player).
 Clip CopyArea(const WorldDocument& document, int board, Area area);
 // Copies the area into `out` and clears it (the player stays); one step.
-Outcome CutArea(WorldDocument& document, int board, Area area, Clip& out);
+Status CutArea(WorldDocument& document, int board, Area area, Clip& out);
 // Puts the clip with its top left corner on (x, y), cut by the play area's edge; the
 // player's tile is left as it is. One step, refused whole when a limit would be passed.
-Outcome PasteArea(WorldDocument& document, int board, int x, int y, const Clip& clip);
+Status PasteArea(WorldDocument& document, int board, int x, int y, const Clip& clip);
 // Moves the area's tiles so that its top left corner lands on (toX, toY), leaving empty
 // tiles behind; the player moves with them when it is inside. One step.
-Outcome MoveArea(WorldDocument& document, int board, Area area, int toX, int toY);
+Status MoveArea(WorldDocument& document, int board, Area area, int toX, int toY);
 
 }  // namespace tessaly::editing

@@ -59,15 +59,15 @@ void Reorder(DocumentChange& change, const Renumbering& newNumber, int boardsAft
   change.document.SetBoardCount(boardsAfter);
 }
 
-Outcome CheckRoom(const WorldDocument& document) {
-  if (document.BoardCount() < kBoardCount) return std::nullopt;
-  return "a world holds at most " + std::to_string(kBoardCount) + " boards";
+Status CheckRoom(const WorldDocument& document) {
+  if (document.BoardCount() < kBoardCount) return {};
+  return Failure{"a world holds at most " + std::to_string(kBoardCount) + " boards"};
 }
 
-Outcome CheckExit(const WorldDocument& document, int exit) {
-  if (exit == 0 || (exit >= 2 && exit <= document.BoardCount())) return std::nullopt;
-  if (exit == 1) return "no exit can lead to the title board";
-  return "board " + std::to_string(exit) + " is not a board of this world";
+Status CheckExit(const WorldDocument& document, int exit) {
+  if (exit == 0 || (exit >= 2 && exit <= document.BoardCount())) return {};
+  if (exit == 1) return Failure{"no exit can lead to the title board"};
+  return Failure{"board " + std::to_string(exit) + " is not a board of this world"};
 }
 
 int ExitOf(std::int16_t stored) {
@@ -80,52 +80,53 @@ int MostBoards() {
   return kBoardCount;
 }
 
-Outcome AddBoard(WorldDocument& document, const std::string& name) {
-  if (auto refused = CheckRoom(document)) return refused;
+Status AddBoard(WorldDocument& document, const std::string& name) {
+  if (Status checked = CheckRoom(document); !checked) return checked;
   DocumentChange change(document, "Add board");
   const int b = document.BoardCount() + 1;
   change.Keep(b);
   change.KeepHeader();
   MakeEmptyBoard(change.game, b, name);
   document.SetBoardCount(b);
-  return std::nullopt;
+  return {};
 }
 
-Outcome CopyBoard(WorldDocument& document, int board) {
-  if (auto refused = CheckBoard(document, board)) return refused;
-  if (auto refused = CheckRoom(document)) return refused;
+Status CopyBoard(WorldDocument& document, int board) {
+  if (Status checked = CheckBoard(document, board); !checked) return checked;
+  if (Status checked = CheckRoom(document); !checked) return checked;
   DocumentChange change(document, "Copy board");
   const int b = document.BoardCount() + 1;
   change.Keep(b);
   change.KeepHeader();
   RestoreSnapshot(change.game, SnapshotOf(change.game, board), b);
   document.SetBoardCount(b);
-  return std::nullopt;
+  return {};
 }
 
-Outcome CheckDeletion(const WorldDocument& document, int board) {
-  if (auto refused = CheckBoard(document, board)) return refused;
-  if (board == 1) return "the title board cannot be deleted";
-  if (document.BoardCount() <= 2) return "a world keeps one board to play besides its title";
-  return std::nullopt;
+Status CheckDeletion(const WorldDocument& document, int board) {
+  if (Status checked = CheckBoard(document, board); !checked) return checked;
+  if (board == 1) return Failure{"the title board cannot be deleted"};
+  if (document.BoardCount() <= 2)
+    return Failure{"a world keeps one board to play besides its title"};
+  return {};
 }
 
-Outcome DeleteBoard(WorldDocument& document, int board) {
-  if (auto refused = CheckDeletion(document, board)) return refused;
+Status DeleteBoard(WorldDocument& document, int board) {
+  if (Status checked = CheckDeletion(document, board); !checked) return checked;
   DocumentChange change(document, "Delete board");
   // Undone, the board is back in its place; done again, the next board takes it.
   change.Shows(board, board);
   const Renumbering newNumber = [board](int b) { return b < board ? b : b == board ? 0 : b - 1; };
   Renumber(change, newNumber);
   Reorder(change, newNumber, document.BoardCount() - 1);
-  return std::nullopt;
+  return {};
 }
 
-Outcome MoveBoard(WorldDocument& document, int from, int to) {
-  if (auto refused = CheckBoard(document, from)) return refused;
-  if (auto refused = CheckBoard(document, to)) return refused;
-  if (from == 1 || to == 1) return "the title board stays first";
-  if (from == to) return std::nullopt;
+Status MoveBoard(WorldDocument& document, int from, int to) {
+  if (Status checked = CheckBoard(document, from); !checked) return checked;
+  if (Status checked = CheckBoard(document, to); !checked) return checked;
+  if (from == 1 || to == 1) return Failure{"the title board stays first"};
+  if (from == to) return {};
   DocumentChange change(document, "Move board");
   change.Shows(from, to);
   const Renumbering newNumber = [from, to](int b) {
@@ -136,7 +137,7 @@ Outcome MoveBoard(WorldDocument& document, int from, int to) {
   };
   Renumber(change, newNumber);
   Reorder(change, newNumber, document.BoardCount());
-  return std::nullopt;
+  return {};
 }
 
 BoardInfo InfoOf(const WorldDocument& document, int board) {
@@ -154,10 +155,10 @@ BoardInfo InfoOf(const WorldDocument& document, int board) {
                    message};
 }
 
-Outcome SetBoardInfo(WorldDocument& document, int board, const BoardInfo& info) {
-  if (auto refused = CheckBoard(document, board)) return refused;
+Status SetBoardInfo(WorldDocument& document, int board, const BoardInfo& info) {
+  if (Status checked = CheckBoard(document, board); !checked) return checked;
   for (int exit : {info.exitNorth, info.exitSouth, info.exitWest, info.exitEast})
-    if (auto refused = CheckExit(document, exit)) return refused;
+    if (Status checked = CheckExit(document, exit); !checked) return checked;
   DocumentChange change(document, "Board information");
   change.Keep(board);
   Board& b = change.game.board(board);

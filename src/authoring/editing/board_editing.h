@@ -12,19 +12,19 @@ int MostBoards();
 
 // A new empty board with the player in its middle, after the last one; refused past the
 // most boards.
-Outcome AddBoard(WorldDocument& document, const std::string& name);
+Status AddBoard(WorldDocument& document, const std::string& name);
 // A copy of the board after the last one.
-Outcome CopyBoard(WorldDocument& document, int board);
+Status CopyBoard(WorldDocument& document, int board);
 // Removes a board (never the title board, nor the last one besides it); the boards after it
 // move up one, and exits and passages that led to it (`WaysInto`) lead nowhere (a passage
 // then leads to the title board); the start board follows, or becomes the first board after
 // the title.
-Outcome DeleteBoard(WorldDocument& document, int board);
+Status DeleteBoard(WorldDocument& document, int board);
 // Why DeleteBoard would refuse, before asking the author about it.
-Outcome CheckDeletion(const WorldDocument& document, int board);
+Status CheckDeletion(const WorldDocument& document, int board);
 // Moves a board to place `to` (the title board stays first); every exit, passage and the
 // start board follow the boards they named.
-Outcome MoveBoard(WorldDocument& document, int from, int to);
+Status MoveBoard(WorldDocument& document, int from, int to);
 
 struct BoardInfo {
   std::string name;  // at most 33 characters are kept
@@ -39,7 +39,7 @@ struct BoardInfo {
 };
 BoardInfo InfoOf(const WorldDocument& document, int board);
 // Refused when an exit names no board of the world or the title board.
-Outcome SetBoardInfo(WorldDocument& document, int board, const BoardInfo& info);
+Status SetBoardInfo(WorldDocument& document, int board, const BoardInfo& info);
 
 // Creatures on the board, the player's included: at most 255.
 int CreatureCount(const WorldDocument& document, int board);

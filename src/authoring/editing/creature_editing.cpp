@@ -7,11 +7,11 @@
 namespace tessaly::editing {
 namespace {
 
-Outcome CheckSlot(const WorldDocument& document, int board, int slot) {
-  if (auto refused = CheckBoard(document, board)) return refused;
-  if (IsSlotNumber(slot) && !document.game().creatures[board - 1][slot - 1].Dead)
-    return std::nullopt;
-  return "there is no creature " + std::to_string(slot) + " on board " + std::to_string(board);
+Status CheckSlot(const WorldDocument& document, int board, int slot) {
+  if (Status checked = CheckBoard(document, board); !checked) return checked;
+  if (IsSlotNumber(slot) && !document.game().creatures[board - 1][slot - 1].Dead) return {};
+  return Failure{"there is no creature " + std::to_string(slot) + " on board " +
+                 std::to_string(board)};
 }
 
 void PutProgram(Creature& c, const std::string& text) {
@@ -22,8 +22,8 @@ void PutProgram(Creature& c, const std::string& text) {
 
 }  // namespace
 
-Outcome SetCreature(WorldDocument& document, int board, int slot, const Creature& fields) {
-  if (auto refused = CheckSlot(document, board, slot)) return refused;
+Status SetCreature(WorldDocument& document, int board, int slot, const Creature& fields) {
+  if (Status checked = CheckSlot(document, board, slot); !checked) return checked;
   DocumentChange change(document, "Change creature");
   change.Keep(board);
   Creature& c = change.game.creature(board, slot);
@@ -42,11 +42,11 @@ Outcome SetCreature(WorldDocument& document, int board, int slot, const Creature
   return change.CheckLimits(board);
 }
 
-Outcome SetProgram(WorldDocument& document, int board, int slot, const std::string& text,
-                   bool sharers) {
-  if (auto refused = CheckSlot(document, board, slot)) return refused;
+Status SetProgram(WorldDocument& document, int board, int slot, const std::string& text,
+                  bool sharers) {
+  if (Status checked = CheckSlot(document, board, slot); !checked) return checked;
   if (!HasProgram(static_cast<std::uint8_t>(document.game().creatures[board - 1][slot - 1].ID)))
-    return "only objects and scrolls have a program";
+    return Failure{"only objects and scrolls have a program"};
   const std::string program = ProgramText(text);
   const std::vector<int> others =
       sharers ? ProgramSharers(document, board, slot) : std::vector<int>{};
@@ -57,13 +57,13 @@ Outcome SetProgram(WorldDocument& document, int board, int slot, const std::stri
   return change.CheckLimits(board);
 }
 
-Outcome BindProgram(WorldDocument& document, int board, int slot, int toSlot) {
-  if (auto refused = CheckSlot(document, board, slot)) return refused;
-  if (auto refused = CheckSlot(document, board, toSlot)) return refused;
+Status BindProgram(WorldDocument& document, int board, int slot, int toSlot) {
+  if (Status checked = CheckSlot(document, board, slot); !checked) return checked;
+  if (Status checked = CheckSlot(document, board, toSlot); !checked) return checked;
   const auto& slots = document.game().creatures[board - 1];
   if (!HasProgram(static_cast<std::uint8_t>(slots[slot - 1].ID)) ||
       !HasProgram(static_cast<std::uint8_t>(slots[toSlot - 1].ID)))
-    return "only objects and scrolls have a program";
+    return Failure{"only objects and scrolls have a program"};
   const std::string program = slots[toSlot - 1].Code;
   DocumentChange change(document, "Bind program");
   change.Keep(board);
@@ -73,7 +73,7 @@ Outcome BindProgram(WorldDocument& document, int board, int slot, int toSlot) {
 
 std::vector<int> ProgramSharers(const WorldDocument& document, int board, int slot) {
   std::vector<int> sharers;
-  if (CheckSlot(document, board, slot)) return sharers;
+  if (!CheckSlot(document, board, slot)) return sharers;
   const auto& slots = document.game().creatures[board - 1];
   const Creature& own = slots[slot - 1];
   if (own.Code.empty() || !HasProgram(static_cast<std::uint8_t>(own.ID))) return sharers;

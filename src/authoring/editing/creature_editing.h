@@ -10,16 +10,16 @@ namespace tessaly::editing {
 
 // The creature in `slot` takes `fields`; it keeps its place, its slot and what lies under
 // it (those of `fields` are ignored), and its element (change the tile for another one).
-Outcome SetCreature(WorldDocument& document, int board, int slot, const Creature& fields);
+Status SetCreature(WorldDocument& document, int board, int slot, const Creature& fields);
 
 // Sets the program of an object or a scroll; lines are separated by carriage returns
 // ("\r"; a "\n" or "\r\n" typed is taken as one). With `sharers` the creatures that share
 // the program (see ProgramSharers) take the new text too, so they stay bound.
-Outcome SetProgram(WorldDocument& document, int board, int slot, const std::string& text,
-                   bool sharers = true);
+Status SetProgram(WorldDocument& document, int board, int slot, const std::string& text,
+                  bool sharers = true);
 // Binds the program of `slot` to that of `toSlot`: it takes the same text and from then
 // on the two share it.
-Outcome BindProgram(WorldDocument& document, int board, int slot, int toSlot);
+Status BindProgram(WorldDocument& document, int board, int slot, int toSlot);
 // The other creatures of the board that share the program of `slot` (objects and scrolls
 // holding the same text, as a world file binds them), by slot; none for an empty program.
 std::vector<int> ProgramSharers(const WorldDocument& document, int board, int slot);

@@ -30,16 +30,16 @@ void DocumentChange::Shows(int onUndo, int onRedo) {
   document.history().Shows(onUndo, onRedo);
 }
 
-Outcome DocumentChange::Refuse(const std::string& reason) {
+Status DocumentChange::Refuse(const std::string& reason) {
   for (const BoardSnapshot& kept : kept_) RestoreSnapshot(game, kept);
   if (header_) game.header = *header_;
   document.SetBoardCount(boardCount_);
   SyncWorldFlags(game);
   kept_.clear();
-  return reason;
+  return Failure{reason};
 }
 
-Outcome DocumentChange::CheckLimits(int b) {
+Status DocumentChange::CheckLimits(int b) {
   if (LiveCreatures(game, b) > kSlotCount)
     return Refuse("a board holds at most " + std::to_string(kSlotCount) + " creatures");
   const long size = BoardRecordSize(game, b);
@@ -47,18 +47,18 @@ Outcome DocumentChange::CheckLimits(int b) {
     return Refuse("board " + std::to_string(b) + " would take " + std::to_string(size) +
                   " bytes, past the " + std::to_string(kLargestBoardRecord) +
                   " a board can hold; simplify it (fewer changes of tile, shorter programs)");
-  return std::nullopt;
+  return {};
 }
 
-Outcome CheckBoard(const WorldDocument& document, int board) {
-  if (document.IsBoard(board)) return std::nullopt;
-  return "board " + std::to_string(board) + " is not a board of this world";
+Status CheckBoard(const WorldDocument& document, int board) {
+  if (document.IsBoard(board)) return {};
+  return Failure{"board " + std::to_string(board) + " is not a board of this world"};
 }
 
-Outcome CheckTile(const WorldDocument& document, int board, int x, int y) {
-  if (auto refused = CheckBoard(document, board)) return refused;
-  if (InPlayArea(x, y)) return std::nullopt;
-  return "(" + std::to_string(x) + ", " + std::to_string(y) + ") is outside the board";
+Status CheckTile(const WorldDocument& document, int board, int x, int y) {
+  if (Status checked = CheckBoard(document, board); !checked) return checked;
+  if (InPlayArea(x, y)) return {};
+  return Failure{"(" + std::to_string(x) + ", " + std::to_string(y) + ") is outside the board"};
 }
 
 }  // namespace tessaly::editing

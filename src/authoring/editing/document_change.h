@@ -24,10 +24,10 @@ class DocumentChange {
   // The boards an undo and a redo of this change show, where it is not the first board it
   // changes (a change of the boards' order).
   void Shows(int onUndo, int onRedo);
-  // Puts back what this change kept and returns `reason`.
-  Outcome Refuse(const std::string& reason);
+  // Puts back what this change kept and fails with `reason`.
+  Status Refuse(const std::string& reason);
   // Refuses the change when board b is past a limit of the format.
-  Outcome CheckLimits(int b);
+  Status CheckLimits(int b);
 
   WorldDocument& document;
   Game& game;
@@ -39,8 +39,8 @@ class DocumentChange {
 };
 
 // "Board 3 is not a board of this world", or nothing for a board of it.
-Outcome CheckBoard(const WorldDocument& document, int board);
+Status CheckBoard(const WorldDocument& document, int board);
 // The same for a tile of the play area.
-Outcome CheckTile(const WorldDocument& document, int board, int x, int y);
+Status CheckTile(const WorldDocument& document, int board, int x, int y);
 
 }  // namespace tessaly::editing

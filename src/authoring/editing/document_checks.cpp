@@ -11,14 +11,12 @@ namespace {
 
 // The document's world as the player would load it, every board decoded: what the checker
 // sees is what a player will get.
-std::unique_ptr<Game> LoadedCopy(const WorldDocument& document, std::string& reason) {
-  const auto bytes = document.WorldBytes(reason);
-  if (!bytes) return nullptr;
+Result<std::unique_ptr<Game>> LoadedCopy(const WorldDocument& document) {
+  const auto bytes = document.WorldBytes();
+  if (!bytes) return bytes.failure();
   auto game = MakeGame();
-  if (!LoadWorld(*game, *bytes, document.game().state.WorldFileName)) {
-    reason = "the world cannot be read back";
-    return nullptr;
-  }
+  if (!LoadWorld(*game, *bytes, document.game().state.WorldFileName))
+    return Failure{"the world cannot be read back"};
   for (int b = 1; b <= document.BoardCount(); ++b)
     if (!game->board(b).Loaded) DecodeBoard(*game, b);
   return game;
@@ -27,27 +25,26 @@ std::unique_ptr<Game> LoadedCopy(const WorldDocument& document, std::string& rea
 }  // namespace
 
 std::vector<Finding> CheckDocument(const WorldDocument& document) {
-  std::string reason;
-  const auto game = LoadedCopy(document, reason);
-  if (!game) return {Finding{Severity::kError, 0, 0, -1, reason}};
-  return CheckWorld(*game);
+  const auto game = LoadedCopy(document);
+  if (!game) return {Finding{Severity::kError, 0, 0, -1, game.reason()}};
+  return CheckWorld(**game);
 }
 
 std::vector<ProgramFinding> CheckProgramText(const WorldDocument& document, int board, int slot,
                                              const std::string& text) {
   std::vector<ProgramFinding> found;
   if (!document.IsBoard(board) || !IsSlotNumber(slot)) return found;
-  std::string reason;
-  const auto game = LoadedCopy(document, reason);
-  if (!game) return found;
+  const auto loaded = LoadedCopy(document);
+  if (!loaded) return found;
+  Game& game = **loaded;
   const std::string program = ProgramText(text);
-  Creature& c = game->creature(board, slot);
+  Creature& c = game.creature(board, slot);
   c.Code = program;
   c.Length = static_cast<std::int16_t>(program.size());
   // The checker names each text once, at the first creature holding it.
-  for (const Finding& f : CheckWorld(*game)) {
+  for (const Finding& f : CheckWorld(game)) {
     if (f.board != board || f.slot < 1 || f.line < 0) continue;
-    if (f.slot == slot || game->creature(board, f.slot).Code == program)
+    if (f.slot == slot || game.creature(board, f.slot).Code == program)
       found.push_back(ProgramFinding{f.line, f.severity, f.what});
   }
   return found;

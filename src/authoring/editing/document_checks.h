@@ -11,7 +11,7 @@ namespace tessaly::editing {
 
 // The checker's findings of the whole world as it stands, each with its board, slot and
 // program line (the numbers of the document).
-std::vector<Finding> CheckDocument(const WorldDocument& document);
+[[nodiscard]] std::vector<Finding> CheckDocument(const WorldDocument& document);
 
 // A finding of one program, on its line (from 0).
 struct ProgramFinding {
@@ -20,7 +20,7 @@ struct ProgramFinding {
   std::string what;
 };
 // The findings of the program of `slot` were its text `text` (not yet set), by line.
-std::vector<ProgramFinding> CheckProgramText(const WorldDocument& document, int board, int slot,
-                                             const std::string& text);
+[[nodiscard]] std::vector<ProgramFinding> CheckProgramText(const WorldDocument& document, int board,
+                                                           int slot, const std::string& text);
 
 }  // namespace tessaly::editing

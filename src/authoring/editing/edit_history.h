@@ -66,8 +66,8 @@ class EditHistory {
   // for none in particular (nothing to take back, or only the world's information).
   int UndoBoard() const;
   int RedoBoard() const;
-  bool Undo(WorldDocument& document);
-  bool Redo(WorldDocument& document);
+  [[nodiscard]] bool Undo(WorldDocument& document);
+  [[nodiscard]] bool Redo(WorldDocument& document);
   // Names the state the world is in: the number of the last step done (each step has its
   // own), 0 before the first. What "unchanged since saved" compares.
   long Position() const { return undo_.empty() ? 0 : undo_.back().number; }

@@ -8,32 +8,25 @@
 
 namespace tessaly::editing {
 
-std::optional<std::vector<std::uint8_t>> PlayTestWorld(const WorldDocument& document, int board,
-                                                       int x, int y, std::string& reason) {
-  auto bytes = document.WorldBytes(reason);
-  if (!bytes) return std::nullopt;
+Result<std::vector<std::uint8_t>> PlayTestWorld(const WorldDocument& document, int board, int x,
+                                                int y) {
+  auto bytes = document.WorldBytes();
+  if (!bytes) return bytes.failure();
   // The changes go to a copy: the document, its history and its saved state stay as they are.
-  auto copy = WorldDocument::FromWorldBytes(std::move(*bytes), "play-test", reason);
-  if (!copy) return std::nullopt;
-  if (auto refused = CheckTile(*copy, board, x, y)) {
-    reason = *refused;
-    return std::nullopt;
-  }
-  const Creature& player = copy->game().creature(board, 1);
+  auto opened = WorldDocument::FromWorldBytes(*std::move(bytes), "play-test");
+  if (!opened) return opened.failure();
+  WorldDocument& copy = **opened;
+  if (Status checked = CheckTile(copy, board, x, y); !checked) return checked.failure();
+  const Creature& player = copy.game().creature(board, 1);
   const bool placed = !player.Dead && InPlayArea(player.Xloc, player.Yloc);
-  const std::uint8_t colour = placed ? copy->game().board(board).ColorGrid(player.Xloc, player.Yloc)
-                                     : DefaultColor(kPlayer);
-  if (auto refused = Plot(*copy, board, x, y, TileContent{kPlayer, colour, std::nullopt})) {
-    reason = *refused;
-    return std::nullopt;
-  }
-  WorldInfo info = WorldInfoOf(*copy);
+  const std::uint8_t colour =
+      placed ? copy.game().board(board).ColorGrid(player.Xloc, player.Yloc) : DefaultColor(kPlayer);
+  if (Status done = Plot(copy, board, x, y, TileContent{kPlayer, colour, std::nullopt}); !done)
+    return done.failure();
+  WorldInfo info = WorldInfoOf(copy);
   info.startBoard = board;
-  if (auto refused = SetWorldInfo(*copy, info)) {
-    reason = *refused;
-    return std::nullopt;
-  }
-  return copy->WorldBytes(reason);
+  if (Status done = SetWorldInfo(copy, info); !done) return done.failure();
+  return copy.WorldBytes();
 }
 
 }  // namespace tessaly::editing

@@ -11,9 +11,9 @@
 namespace tessaly::editing {
 
 // The world file of the document, its play starting on `board` with the player on (x, y)
-// of it; the document itself is not changed. Nothing, and the reason, when it cannot be
+// of it; the document itself is not changed. Refused, with the reason, when it cannot be
 // written.
-std::optional<std::vector<std::uint8_t>> PlayTestWorld(const WorldDocument& document, int board,
-                                                       int x, int y, std::string& reason);
+Result<std::vector<std::uint8_t>> PlayTestWorld(const WorldDocument& document, int board, int x,
+                                                int y);
 
 }  // namespace tessaly::editing

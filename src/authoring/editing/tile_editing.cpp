@@ -60,7 +60,7 @@ int SlotAt(const WorldDocument& document, int board, int x, int y) {
   return document.game().creatureAt[board - 1].Get(x, y);
 }
 
-Outcome PutTile(DocumentChange& change, int b, int x, int y, const TileContent& content) {
+Status PutTile(DocumentChange& change, int b, int x, int y, const TileContent& content) {
   Game& game = change.game;
   if (!IsElement(content.element))
     return change.Refuse("there is no element " + std::to_string(content.element));
@@ -68,7 +68,7 @@ Outcome PutTile(DocumentChange& change, int b, int x, int y, const TileContent& 
   if (content.element == kPlayer) {
     PlacePlayer(game, b, x, y);
     game.board(b).ColorGrid(x, y) = content.color;
-    return std::nullopt;
+    return {};
   }
   const int there = SlotAt(change.document, b, x, y);
   if (there == 1) return change.Refuse(kPlayerStaysHere);
@@ -87,29 +87,29 @@ Outcome PutTile(DocumentChange& change, int b, int x, int y, const TileContent& 
   }
   board.ElementGrid(x, y) = content.element;
   board.ColorGrid(x, y) = content.color;
-  return std::nullopt;
+  return {};
 }
 
-Outcome EmptyTile(DocumentChange& change, int b, int x, int y) {
+Status EmptyTile(DocumentChange& change, int b, int x, int y) {
   return PutTile(change, b, x, y, TileContent{kEmpty, DefaultColor(kEmpty), std::nullopt});
 }
 
-Outcome Plot(WorldDocument& document, int board, int x, int y, const TileContent& content) {
-  if (auto refused = CheckTile(document, board, x, y)) return refused;
+Status Plot(WorldDocument& document, int board, int x, int y, const TileContent& content) {
+  if (Status checked = CheckTile(document, board, x, y); !checked) return checked;
   DocumentChange change(document, "Plot");
-  if (auto refused = PutTile(change, board, x, y, content)) return refused;
+  if (Status done = PutTile(change, board, x, y, content); !done) return done;
   return change.CheckLimits(board);
 }
 
-Outcome Fill(WorldDocument& document, int board, int x, int y, const TileContent& content) {
-  if (auto refused = CheckTile(document, board, x, y)) return refused;
+Status Fill(WorldDocument& document, int board, int x, int y, const TileContent& content) {
+  if (Status checked = CheckTile(document, board, x, y); !checked) return checked;
   const Board& b = document.game().board(board);
   const std::uint8_t element = b.ElementGrid(x, y);
   const std::uint8_t colour = b.ColorGrid(x, y);
-  if (element == kPlayer) return kPlayerStaysHere;
-  if (content.element == kPlayer) return "a board has one player: place it with a plot";
+  if (element == kPlayer) return Failure{kPlayerStaysHere};
+  if (content.element == kPlayer) return Failure{"a board has one player: place it with a plot"};
   // An area filled with what it holds stays as it is, its creatures' fields too.
-  if (element == content.element && colour == content.color) return std::nullopt;
+  if (element == content.element && colour == content.color) return {};
   // The area first, then the tiles: a tile filled must not join the area.
   std::vector<std::pair<int, int>> area{{x, y}};
   std::vector<bool> seen(kGridWidth * kGridHeight, false);
@@ -127,12 +127,12 @@ Outcome Fill(WorldDocument& document, int board, int x, int y, const TileContent
   }
   DocumentChange change(document, "Fill");
   for (const auto& [ax, ay] : area)
-    if (auto refused = PutTile(change, board, ax, ay, content)) return refused;
+    if (Status done = PutTile(change, board, ax, ay, content); !done) return done;
   return change.CheckLimits(board);
 }
 
-Outcome Clear(WorldDocument& document, int board, int x, int y) {
-  if (auto refused = CheckTile(document, board, x, y)) return refused;
+Status Clear(WorldDocument& document, int board, int x, int y) {
+  if (Status checked = CheckTile(document, board, x, y); !checked) return checked;
   DocumentChange change(document, "Clear");
   return EmptyTile(change, board, x, y);
 }

@@ -7,8 +7,8 @@
 namespace tessaly::editing {
 
 // The tile keeps `content`; its old creature goes (the player's tile is refused).
-Outcome PutTile(DocumentChange& change, int b, int x, int y, const TileContent& content);
+Status PutTile(DocumentChange& change, int b, int x, int y, const TileContent& content);
 // Empties the tile; refused on the player's tile.
-Outcome EmptyTile(DocumentChange& change, int b, int x, int y);
+Status EmptyTile(DocumentChange& change, int b, int x, int y);
 
 }  // namespace tessaly::editing

@@ -7,8 +7,8 @@
 
 namespace tessaly::editing {
 
-bool Undo(WorldDocument& document);
-bool Redo(WorldDocument& document);
+[[nodiscard]] bool Undo(WorldDocument& document);
+[[nodiscard]] bool Redo(WorldDocument& document);
 bool CanUndo(const WorldDocument& document);
 bool CanRedo(const WorldDocument& document);
 // What the next undo or redo would take back ("Plot", "Move board"), "" for none.

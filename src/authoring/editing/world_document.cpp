@@ -13,11 +13,8 @@
 
 namespace tessaly::editing {
 
-// Quiet seams that keep the reader's last message: the reason a file is not a world.
-struct DocumentPlatform : QuietSeams {
-  void MessageBox(std::string_view, std::string_view text) override { lastMessage = text; }
-  std::string lastMessage;
-};
+// The document's game shows nothing: a refusal comes back as the reason it gives.
+struct DocumentPlatform : QuietSeams {};
 
 WorldDocument::WorldDocument()
     : platform_(std::make_unique<DocumentPlatform>()),
@@ -38,21 +35,14 @@ std::unique_ptr<WorldDocument> WorldDocument::NewWorld() {
   return document;
 }
 
-std::unique_ptr<WorldDocument> WorldDocument::FromWorldBytes(std::vector<std::uint8_t> bytes,
-                                                             const std::string& name,
-                                                             std::string& error) {
+Result<std::unique_ptr<WorldDocument>> WorldDocument::FromWorldBytes(
+    std::vector<std::uint8_t> bytes, const std::string& name) {
   std::unique_ptr<WorldDocument> document(new WorldDocument());
   Game& game = *document->game_;
-  if (!LoadWorld(game, std::move(bytes), name)) {
-    const std::string& said = document->platform_->lastMessage;
-    error = said.empty() ? name + " is not a world file" : said;
-    return nullptr;
-  }
+  if (const Status loaded = LoadWorld(game, std::move(bytes), name); !loaded)
+    return loaded.failure();
   const int boards = BoardsInFile(game);
-  if (boards < 1) {
-    error = name + " holds no board";
-    return nullptr;
-  }
+  if (boards < 1) return Failure{name + " holds no board"};
   for (int b = 1; b <= boards; ++b) {
     if (!game.board(b).Loaded) DecodeBoard(game, b);
     CloseSlotGaps(game, b);
@@ -61,12 +51,8 @@ std::unique_ptr<WorldDocument> WorldDocument::FromWorldBytes(std::vector<std::ui
   return document;
 }
 
-std::optional<std::vector<std::uint8_t>> WorldDocument::WorldBytes(std::string& reason) const {
-  int tooLarge = 0;
-  auto bytes = EncodeWorld(*game_, boards_, tooLarge);
-  if (!bytes)
-    reason = "board " + std::to_string(tooLarge) + " holds more than a board record can carry";
-  return bytes;
+Result<std::vector<std::uint8_t>> WorldDocument::WorldBytes() const {
+  return EncodeWorld(*game_, boards_);
 }
 
 void WorldDocument::SetBoardCount(int boards) {

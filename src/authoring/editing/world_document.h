@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "editing/edit_history.h"
+#include "format/result.h"
 #include "state/game.h"
 
 namespace tessaly::editing {
@@ -24,16 +25,16 @@ class WorldDocument {
  public:
   // A title board and one empty board with the player in its middle; play starts on it.
   static std::unique_ptr<WorldDocument> NewWorld();
-  // From a world file's bytes (a .qor, or a saved game); nothing, and the reason in
-  // `error`, when they are not a world. `name` stands for the file in messages.
-  static std::unique_ptr<WorldDocument> FromWorldBytes(std::vector<std::uint8_t> bytes,
-                                                       const std::string& name, std::string& error);
+  // From a world file's bytes (a .qor, or a saved game); refused, with the reader's
+  // reason, when they are not a world. `name` stands for the file in messages.
+  static Result<std::unique_ptr<WorldDocument>> FromWorldBytes(std::vector<std::uint8_t> bytes,
+                                                               const std::string& name);
   ~WorldDocument();
   WorldDocument(const WorldDocument&) = delete;
   WorldDocument& operator=(const WorldDocument&) = delete;
 
-  // The world file's bytes, or nothing and the reason (a board too large for its record).
-  std::optional<std::vector<std::uint8_t>> WorldBytes(std::string& reason) const;
+  // The world file's bytes, or why they cannot be made (a board too large for its record).
+  Result<std::vector<std::uint8_t>> WorldBytes() const;
 
   // The records, for drawing and reading. Change nothing through it: every change goes
   // through the editing functions, so undo covers it and the limits hold.

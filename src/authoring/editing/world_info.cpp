@@ -32,11 +32,11 @@ WorldInfo WorldInfoOf(const WorldDocument& document) {
   return info;
 }
 
-Outcome SetWorldInfo(WorldDocument& document, const WorldInfo& info) {
+Status SetWorldInfo(WorldDocument& document, const WorldInfo& info) {
   if (!document.IsBoard(info.startBoard))
-    return "board " + std::to_string(info.startBoard) + " is not a board of this world";
+    return Failure{"board " + std::to_string(info.startBoard) + " is not a board of this world"};
   for (int counter : {info.ammo, info.gems, info.health, info.torches, info.score})
-    if (!Fits16(counter)) return "a counter holds -32768 to 32767";
+    if (!Fits16(counter)) return Failure{"a counter holds -32768 to 32767"};
   DocumentChange change(document, "World information");
   change.KeepHeader();
   WorldHeader& h = change.game.header;
@@ -50,7 +50,7 @@ Outcome SetWorldInfo(WorldDocument& document, const WorldInfo& info) {
   for (std::size_t k = 0; k < info.keys.size(); ++k) h.keys[k] = info.keys[k] ? kKeyHeld : 0;
   for (std::size_t k = 0; k < info.flags.size(); ++k) h.FlagText[k].Assign(info.flags[k]);
   SyncWorldFlags(change.game);
-  return std::nullopt;
+  return {};
 }
 
 }  // namespace tessaly::editing

@@ -26,6 +26,6 @@ struct WorldInfo {
 
 WorldInfo WorldInfoOf(const WorldDocument& document);
 // Refused when the start board is not a board of the world or a counter does not fit.
-Outcome SetWorldInfo(WorldDocument& document, const WorldInfo& info);
+Status SetWorldInfo(WorldDocument& document, const WorldInfo& info);
 
 }  // namespace tessaly::editing

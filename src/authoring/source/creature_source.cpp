@@ -63,10 +63,11 @@ void ReadUnder(const Fields& fields, Creature& c) {
   const toml::node* node = fields.Node("under");
   if (!node) return;
   const auto words = node->value_exact<std::string>();
-  std::string problem = "under needs a tile in quotes, such as \"empty\" or \"water blue\"";
-  const auto tile = words ? ReadTileWords(*words, std::nullopt, problem) : std::nullopt;
+  const auto tile =
+      words ? ReadTileWords(*words, std::nullopt)
+            : Failure{"under needs a tile in quotes, such as \"empty\" or \"water blue\""};
   if (!tile) {
-    fields.Error(*node, "under: " + problem);
+    fields.Error(*node, "under: " + tile.reason());
     return;
   }
   c.UnderID = tile->element;

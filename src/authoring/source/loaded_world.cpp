@@ -9,14 +9,8 @@
 namespace tessaly::authoring {
 namespace {
 
-// Reads the loaded world's boards and stored header; nothing when `loaded` is false.
-std::unique_ptr<LoadedWorld> Finish(std::unique_ptr<LoadedWorld> world, bool loaded,
-                                    std::string& error) {
-  if (!loaded) {
-    const std::string& message = world->dialogs->message;
-    error = message.empty() ? "cannot be loaded" : message;
-    return nullptr;
-  }
+// Reads the loaded world's boards and stored header.
+std::unique_ptr<LoadedWorld> Finish(std::unique_ptr<LoadedWorld> world) {
   Game& game = *world->game;
   world->boards = BoardsInFile(game);
   for (int b = 1; b <= world->boards; ++b)
@@ -28,25 +22,24 @@ std::unique_ptr<LoadedWorld> Finish(std::unique_ptr<LoadedWorld> world, bool loa
 
 std::unique_ptr<LoadedWorld> NewLoadedWorld() {
   auto world = std::make_unique<LoadedWorld>();
-  Seams seams;
-  seams.dialogs = world->dialogs.get();
-  world->game = MakeGame(seams);
+  world->game = MakeGame();
   return world;
 }
 
 }  // namespace
 
-std::unique_ptr<LoadedWorld> LoadWorldFile(const std::string& path, std::string& error) {
+Result<std::unique_ptr<LoadedWorld>> LoadWorldFile(const std::string& path) {
   auto world = NewLoadedWorld();
-  const bool loaded = LoadWorld(*world->game, path);
-  return Finish(std::move(world), loaded, error);
+  if (const Status loaded = LoadWorld(*world->game, path); !loaded) return loaded.failure();
+  return Finish(std::move(world));
 }
 
-std::unique_ptr<LoadedWorld> LoadWorldBytes(std::vector<std::uint8_t> bytes,
-                                            const std::string& name, std::string& error) {
+Result<std::unique_ptr<LoadedWorld>> LoadWorldBytes(std::vector<std::uint8_t> bytes,
+                                                    const std::string& name) {
   auto world = NewLoadedWorld();
-  const bool loaded = LoadWorld(*world->game, std::move(bytes), name);
-  return Finish(std::move(world), loaded, error);
+  if (const Status loaded = LoadWorld(*world->game, std::move(bytes), name); !loaded)
+    return loaded.failure();
+  return Finish(std::move(world));
 }
 
 }  // namespace tessaly::authoring

@@ -6,36 +6,22 @@
 #include <string>
 #include <vector>
 
+#include "format/result.h"
 #include "state/game.h"
-#include "state/platform_seams.h"
 
 namespace tessaly::authoring {
 
-// The reader's one message box, kept as the reason a world cannot be loaded; every other
-// seam of the game is a quiet one.
-class KeptMessage : public Dialogs {
- public:
-  void MessageBox(std::string_view title, std::string_view text) override {
-    static_cast<void>(title);
-    message = text;
-  }
-  std::string OpenFile(std::string_view, std::string_view) override { return {}; }
-  std::string SaveFile(std::string_view, std::string_view) override { return {}; }
-  std::string message;
-};
-
+// Its game's seams are the quiet ones: the reader's refusal comes back as the reason.
 struct LoadedWorld {
-  // The game's seams point here, so it lives as long as the game.
-  std::unique_ptr<KeptMessage> dialogs = std::make_unique<KeptMessage>();
   std::unique_ptr<Game> game;
   WorldHeader stored;  // the header as the file holds it (the reader counts the boards anew)
   int boards = 0;      // the boards whose records lie in the file
 };
 
-// Nothing, and the reason in `error`, when the file is not a world.
-std::unique_ptr<LoadedWorld> LoadWorldFile(const std::string& path, std::string& error);
+// Refused, with the reader's reason, when the file is not a world.
+Result<std::unique_ptr<LoadedWorld>> LoadWorldFile(const std::string& path);
 // The same from the file's bytes; `name` stands for the file in messages.
-std::unique_ptr<LoadedWorld> LoadWorldBytes(std::vector<std::uint8_t> bytes,
-                                            const std::string& name, std::string& error);
+Result<std::unique_ptr<LoadedWorld>> LoadWorldBytes(std::vector<std::uint8_t> bytes,
+                                                    const std::string& name);
 
 }  // namespace tessaly::authoring

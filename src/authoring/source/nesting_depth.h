@@ -20,6 +20,6 @@ struct TooDeep {
 };
 
 // The first place that nests deeper than kDeepestNesting; nothing when none does.
-std::optional<TooDeep> FindTooDeepNesting(std::string_view text);
+[[nodiscard]] std::optional<TooDeep> FindTooDeepNesting(std::string_view text);
 
 }  // namespace tessaly::authoring

@@ -46,10 +46,9 @@ std::optional<std::string> TextValue(const toml::node& node, std::size_t most, c
     at.Error(node, std::string(what) + " needs a text in quotes");
     return std::nullopt;
   }
-  std::string bad;
-  auto bytes = StoredText(*value, bad);
+  auto bytes = StoredText(*value);
   if (!bytes) {
-    at.Error(node, "the character \"" + bad + "\" is not in the PC code page");
+    at.Error(node, bytes.reason());
     return std::nullopt;
   }
   if (bytes->size() > most) {
@@ -57,7 +56,7 @@ std::optional<std::string> TextValue(const toml::node& node, std::size_t most, c
                        " characters, not " + std::to_string(bytes->size()));
     return std::nullopt;
   }
-  return bytes;
+  return *std::move(bytes);
 }
 
 std::optional<long> Fields::Number(std::string_view key, long least, long most) const {

@@ -25,13 +25,14 @@ class Fields {
   bool Has(std::string_view key) const { return table_.contains(key); }
   const toml::node* Node(std::string_view key) const { return table_.get(key); }
   // Absent keys give nothing without a problem; a wrong value gives nothing and a problem.
-  std::optional<long> Number(std::string_view key, long least, long most) const;
-  std::optional<bool> Flag(std::string_view key) const;
+  [[nodiscard]] std::optional<long> Number(std::string_view key, long least, long most) const;
+  [[nodiscard]] std::optional<bool> Flag(std::string_view key) const;
   // The stored bytes of a text, at most `most` of them; `what` names it in a problem.
-  std::optional<std::string> Text(std::string_view key, std::size_t most,
-                                  std::string_view what) const;
+  [[nodiscard]] std::optional<std::string> Text(std::string_view key, std::size_t most,
+                                                std::string_view what) const;
   // A pair of numbers [a, b].
-  std::optional<std::pair<long, long>> Pair(std::string_view key, long least, long most) const;
+  [[nodiscard]] std::optional<std::pair<long, long>> Pair(std::string_view key, long least,
+                                                          long most) const;
 
   SourcePlace PlaceOf(const toml::node& node) const;
   SourcePlace Place() const { return PlaceOf(table_); }
@@ -47,11 +48,11 @@ class Fields {
 };
 
 // A number node in least..most, else a problem naming it `what`.
-std::optional<long> NumberValue(const toml::node& node, long least, long most, const Fields& at,
-                                std::string_view what = "a value");
+[[nodiscard]] std::optional<long> NumberValue(const toml::node& node, long least, long most,
+                                              const Fields& at, std::string_view what = "a value");
 // The stored bytes of a text node, else a problem that names it `what`: "the board's name".
-std::optional<std::string> TextValue(const toml::node& node, std::size_t most, const Fields& at,
-                                     std::string_view what);
+[[nodiscard]] std::optional<std::string> TextValue(const toml::node& node, std::size_t most,
+                                                   const Fields& at, std::string_view what);
 // The source line of the first line of a string's text: a multi-line string that opens
 // with a line break starts on the next line.
 int FirstTextLine(const toml::node& node, const SourceDocument& document);

@@ -94,7 +94,7 @@ std::optional<std::uint8_t> ByteOfCharacter(char32_t c) {
   return std::nullopt;
 }
 
-std::optional<std::string> StoredText(std::string_view text, std::string& bad) {
+Result<std::string> StoredText(std::string_view text) {
   std::string bytes;
   bytes.reserve(text.size());
   while (!text.empty()) {
@@ -106,8 +106,8 @@ std::optional<std::string> StoredText(std::string_view text, std::string& bad) {
     const auto read = NextCharacter(text);
     const auto byte = read ? ByteOfCharacter(read->codePoint) : std::nullopt;
     if (!byte) {
-      bad = read ? Utf8(read->codePoint) : std::string(text.substr(0, 1));
-      return std::nullopt;
+      const std::string bad = read ? Utf8(read->codePoint) : std::string(text.substr(0, 1));
+      return Failure{"the character \"" + bad + "\" is not in the PC code page"};
     }
     bytes += static_cast<char>(*byte);
     text.remove_prefix(read->size);

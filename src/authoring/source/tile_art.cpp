@@ -34,11 +34,10 @@ Legend ReadLegend(const Fields& board) {
       board.Error(value, "a legend entry needs a tile in quotes, such as \"gem red\"");
       continue;
     }
-    std::string problem;
-    if (const auto tile = ReadTileWords(*words, ByteOfCharacter(*character), problem))
+    if (const auto tile = ReadTileWords(*words, ByteOfCharacter(*character)))
       legend[*character] = *tile;
     else
-      board.Error(value, "legend \"" + std::string(key.str()) + "\": " + problem);
+      board.Error(value, "legend \"" + std::string(key.str()) + "\": " + tile.reason());
   }
   return legend;
 }

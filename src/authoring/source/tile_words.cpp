@@ -75,28 +75,20 @@ std::optional<int> ColourName(const std::vector<std::string_view>& words, std::s
 }
 
 // "red", "white on dark blue" or a number for the whole byte.
-std::optional<int> ReadColour(const std::vector<std::string_view>& words, std::size_t at,
-                              std::string& problem) {
+Result<int> ReadColour(const std::vector<std::string_view>& words, std::size_t at) {
   if (at == words.size()) return 0;
   if (words.size() == at + 1)
     if (const auto number = ByteNumber(words[at])) return *number;
   std::size_t used = 0;
   const auto fore = ColourName(words, at, used);
-  if (!fore) {
-    problem = "\"" + std::string(words[at]) + "\" is no colour";
-    return std::nullopt;
-  }
+  if (!fore) return Failure{"\"" + std::string(words[at]) + "\" is no colour"};
   at += used;
   if (at == words.size()) return *fore;
-  if (words[at] != "on" || at + 1 == words.size()) {
-    problem = "a colour is written \"red\" or \"white on dark blue\"";
-    return std::nullopt;
-  }
+  if (words[at] != "on" || at + 1 == words.size())
+    return Failure{"a colour is written \"red\" or \"white on dark blue\""};
   const auto back = ColourName(words, at + 1, used);
-  if (!back || at + 1 + used != words.size()) {
-    problem = "\"" + std::string(words[at + 1]) + "\" is no background colour";
-    return std::nullopt;
-  }
+  if (!back || at + 1 + used != words.size())
+    return Failure{"\"" + std::string(words[at + 1]) + "\" is no background colour"};
   return *fore | (*back << 4);
 }
 
@@ -147,37 +139,30 @@ std::string TileWords(Tile tile, std::optional<std::uint8_t> ownGlyph) {
   return colour.empty() ? words : words + " " + colour;
 }
 
-std::optional<Tile> ReadTileWords(std::string_view text, std::optional<std::uint8_t> ownGlyph,
-                                  std::string& problem) {
+Result<Tile> ReadTileWords(std::string_view text, std::optional<std::uint8_t> ownGlyph) {
   const auto words = Split(text);
   std::size_t used = 0;
   const auto element = ReadElement(words, used);
-  if (!element) {
-    problem = words.empty() ? "a tile needs an element"
-                            : "\"" + std::string(words[0]) + "\" is no element";
-    return std::nullopt;
-  }
+  if (!element)
+    return Failure{words.empty() ? "a tile needs an element"
+                                 : "\"" + std::string(words[0]) + "\" is no element"};
   Tile tile{static_cast<std::uint8_t>(*element), 0};
   if (IsTextElement(*element)) {
     if (used == words.size()) {
-      if (!ownGlyph) {
-        problem = "text needs its glyph as a number: this character is not in the code page";
-        return std::nullopt;
-      }
+      if (!ownGlyph)
+        return Failure{"text needs its glyph as a number: this character is not in the code page"};
       tile.colour = *ownGlyph;
       return tile;
     }
     const auto glyph = words.size() == used + 1 ? ByteNumber(words[used]) : std::nullopt;
-    if (!glyph) {
-      problem = "text takes a glyph number 0..255 after its colour, not \"" +
-                std::string(words[used]) + "\"";
-      return std::nullopt;
-    }
+    if (!glyph)
+      return Failure{"text takes a glyph number 0..255 after its colour, not \"" +
+                     std::string(words[used]) + "\""};
     tile.colour = static_cast<std::uint8_t>(*glyph);
     return tile;
   }
-  const auto colour = ReadColour(words, used, problem);
-  if (!colour) return std::nullopt;
+  const auto colour = ReadColour(words, used);
+  if (!colour) return colour.failure();
   tile.colour = static_cast<std::uint8_t>(*colour);
   return tile;
 }

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "format/result.h"
+
 namespace tessaly::authoring {
 
 struct Tile {
@@ -25,12 +27,11 @@ std::string ColourWords(std::uint8_t colour);
 // `ownGlyph` (the legend character that stands for it).
 std::string TileWords(Tile tile, std::optional<std::uint8_t> ownGlyph = std::nullopt);
 
-// Reads tile words; a text element without a glyph takes `ownGlyph`. On failure returns
-// nothing and says why in `problem`.
-std::optional<Tile> ReadTileWords(std::string_view words, std::optional<std::uint8_t> ownGlyph,
-                                  std::string& problem);
+// Reads tile words; a text element without a glyph takes `ownGlyph`. Refused, saying why,
+// when they name no tile.
+Result<Tile> ReadTileWords(std::string_view words, std::optional<std::uint8_t> ownGlyph);
 
 // An element by its word alone ("gem", "yellow text", "36").
-std::optional<int> ReadElementWord(std::string_view words);
+[[nodiscard]] std::optional<int> ReadElementWord(std::string_view words);
 
 }  // namespace tessaly::authoring

@@ -49,19 +49,17 @@ std::vector<SourceFile> SourceFiles(const LoadedWorld& world, SourceForm form) {
 
 }  // namespace
 
-std::optional<std::vector<SourceFile>> DecompileWorld(const std::string& path, SourceForm form,
-                                                      std::string& error) {
-  const auto world = LoadWorldFile(path, error);
-  if (!world) return std::nullopt;
-  return SourceFiles(*world, form);
+Result<std::vector<SourceFile>> DecompileWorld(const std::string& path, SourceForm form) {
+  const auto world = LoadWorldFile(path);
+  if (!world) return world.failure();
+  return SourceFiles(**world, form);
 }
 
-std::optional<std::vector<SourceFile>> DecompileWorldBytes(std::vector<std::uint8_t> bytes,
-                                                           const std::string& name, SourceForm form,
-                                                           std::string& error) {
-  const auto world = LoadWorldBytes(std::move(bytes), name, error);
-  if (!world) return std::nullopt;
-  return SourceFiles(*world, form);
+Result<std::vector<SourceFile>> DecompileWorldBytes(std::vector<std::uint8_t> bytes,
+                                                    const std::string& name, SourceForm form) {
+  const auto world = LoadWorldBytes(std::move(bytes), name);
+  if (!world) return world.failure();
+  return SourceFiles(**world, form);
 }
 
 }  // namespace tessaly::authoring

@@ -2,9 +2,10 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <vector>
+
+#include "format/result.h"
 
 namespace tessaly::authoring {
 
@@ -15,13 +16,11 @@ struct SourceFile {
 
 enum class SourceForm { Folder, OneFile };
 
-// The source files of the world at `path`; nothing, and the reason in `error`, when the
+// The source files of the world at `path`; refused, with the reader's reason, when the
 // file is not a world. The one-file form is a single file named "world.toml".
-std::optional<std::vector<SourceFile>> DecompileWorld(const std::string& path, SourceForm form,
-                                                      std::string& error);
+Result<std::vector<SourceFile>> DecompileWorld(const std::string& path, SourceForm form);
 // The same from the file's bytes; `name` stands for the file in messages.
-std::optional<std::vector<SourceFile>> DecompileWorldBytes(std::vector<std::uint8_t> bytes,
-                                                           const std::string& name, SourceForm form,
-                                                           std::string& error);
+Result<std::vector<SourceFile>> DecompileWorldBytes(std::vector<std::uint8_t> bytes,
+                                                    const std::string& name, SourceForm form);
 
 }  // namespace tessaly::authoring

@@ -91,22 +91,23 @@ std::vector<fs::path> BoardFolderFiles(const fs::path& folder) {
   return files;
 }
 
-// What is wrong with the board file that comes k-th (from 0) in number order, when something
-// is: the numbers run 1, 2, 3 ... without a gap, up to 100.
-std::optional<std::string> NumberingProblem(const std::vector<BoardFile>& files, std::size_t k) {
+// Whether the board file that comes k-th (from 0) in number order is numbered right, and
+// what is wrong when it is not: the numbers run 1, 2, 3 ... without a gap, up to 100.
+Status CheckNumbering(const std::vector<BoardFile>& files, std::size_t k) {
   const std::string& number = files[k].number;
   const int expected = static_cast<int>(k) + 1;
   if (expected > kBoardCount)
-    return "a world holds at most " + std::to_string(kBoardCount) +
-           " boards; the boards folder holds " + std::to_string(files.size()) + " board files";
+    return Failure{"a world holds at most " + std::to_string(kBoardCount) +
+                   " boards; the boards folder holds " + std::to_string(files.size()) +
+                   " board files"};
   if (k > 0 && number == files[k - 1].number)
-    return "board " + number + " has two files: " + files[k - 1].path.filename().string() +
-           " and this one";
+    return Failure{"board " + number + " has two files: " + files[k - 1].path.filename().string() +
+                   " and this one"};
   if (number != std::to_string(expected))
-    return "this is board file " + std::to_string(expected) +
-           " in order, but its name gives board " + number +
-           ": the board files are numbered 1, 2, 3 ... without a gap";
-  return std::nullopt;
+    return Failure{"this is board file " + std::to_string(expected) +
+                   " in order, but its name gives board " + number +
+                   ": the board files are numbered 1, 2, 3 ... without a gap"};
+  return {};
 }
 
 // The board files of a folder by their numbers. A numbering gone wrong is reported once, at
@@ -124,8 +125,8 @@ std::vector<Parsed> ReadBoardFiles(const fs::path& folder, Problems& problems) {
   std::sort(files.begin(), files.end(), InNumberOrder);
   std::vector<Parsed> boards;
   for (std::size_t k = 0; k < files.size(); ++k) {
-    if (const auto problem = NumberingProblem(files, k)) {
-      problems.Add({files[k].path.string(), 1}, *problem);
+    if (const Status numbered = CheckNumbering(files, k); !numbered) {
+      problems.Add({files[k].path.string(), 1}, numbered.reason());
       break;
     }
     boards.push_back(ReadDocument(files[k].path, problems));
@@ -166,14 +167,12 @@ class WorldBuilder {
   BuildOutcome Finish(int boards) {
     BuildOutcome outcome;
     if (!problems_.Any()) {
-      int tooLarge = 0;
-      if (auto bytes = EncodeWorld(*game_, boards, tooLarge)) {
-        outcome.world = BuiltWorld{std::move(*bytes), std::move(map_)};
+      if (auto bytes = EncodeWorld(*game_, boards)) {
+        outcome.world = BuiltWorld{*std::move(bytes), std::move(map_)};
       } else {
-        problems_.Add(*map_.Board(tooLarge),
-                      "board " + std::to_string(tooLarge) +
-                          " holds more than a board record can carry (32,767 bytes): fewer "
-                          "creatures, shorter programs or plainer tiles");
+        problems_.Add(
+            *map_.Board(FirstTooLargeBoard(*game_, boards)),
+            bytes.reason() + " (32,767 bytes): fewer creatures, shorter programs or plainer tiles");
       }
     }
     outcome.problems = problems_.All();

@@ -24,8 +24,8 @@ struct BuildOutcome {
   std::vector<SourceProblem> problems;
 };
 
-BuildOutcome BuildWorldSource(const std::filesystem::path& source);
+[[nodiscard]] BuildOutcome BuildWorldSource(const std::filesystem::path& source);
 // The one-file form from its text; `file` names it in the problems.
-BuildOutcome BuildWorldText(const std::string& text, const std::string& file);
+[[nodiscard]] BuildOutcome BuildWorldText(const std::string& text, const std::string& file);
 
 }  // namespace tessaly::authoring

@@ -251,17 +251,18 @@ std::optional<int> AppendBoardRecord(ByteWriter& out, const Game& game, int b) {
   return static_cast<int>(plan.size);
 }
 
-std::optional<std::vector<std::uint8_t>> EncodeSavedGame(const Game& game, std::string& reason) {
+Failure TooLargeForRecord(int b) {
+  return Failure{"board " + std::to_string(b) + " holds more than a board record can carry"};
+}
+
+Result<std::vector<std::uint8_t>> EncodeSavedGame(const Game& game) {
   std::vector<std::uint8_t> bytes;
   ByteWriter out(bytes);
   // A saved game is about the size of the file it was played from.
   out.Reserve(game.worldFile.size() + game.worldFile.size() / 8 + kHeaderSize);
   WriteWorldHeader(out, SavedHeader(game));
   for (int b = 1; b <= kBoardCount; ++b) {
-    if (!AppendBoard(out, game, b)) {
-      reason = "board " + std::to_string(b) + " holds more than a board record can carry";
-      return std::nullopt;
-    }
+    if (!AppendBoard(out, game, b)) return TooLargeForRecord(b);
   }
   return bytes;
 }

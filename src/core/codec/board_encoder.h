@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "format/byte_writer.h"
+#include "format/result.h"
 
 namespace tessaly {
 
@@ -24,8 +25,10 @@ std::vector<std::uint8_t> EncodeTileRuns(const Game& game, int b);
 long BoardRecordSize(const Game& game, int b);
 // Appends the record of decoded board b, laid out as above; returns its size field, or
 // nothing (and writes nothing) when the record is too large for the size field.
-std::optional<int> AppendBoardRecord(ByteWriter& out, const Game& game, int b);
-// The whole saved game, or the reason it cannot be made.
-std::optional<std::vector<std::uint8_t>> EncodeSavedGame(const Game& game, std::string& reason);
+[[nodiscard]] std::optional<int> AppendBoardRecord(ByteWriter& out, const Game& game, int b);
+// Why board b cannot be written: "board 3 holds more than a board record can carry".
+Failure TooLargeForRecord(int b);
+// The whole saved game, or why it cannot be made (`TooLargeForRecord`).
+Result<std::vector<std::uint8_t>> EncodeSavedGame(const Game& game);
 
 }  // namespace tessaly

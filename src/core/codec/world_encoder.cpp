@@ -45,19 +45,22 @@ void KeepEntryAndSteps(std::vector<std::uint8_t>& bytes, std::size_t record, con
 
 }  // namespace
 
-std::optional<std::vector<std::uint8_t>> EncodeWorld(const Game& game, int boards, int& tooLarge) {
+Result<std::vector<std::uint8_t>> EncodeWorld(const Game& game, int boards) {
   std::vector<std::uint8_t> bytes;
   ByteWriter out(bytes);
   WriteWorldHeader(out, game.header);
   for (int b = 1; b <= boards; ++b) {
     const std::size_t record = bytes.size();
-    if (!AppendBoardRecord(out, game, b)) {
-      tooLarge = b;
-      return std::nullopt;
-    }
+    if (!AppendBoardRecord(out, game, b)) return TooLargeForRecord(b);
     KeepEntryAndSteps(bytes, record, game, b);
   }
   return bytes;
+}
+
+int FirstTooLargeBoard(const Game& game, int boards) {
+  for (int b = 1; b <= boards; ++b)
+    if (BoardRecordSize(game, b) > kLargestBoardRecord) return b;
+  return 0;
 }
 
 }  // namespace tessaly

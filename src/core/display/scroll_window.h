@@ -22,7 +22,7 @@ void CloseTextWindow(Game& game);
 std::vector<std::string> ShownLines(std::string_view text);
 // The label a choice line "!label;text" sends, blanks dropped as the window drops them;
 // nullopt for a line that is no choice or sends nothing (no ";", no label or no text).
-std::optional<std::string> ChoiceLabelOf(std::string_view line);
+[[nodiscard]] std::optional<std::string> ChoiceLabelOf(std::string_view line);
 // Whether a line of a window text shows whole: what passes the window's right edge is cut.
 bool LineFitsWindow(std::string_view line);
 

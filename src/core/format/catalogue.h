@@ -88,9 +88,9 @@ inline constexpr std::string_view kCounterNames = "ammo    gems    health  score
 long RoundHalfEven(double value);
 
 // Lookups by first substring occurrence; nullopt when the word does not occur.
-std::optional<int> LookupElement(std::string_view word);
-std::optional<int> LookupColor(std::string_view word);    // colour value 9..15
-std::optional<int> LookupCounter(std::string_view word);  // 0 ammo .. 4 torches
+[[nodiscard]] std::optional<int> LookupElement(std::string_view word);
+[[nodiscard]] std::optional<int> LookupColor(std::string_view word);    // colour value 9..15
+[[nodiscard]] std::optional<int> LookupCounter(std::string_view word);  // 0 ammo .. 4 torches
 // The c-th colour name (1..7) with blanks trimmed.
 std::string_view ColorName(int c);
 // The name of element id 0..45 in the list; empty for the ids without one.

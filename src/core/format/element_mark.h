@@ -27,7 +27,7 @@ inline ElementMark MarkOfElement(std::uint8_t element) {
 
 // The element the mark at `spare` holds, or nothing when the bytes are no mark (a file of
 // another writer, or an older one of ours).
-inline std::optional<std::uint8_t> MarkedElement(const std::uint8_t* spare) {
+[[nodiscard]] inline std::optional<std::uint8_t> MarkedElement(const std::uint8_t* spare) {
   const ElementMark mark = MarkOfElement(spare[0]);
   for (std::size_t i = 1; i < kElementMarkSize; ++i)
     if (spare[i] != mark.bytes[i]) return std::nullopt;

@@ -24,14 +24,24 @@ class [[nodiscard]] Result {
   explicit operator bool() const { return ok(); }
   // The reason of a failed result; empty for a value.
   const std::string& reason() const { return reason_; }
+  // The failure of a failed result, for a caller that fails for the same reason.
+  Failure failure() const {
+    assert(!ok());
+    return Failure{reason_};
+  }
 
-  T& operator*() {
+  T& operator*() & {
     assert(ok());
     return *value_;
   }
-  const T& operator*() const {
+  const T& operator*() const& {
     assert(ok());
     return *value_;
+  }
+  // Moves the value out of a result that is going away: `auto bytes = *ReadWorld(path);`.
+  T operator*() && {
+    assert(ok());
+    return std::move(*value_);
   }
   T* operator->() { return &**this; }
   const T* operator->() const { return &**this; }
@@ -50,6 +60,10 @@ class [[nodiscard]] Status {
   bool ok() const { return !failed_; }
   explicit operator bool() const { return ok(); }
   const std::string& reason() const { return reason_; }
+  Failure failure() const {
+    assert(!ok());
+    return Failure{reason_};
+  }
 
  private:
   std::string reason_;

@@ -73,7 +73,7 @@ void DrawText(Screen& screen, std::string_view text, int column, int row, std::u
               std::uint8_t background);
 // Writes FrameAll as a 600 x 468 8-bit BMP; returns false when it could not be written
 // (an empty path writes nothing).
-bool SaveScreenshot(const Screen& screen, const std::string& path);
+[[nodiscard]] bool SaveScreenshot(const Screen& screen, const std::string& path);
 // FrameAll as a picture of palette indices, rows from the top.
 std::vector<std::uint8_t> TopDownPixels(const Screen& screen);
 

@@ -8,6 +8,6 @@ struct Game;
 
 // Handles the command keys in their fixed order. Returns false when the rest of the tick
 // must not run: a world was loaded, or the program was asked to end.
-bool HandleCommandKeys(Game& game);
+[[nodiscard]] bool HandleCommandKeys(Game& game);
 
 }  // namespace tessaly

@@ -20,7 +20,7 @@ Dialogs& DialogsOf(Game& game) {
 }
 
 // A pause made with the pause key belongs to the game that a load has just replaced.
-bool ForgetPlayersPause(Game& game, bool loaded) {
+Status ForgetPlayersPause(Game& game, Status loaded) {
   if (loaded) game.state.pausedByPlayer = false;
   return loaded;
 }
@@ -46,33 +46,33 @@ bool LoadWorldCommand(Game& game) {
   game.loop.Speed = 5;
   const std::string path = ShowOpenDialog(game, kWorldFilter);
   if (path.empty()) return false;
-  return ForgetPlayersPause(game, LoadWorld(game, path));
+  return ForgetPlayersPause(game, LoadWorld(game, path)).ok();
 }
 
 bool RestoreGameCommand(Game& game) {
   const std::string path = ShowOpenDialog(game, kSavedGameFilter);
-  return !path.empty() && RestoreGame(game, path);
+  return !path.empty() && RestoreGame(game, path).ok();
 }
 
 namespace {
 
 // What Restore Game does once the saved game is loaded: play starts at once.
-bool StartRestoredGame(Game& game, bool loaded) {
-  if (!ForgetPlayersPause(game, loaded)) return false;
+Status StartRestoredGame(Game& game, Status loaded) {
+  if (!ForgetPlayersPause(game, loaded)) return loaded;
   game.seams.menu->SetEnabled(MenuItem::About, false);
   NewGame(game);
   TakeOverSavedCounters(game);
   DrawStatusLine(game);
-  return true;
+  return {};
 }
 
 }  // namespace
 
-bool RestoreGame(Game& game, const std::string& path) {
+Status RestoreGame(Game& game, const std::string& path) {
   return StartRestoredGame(game, LoadWorld(game, path));
 }
 
-bool RestoreGame(Game& game, std::vector<std::uint8_t> bytes, const std::string& name) {
+Status RestoreGame(Game& game, std::vector<std::uint8_t> bytes, const std::string& name) {
   return StartRestoredGame(game, LoadWorld(game, std::move(bytes), name));
 }
 
@@ -87,8 +87,8 @@ void SaveGameCommand(Game& game) {
   }
   const std::string path = ShowSaveDialog(game, kSavedGameFilter);
   if (path.empty()) return;
-  if (const auto failure = WriteSavedGame(game, path))
-    DialogsOf(game).MessageBox("File Error", *failure);
+  if (const Status saved = WriteSavedGame(game, path); !saved)
+    DialogsOf(game).MessageBox("File Error", saved.reason());
 }
 
 void FileMenuOpened(Game& game) {

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <system_error>
 
 #include "state/platform_seams.h"
@@ -29,14 +30,14 @@ std::optional<fs::perms> ReplacedPermissions(const fs::path& target) {
   return status.permissions();
 }
 
-// Writes and flushes the bytes; returns the system's reason on failure. A file given
+// Writes and flushes the bytes; a failure gives the system's reason. A file given
 // `permissions` takes them before its first byte, so a private saved game is never readable
 // by others while it is replaced; its owner can still write and sync it meanwhile.
-std::optional<std::string> WriteFile(const fs::path& path, const std::vector<std::uint8_t>& bytes,
-                                     std::optional<fs::perms> permissions = std::nullopt) {
+Status WriteFile(const fs::path& path, const std::vector<std::uint8_t>& bytes,
+                 std::optional<fs::perms> permissions = std::nullopt) {
   errno = 0;
   std::ofstream file(path, std::ios::binary | std::ios::trunc);
-  if (!file) return errno ? std::strerror(errno) : "the file cannot be created";
+  if (!file) return Failure{errno ? std::strerror(errno) : "the file cannot be created"};
   if (permissions) {
     std::error_code ignored;
     fs::permissions(path, *permissions | fs::perms::owner_read | fs::perms::owner_write, ignored);
@@ -45,8 +46,8 @@ std::optional<std::string> WriteFile(const fs::path& path, const std::vector<std
              static_cast<std::streamsize>(bytes.size()));
   file.flush();
   file.close();
-  if (!file) return errno ? std::strerror(errno) : "the file cannot be written";
-  return std::nullopt;
+  if (!file) return Failure{errno ? std::strerror(errno) : "the file cannot be written"};
+  return {};
 }
 
 // The file a chain of symbolic links ends at, so that the save replaces that file and the
@@ -108,17 +109,17 @@ bool IsStream(const std::string& path, const fs::file_status& status) {
 
 // Why a path cannot be read as the kind, before it is opened: opening a FIFO waits for a
 // writer, and a device never ends.
-std::optional<std::string> RefusedKind(const std::string& path, const ReadRule& rule) {
-  if (rule.streams && path == "-") return std::nullopt;
+Status ReadableKind(const std::string& path, const ReadRule& rule) {
+  if (rule.streams && path == "-") return {};
   std::error_code error;
   const fs::file_status status = fs::status(path, error);
-  if (error) return error.message();
-  if (fs::is_directory(status)) return "is a folder, not a " + rule.kind;
-  if (rule.streams && IsStream(path, status)) return std::nullopt;
+  if (error) return Failure{error.message()};
+  if (fs::is_directory(status)) return Failure{"is a folder, not a " + rule.kind};
+  if (rule.streams && IsStream(path, status)) return {};
   if (rule.streams && fs::is_fifo(status))
-    return "is a named pipe, which would wait for a writer; give it as standard input (-)";
-  if (!fs::is_regular_file(status)) return "is not a regular file";
-  return std::nullopt;
+    return Failure{"is a named pipe, which would wait for a writer; give it as standard input (-)"};
+  if (!fs::is_regular_file(status)) return Failure{"is not a regular file"};
+  return {};
 }
 
 std::string TooLarge(const ReadRule& rule) {
@@ -157,7 +158,7 @@ std::string ScratchNameBeside(const std::string& path) {
 }
 
 Result<std::vector<std::uint8_t>> ReadFileSafely(const std::string& path, const ReadRule& rule) {
-  if (auto refused = RefusedKind(path, rule)) return Failure{*refused};
+  if (Status readable = ReadableKind(path, rule); !readable) return readable.failure();
   if (rule.streams && path == "-") return ReadOpened(stdin, rule);
   errno = 0;
   std::FILE* file = std::fopen(path.c_str(), "rb");
@@ -173,24 +174,23 @@ Result<std::string> ReadTextSafely(const std::string& path, const ReadRule& rule
   return std::string(bytes->begin(), bytes->end());
 }
 
-std::optional<std::string> WriteFileSafely(const std::string& path,
-                                           const std::vector<std::uint8_t>& bytes,
-                                           Folders& folders) {
+Status WriteFileSafely(const std::string& path, const std::vector<std::uint8_t>& bytes,
+                       Folders& folders) {
   const auto followed = FollowLinks(fs::path(path));
-  if (!followed) return std::strerror(ELOOP);
+  if (!followed) return Failure{std::strerror(ELOOP)};
   const fs::path& target = *followed;
-  if (IsReadOnly(target)) return std::string(kReadOnly);
+  if (IsReadOnly(target)) return Failure{kReadOnly};
   if (IsSpecialFile(target)) return WriteFile(target, bytes);
   const fs::path temporary = TemporaryPath(target);
   const std::optional<fs::perms> permissions = ReplacedPermissions(target);
   // Without the sync, a power cut soon after the rename can leave the name pointing at a
   // file whose bytes never reached the disk.
-  auto failed = WriteFile(temporary, bytes, permissions);
-  if (!failed) failed = folders.SyncToDisk(temporary.string());
-  if (failed) {
+  Status written = WriteFile(temporary, bytes, permissions);
+  if (written) written = folders.SyncToDisk(temporary.string());
+  if (!written) {
     std::error_code ignored;
     fs::remove(temporary, ignored);
-    return failed;
+    return written;
   }
   // Exactly the replaced file's permissions now that it is complete; where files cannot
   // have permissions (a FAT memory stick) the save goes on without them.
@@ -203,16 +203,15 @@ std::optional<std::string> WriteFileSafely(const std::string& path,
   if (error) {
     std::error_code ignored;
     fs::remove(temporary, ignored);
-    return error.message();
+    return Failure{error.message()};
   }
   // The new file is complete on the disk; a folder that fails to sync can at worst lose
   // the rename, which leaves the previous file in place.
   static_cast<void>(folders.SyncToDisk(FolderOf(target).string()));
-  return std::nullopt;
+  return {};
 }
 
-std::optional<std::string> WriteTextSafely(const std::string& path, const std::string& text,
-                                           Folders& folders) {
+Status WriteTextSafely(const std::string& path, const std::string& text, Folders& folders) {
   return WriteFileSafely(path, std::vector<std::uint8_t>(text.begin(), text.end()), folders);
 }
 

@@ -6,7 +6,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,19 +36,17 @@ Result<std::string> ReadTextSafely(const std::string& path, const ReadRule& rule
 
 // A name beside `path` that nothing bears yet, for a file or folder that a rename then puts
 // in its place.
-std::string ScratchNameBeside(const std::string& path);
+[[nodiscard]] std::string ScratchNameBeside(const std::string& path);
 
 // Why a write refuses a file that exists and that its owner may not write.
 inline constexpr const char* kReadOnly = "the file is read-only";
 
 // Replaces the file at path with `bytes` through a temporary file beside it, synced to the
-// disk through `folders` before it takes the name. Returns nothing on success, otherwise the
-// system's reason, or `kReadOnly` for a file (or the file a link leads to) whose owner may
-// not write it; the file at path is then exactly as it was before.
-std::optional<std::string> WriteFileSafely(const std::string& path,
-                                           const std::vector<std::uint8_t>& bytes,
-                                           Folders& folders);
-std::optional<std::string> WriteTextSafely(const std::string& path, const std::string& text,
-                                           Folders& folders);
+// disk through `folders` before it takes the name. A failure gives the system's reason, or
+// `kReadOnly` for a file (or the file a link leads to) whose owner may not write it; the
+// file at path is then exactly as it was before.
+Status WriteFileSafely(const std::string& path, const std::vector<std::uint8_t>& bytes,
+                       Folders& folders);
+Status WriteTextSafely(const std::string& path, const std::string& text, Folders& folders);
 
 }  // namespace tessaly

@@ -6,7 +6,6 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <optional>
 #include <vector>
 
 #include "codec/board_decoder.h"
@@ -26,14 +25,10 @@ namespace {
 constexpr const char* kFileErrorTitle = "File Error";
 constexpr const char* kNotAWorld = "The game world is not valid.  Please select a QOR world.";
 
-std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::string& path,
-                                                       std::string& reason) {
-  auto bytes = ReadWorldBytes(path);
-  if (!bytes) {
-    reason = bytes.reason();
-    return std::nullopt;
-  }
-  return std::move(*bytes);
+// Shows why the file is refused in a "File Error" box, the failure's reason too.
+Status Refuse(Game& game, const std::string& why) {
+  game.seams.dialogs->MessageBox(kFileErrorTitle, why);
+  return Failure{why};
 }
 
 // The mark, a whole header and at least some bytes of a first board: a shorter file would
@@ -120,26 +115,19 @@ bool HasWorldMark(std::span<const std::uint8_t> bytes) {
   return bytes.size() >= 2 && bytes[0] == 255 && bytes[1] == 255;
 }
 
-bool LoadWorld(Game& game, const std::string& path) {
-  if (path.empty()) return false;
-  std::string reason;
-  auto bytes = ReadWholeFile(path, reason);
-  if (!bytes) {
-    game.seams.dialogs->MessageBox(kFileErrorTitle, "Cannot open \"" + path + "\": " + reason);
-    return false;
-  }
-  return LoadWorld(game, std::move(*bytes), path);
+Status LoadWorld(Game& game, const std::string& path) {
+  if (path.empty()) return Failure{"no file was named"};
+  auto bytes = ReadWorldBytes(path);
+  if (!bytes) return Refuse(game, "Cannot open \"" + path + "\": " + bytes.reason());
+  return LoadWorld(game, *std::move(bytes), path);
 }
 
-bool LoadWorld(Game& game, std::vector<std::uint8_t> bytes, const std::string& name) {
+Status LoadWorld(Game& game, std::vector<std::uint8_t> bytes, const std::string& name) {
   if (bytes.size() > kMostWorldBytes) bytes.resize(kMostWorldBytes);
-  if (!IsWorldFile(bytes)) {
-    game.seams.dialogs->MessageBox(kFileErrorTitle, kNotAWorld);
-    return false;
-  }
+  if (!IsWorldFile(bytes)) return Refuse(game, kNotAWorld);
   TakeOverFile(game, name, std::move(bytes));
   ShowTitleBoard(game);
-  return true;
+  return {};
 }
 
 }  // namespace tessaly

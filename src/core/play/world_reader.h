@@ -22,16 +22,17 @@ inline constexpr std::size_t kMostWorldBytes = 512 + 100 * std::size_t{32769};
 Result<std::vector<std::uint8_t>> ReadWorldBytes(const std::string& path);
 
 // Loads a world or saved game. On success the world is replaced, its title board is shown
-// and the main loop is entered (the frontend's passes run from then on); returns true.
-// A file that cannot be read or is not a world is refused with a "File Error" box and
-// leaves everything as it was; returns false. An empty path does nothing.
-bool LoadWorld(Game& game, const std::string& path);
+// and the main loop is entered (the frontend's passes run from then on). A file that
+// cannot be read or is not a world is refused with a "File Error" box, whose text is the
+// failure's reason, and leaves everything as it was. An empty path is refused without a
+// box.
+Status LoadWorld(Game& game, const std::string& path);
 // The same from the file's bytes; `name` stands for the file in messages and in the game
 // (as its path does when read from the disk). Bytes past the most a world can use are
 // ignored, as the path version never reads them.
-bool LoadWorld(Game& game, std::vector<std::uint8_t> bytes, const std::string& name);
+Status LoadWorld(Game& game, std::vector<std::uint8_t> bytes, const std::string& name);
 
 // Whether the bytes start with the mark of every world file and saved game, 255 255.
-bool HasWorldMark(std::span<const std::uint8_t> bytes);
+[[nodiscard]] bool HasWorldMark(std::span<const std::uint8_t> bytes);
 
 }  // namespace tessaly

@@ -4,24 +4,24 @@
 #include "play/world_writer.h"
 
 #include "codec/board_encoder.h"
+#include "play/safe_files.h"
 #include "state/game.h"
 
 namespace tessaly {
 namespace {
 
-std::string SaveFailure(const std::string& path, const std::string& reason) {
-  return "Cannot save the game to \"" + path + "\": " + reason;
+Failure SaveFailure(const std::string& path, const std::string& reason) {
+  return Failure{"Cannot save the game to \"" + path + "\": " + reason};
 }
 
 }  // namespace
 
-std::optional<std::string> WriteSavedGame(const Game& game, const std::string& path) {
-  std::string reason;
-  const auto bytes = EncodeSavedGame(game, reason);
-  if (!bytes) return SaveFailure(path, reason);
-  if (auto failed = WriteFileSafely(path, *bytes, *game.seams.folders))
-    return SaveFailure(path, *failed);
-  return std::nullopt;
+Status WriteSavedGame(const Game& game, const std::string& path) {
+  const auto bytes = EncodeSavedGame(game);
+  if (!bytes) return SaveFailure(path, bytes.reason());
+  if (const Status written = WriteFileSafely(path, *bytes, *game.seams.folders); !written)
+    return SaveFailure(path, written.reason());
+  return {};
 }
 
 }  // namespace tessaly

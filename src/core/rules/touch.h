@@ -8,6 +8,6 @@ struct Game;
 // 0: the step may proceed; -1: it is cancelled.
 int TouchTile(Game& game, int board, int slot);
 int SideRicochet(Game& game, int x, int y, int direction);
-bool UseTransporter(Game& game, int transporterSlot);
+[[nodiscard]] bool UseTransporter(Game& game, int transporterSlot);
 
 }  // namespace tessaly

@@ -5,10 +5,10 @@
 
 #include <array>
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
 
+#include "format/result.h"
 #include "pixels/palette.h"
 
 namespace tessaly {
@@ -76,9 +76,9 @@ class Folders {
   // Waits until the file or folder at `path` is on the disk, not only in the system's
   // cache, so that a saved game outlives a power cut; the system's reason when it cannot.
   // A frontend whose files never reach a disk keeps this default.
-  virtual std::optional<std::string> SyncToDisk(const std::string& path) {
+  virtual Status SyncToDisk(const std::string& path) {
     static_cast<void>(path);
-    return std::nullopt;
+    return {};
   }
 };
 

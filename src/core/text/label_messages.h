@@ -19,7 +19,7 @@ struct LabelMessage {
 };
 // The message of a "name:label" text as SendLabel reads it; nullopt when it holds no ":"
 // there, and so is delivered to no one.
-std::optional<LabelMessage> ReadLabelMessage(std::string_view text);
+[[nodiscard]] std::optional<LabelMessage> ReadLabelMessage(std::string_view text);
 // Whether a message to `name` reaches a program: its opening is "@" and the name, letter
 // case aside.
 bool IsAddressedTo(std::string_view code, std::string_view name);

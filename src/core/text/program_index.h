@@ -23,8 +23,9 @@ inline const ProgramIndex* IndexOf(Game& game, int board, int slot);
 // Where the line that `pointer` is in ends (its carriage return, or the end of the code).
 std::size_t LineEndAt(const ProgramIndex& index, std::size_t codeSize, std::size_t pointer);
 // ViewProgramLine through the index (nullptr reads the code alone).
-std::optional<ProgramLineView> ViewIndexedLine(std::string_view code, const ProgramIndex* index,
-                                               std::int32_t pointer);
+[[nodiscard]] std::optional<ProgramLineView> ViewIndexedLine(std::string_view code,
+                                                             const ProgramIndex* index,
+                                                             std::int32_t pointer);
 // FindLabelLine through the index: the same answer for the same code.
 std::size_t FindIndexedLabel(const ProgramIndex& index, std::string_view code,
                              std::string_view label);

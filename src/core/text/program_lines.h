@@ -15,7 +15,8 @@ struct ProgramLineView {
 
 // The line at `pointer`, as a view into `code`; nullopt when the program is finished. A
 // negative pointer reads from the start; one at or past the end reads nothing.
-std::optional<ProgramLineView> ViewProgramLine(std::string_view code, std::int32_t pointer);
+[[nodiscard]] std::optional<ProgramLineView> ViewProgramLine(std::string_view code,
+                                                             std::int32_t pointer);
 
 // The characters that make a line something other than a command or text continuation:
 // label, comment, text to centre, try-step, step and command.

@@ -52,13 +52,14 @@ class WordReader {
 
 // The value of a number at the start of `text`, read as a value-of-text conversion does,
 // rounded half to even and clamped to the 16-bit signed range.
-std::int16_t ReadNumber(std::string_view text);
+[[nodiscard]] std::int16_t ReadNumber(std::string_view text);
 
 // Lookups by substring position in the fixed name lists; -1 when the word is not found
 // (or when a partial word rounds past the list's last entry).
-int LookUpElement(std::string_view word);
-int LookUpColour(std::string_view word);   // 9..15
-int LookUpCounter(std::string_view word);  // 0 ammo, 1 gems, 2 health, 3 score, 4 torches
+[[nodiscard]] int LookUpElement(std::string_view word);
+[[nodiscard]] int LookUpColour(std::string_view word);  // 9..15
+[[nodiscard]] int LookUpCounter(
+    std::string_view word);  // 0 ammo, 1 gems, 2 health, 3 score, 4 torches
 // Whether the lower-cased word occurs in the direction word list (the empty word does).
 bool IsDirectionWord(std::string_view word);
 

@@ -66,7 +66,7 @@ std::string ConfigText(const Game& game) {
 }
 
 bool WriteConfig(const Game& game, const std::string& path) {
-  return !WriteTextSafely(path, ConfigText(game), *game.seams.folders);
+  return WriteTextSafely(path, ConfigText(game), *game.seams.folders).ok();
 }
 
 }  // namespace tessaly

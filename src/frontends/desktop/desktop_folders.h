@@ -21,9 +21,7 @@ class DesktopFolders : public Folders {
 
   std::string DataFolder() override { return data_; }
   std::string UserFolder() override { return user_; }
-  std::optional<std::string> SyncToDisk(const std::string& path) override {
-    return SyncPathToDisk(path);
-  }
+  Status SyncToDisk(const std::string& path) override { return SyncPathToDisk(path); }
   // Recorded games: $XDG_DATA_HOME/tessaly/replays (default ~/.local/share/tessaly/replays)
   // when installed, the "replays" folder beside the executable in the build tree.
   QString ReplayFolder() const { return replays_; }

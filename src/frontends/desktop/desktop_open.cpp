@@ -16,18 +16,18 @@ bool IsSavedGamePath(const std::string& path) {
   return ending == ".sav";
 }
 
-bool OpenFromDesktop(Game& game, const std::string& path) {
+Status OpenFromDesktop(Game& game, const std::string& path) {
   return IsSavedGamePath(path) ? RestoreGame(game, path) : LoadWorldFromDesktop(game, path);
 }
 
-bool LoadWorldFromDesktop(Game& game, const std::string& path) {
+Status LoadWorldFromDesktop(Game& game, const std::string& path) {
   // What Load World does around its dialog.
   PlaySFX(game, kSoundSilence);
   game.loop.Speed = 5;
   game.state.GameActive = true;
-  if (!LoadWorld(game, path)) return false;
-  game.state.pausedByPlayer = false;
-  return true;
+  Status loaded = LoadWorld(game, path);
+  if (loaded) game.state.pausedByPlayer = false;
+  return loaded;
 }
 
 }  // namespace tessaly

@@ -4,17 +4,20 @@
 
 #include <string>
 
+#include "format/result.h"
+
 namespace tessaly {
 
 struct Game;
 
 // A name ending in ".sav" (any letter case) is a saved game.
-bool IsSavedGamePath(const std::string& path);
+[[nodiscard]] bool IsSavedGamePath(const std::string& path);
 // A saved game is restored and played at once, as Restore Game does; anything else is
 // loaded as Load World loads it (the speed back to normal, the sound stopped), so a game
-// begun either way is the game a recording of it replays. Returns true when it loaded.
-bool OpenFromDesktop(Game& game, const std::string& path);
+// begun either way is the game a recording of it replays. A refused file is shown in a
+// "File Error" box, and the failure says why.
+Status OpenFromDesktop(Game& game, const std::string& path);
 // The world part of OpenFromDesktop, for any file: a saved game shows its title board.
-bool LoadWorldFromDesktop(Game& game, const std::string& path);
+Status LoadWorldFromDesktop(Game& game, const std::string& path);
 
 }  // namespace tessaly

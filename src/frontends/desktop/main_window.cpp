@@ -210,7 +210,8 @@ void MainWindow::SetChecked(MenuItem item, bool checked) {
 
 void MainWindow::OpenWhenReady(const QString& path) {
   const std::string file = QFile::encodeName(path).toStdString();
-  driver_.Queue([this, file] { OpenFromDesktop(*game_, file); });
+  // A refused file has shown its "File Error" box.
+  driver_.Queue([this, file] { static_cast<void>(OpenFromDesktop(*game_, file)); });
 }
 
 void MainWindow::HandleKey(QKeyEvent& event, bool down) {

@@ -151,8 +151,8 @@ bool MainWindow::PlayReplay(const QString& path, bool fast) {
     // A replay types its own cheats.
     if (cheat_) cheat_->hide();
     g.state.hints = recording.hints;
-    const bool loaded = recording.restored ? RestoreGame(g, recording.world)
-                                           : LoadWorldFromDesktop(g, recording.world);
+    const Status loaded = recording.restored ? RestoreGame(g, recording.world)
+                                             : LoadWorldFromDesktop(g, recording.world);
     if (!loaded) return;
     g.random.Seed(recording.seed);
     RestartClocks(g);
@@ -205,7 +205,8 @@ void MainWindow::StopReplayToTitle() {
   const std::string world = playback_->recording().world;
   StopReplay();
   // Back to the title of the world the game was played in.
-  driver_.Queue([this, world] { LoadWorldFromDesktop(*game_, world); });
+  // A world gone meanwhile shows its "File Error" box.
+  driver_.Queue([this, world] { static_cast<void>(LoadWorldFromDesktop(*game_, world)); });
 }
 
 }  // namespace tessaly

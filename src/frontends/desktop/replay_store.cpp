@@ -38,9 +38,10 @@ QString StoreReplay(const QString& folder, const std::string& text, const QDateT
     return {};
   }
   const QString path = dir.filePath(FreeName(dir, when));
-  if (const auto failed = WriteTextSafely(QFile::encodeName(path).toStdString(), text, folders)) {
-    error =
-        "The recording could not be written to " + path + ": " + QString::fromStdString(*failed);
+  const Status written = WriteTextSafely(QFile::encodeName(path).toStdString(), text, folders);
+  if (!written) {
+    error = "The recording could not be written to " + path + ": " +
+            QString::fromStdString(written.reason());
     return {};
   }
   KeepLatest(dir);

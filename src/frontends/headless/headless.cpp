@@ -29,10 +29,10 @@ std::string HeadlessPlatform::SaveFile(std::string_view title, std::string_view 
   return OpenFile(title, filter);
 }
 
-std::optional<std::string> HeadlessPlatform::SyncToDisk(const std::string& path) {
+Status HeadlessPlatform::SyncToDisk(const std::string& path) {
   if (beforeSync) beforeSync(path);
   Record(synced, path, kDialogsKept);
-  if (syncFailure) return syncFailure;
+  if (syncFailure) return Failure{*syncFailure};
   return SyncPathToDisk(path);
 }
 

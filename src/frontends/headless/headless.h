@@ -70,7 +70,7 @@ class HeadlessPlatform : public ScreenSink,
   // Folders
   std::string DataFolder() override { return dataFolder; }
   std::string UserFolder() override { return userFolder; }
-  std::optional<std::string> SyncToDisk(const std::string& path) override;
+  Status SyncToDisk(const std::string& path) override;
 
   // ModuleMusic: a working library unless told to fail.
   std::uint32_t Version() override { return 1 | (6u << 16); }

@@ -23,6 +23,7 @@ std::vector<std::uint8_t> PictureBytes(const Screen& screen, PictureFormat forma
 bool IsPictureFile(const std::vector<std::uint8_t>& start);
 
 // Writes the screen as the picture file at `path`; false when it could not be written.
-bool WritePicture(const Screen& screen, const std::string& path, PictureFormat format);
+[[nodiscard]] bool WritePicture(const Screen& screen, const std::string& path,
+                                PictureFormat format);
 
 }  // namespace tessaly

@@ -15,7 +15,7 @@ namespace tessaly {
 std::vector<std::uint8_t> EncodePng(int width, int height, std::span<const std::uint8_t> pixels,
                                     const Palette& palette);
 // The same written to the file at `path`; false when it could not be written.
-bool WritePng(const std::string& path, int width, int height, std::span<const std::uint8_t> pixels,
-              const Palette& palette);
+[[nodiscard]] bool WritePng(const std::string& path, int width, int height,
+                            std::span<const std::uint8_t> pixels, const Palette& palette);
 
 }  // namespace tessaly

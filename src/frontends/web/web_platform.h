@@ -3,7 +3,6 @@
 #pragma once
 
 #include <functional>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,7 +30,7 @@ class WebPlatform : public HeadlessPlatform {
   void Sleep(int milliseconds) override;
   void ProcessPendingEvents() override;
   // A page's files live in memory: there is no disk to wait for.
-  std::optional<std::string> SyncToDisk(const std::string&) override { return std::nullopt; }
+  Status SyncToDisk(const std::string&) override { return {}; }
   bool PlayPosition(int order) override;
 
   // The milliseconds the last pass asked to wait before the next one.

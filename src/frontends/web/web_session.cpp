@@ -35,7 +35,8 @@ WebSession::WebSession(std::uint64_t seed) : game_(MakeGame(platform_.seams())) 
 }
 
 void WebSession::Open(const std::string& path) {
-  Queue([this, path] { OpenFromDesktop(*game_, path); });
+  // A refused file has shown its "File Error" box.
+  Queue([this, path] { static_cast<void>(OpenFromDesktop(*game_, path)); });
 }
 
 void WebSession::Picked(const std::string& path, bool savedGame) {

@@ -6,6 +6,7 @@
 #include "editing/creature_editing.h"
 #include "editing/element_defaults.h"
 #include "format/catalogue.h"
+#include "support/result_checks.h"
 
 namespace tessaly::editing {
 namespace {
@@ -17,11 +18,12 @@ TileContent Tile(std::uint8_t element, std::uint8_t colour) {
 struct AreaEditing : ::testing::Test {
   void SetUp() override {
     // A 3 x 2 block at (2, 2): a wall, a talking object, a gem; below them water.
-    ASSERT_FALSE(Plot(*document, 2, 2, 2, Tile(kSolid, 14)));
-    ASSERT_FALSE(Plot(*document, 2, 3, 2, Tile(kObject, 15)));
-    ASSERT_FALSE(SetProgram(*document, 2, 2, "@talker\nHello!"));
-    ASSERT_FALSE(Plot(*document, 2, 4, 2, Tile(kGem, 13)));
-    for (int x = 2; x <= 4; ++x) ASSERT_FALSE(Plot(*document, 2, x, 3, Tile(kWater, 0x19)));
+    ASSERT_TRUE(testing::Succeeded(Plot(*document, 2, 2, 2, Tile(kSolid, 14))));
+    ASSERT_TRUE(testing::Succeeded(Plot(*document, 2, 3, 2, Tile(kObject, 15))));
+    ASSERT_TRUE(testing::Succeeded(SetProgram(*document, 2, 2, "@talker\nHello!")));
+    ASSERT_TRUE(testing::Succeeded(Plot(*document, 2, 4, 2, Tile(kGem, 13))));
+    for (int x = 2; x <= 4; ++x)
+      ASSERT_TRUE(testing::Succeeded(Plot(*document, 2, x, 3, Tile(kWater, 0x19))));
   }
   std::unique_ptr<WorldDocument> document = WorldDocument::NewWorld();
   const Area block{2, 2, 3, 2};
@@ -31,7 +33,7 @@ TEST_F(AreaEditing, CopyAndPasteBringTheCreaturesWithTheirPrograms) {
   const Clip clip = CopyArea(*document, 2, block);
   ASSERT_EQ(clip.width, 3);
   ASSERT_EQ(clip.height, 2);
-  ASSERT_FALSE(PasteArea(*document, 2, 40, 20, clip));
+  ASSERT_TRUE(testing::Succeeded(PasteArea(*document, 2, 40, 20, clip)));
   EXPECT_EQ(TileAt(*document, 2, 40, 20).element, kSolid);
   const TileContent object = TileAt(*document, 2, 41, 20);
   ASSERT_TRUE(object.creature);
@@ -44,7 +46,7 @@ TEST_F(AreaEditing, CopyAndPasteBringTheCreaturesWithTheirPrograms) {
 }
 
 TEST_F(AreaEditing, APasteIsCutByTheBoardsEdge) {
-  ASSERT_FALSE(PasteArea(*document, 2, 59, 25, CopyArea(*document, 2, block)));
+  ASSERT_TRUE(testing::Succeeded(PasteArea(*document, 2, 59, 25, CopyArea(*document, 2, block))));
   EXPECT_EQ(TileAt(*document, 2, 59, 25).element, kSolid);
   EXPECT_EQ(TileAt(*document, 2, 60, 25).element, kObject);
   EXPECT_EQ(CreatureCount(*document, 2), 3);
@@ -52,7 +54,7 @@ TEST_F(AreaEditing, APasteIsCutByTheBoardsEdge) {
 
 TEST_F(AreaEditing, CutEmptiesTheAreaAndKeepsWhatWasThere) {
   Clip clip;
-  ASSERT_FALSE(CutArea(*document, 2, block, clip));
+  ASSERT_TRUE(testing::Succeeded(CutArea(*document, 2, block, clip)));
   for (int y = 2; y <= 3; ++y)
     for (int x = 2; x <= 4; ++x) EXPECT_EQ(TileAt(*document, 2, x, y), Tile(kEmpty, 0));
   EXPECT_EQ(CreatureCount(*document, 2), 1);
@@ -65,21 +67,22 @@ TEST_F(AreaEditing, ThePlayerIsNeitherCopiedNorPastedOver) {
   const int py = player.Yloc;
   const Clip clip = CopyArea(*document, 2, Area{px - 1, py, 3, 1});
   EXPECT_EQ(clip.at(1, 0), Tile(kEmpty, 0));
-  ASSERT_FALSE(PasteArea(*document, 2, px - 1, py, CopyArea(*document, 2, block)));
+  ASSERT_TRUE(
+      testing::Succeeded(PasteArea(*document, 2, px - 1, py, CopyArea(*document, 2, block))));
   EXPECT_EQ(SlotAt(*document, 2, px, py), 1);
   EXPECT_EQ(TileAt(*document, 2, px - 1, py).element, kSolid);
 }
 
 TEST_F(AreaEditing, MoveLeavesEmptyTilesAndCarriesThePlayerInside) {
-  ASSERT_FALSE(Plot(*document, 2, 3, 4, Tile(kPlayer, 0x1F)));
-  ASSERT_FALSE(MoveArea(*document, 2, Area{2, 2, 3, 3}, 12, 12));
+  ASSERT_TRUE(testing::Succeeded(Plot(*document, 2, 3, 4, Tile(kPlayer, 0x1F))));
+  ASSERT_TRUE(testing::Succeeded(MoveArea(*document, 2, Area{2, 2, 3, 3}, 12, 12)));
   EXPECT_EQ(TileAt(*document, 2, 2, 2), Tile(kEmpty, 0));
   EXPECT_EQ(TileAt(*document, 2, 12, 12).element, kSolid);
   EXPECT_EQ(TileAt(*document, 2, 13, 12).creature->Code, "@talker\rHello!");
   EXPECT_EQ(SlotAt(*document, 2, 13, 14), 1);
   EXPECT_EQ(CreatureCount(*document, 2), 2);
   // An overlapping move works from the tiles as they were.
-  ASSERT_FALSE(MoveArea(*document, 2, Area{12, 12, 3, 3}, 13, 12));
+  ASSERT_TRUE(testing::Succeeded(MoveArea(*document, 2, Area{12, 12, 3, 3}, 13, 12)));
   EXPECT_EQ(TileAt(*document, 2, 13, 12).element, kSolid);
   EXPECT_EQ(TileAt(*document, 2, 14, 12).element, kObject);
   EXPECT_EQ(TileAt(*document, 2, 12, 12), Tile(kEmpty, 0));
@@ -88,7 +91,7 @@ TEST_F(AreaEditing, MoveLeavesEmptyTilesAndCarriesThePlayerInside) {
 TEST_F(AreaEditing, APasteOverTheCreatureLimitIsRefusedWhole) {
   Clip bears{60, 5, std::vector<TileContent>(300, Tile(kBear, 6))};
   const auto before = CopyArea(*document, 2, Area{1, 1, 60, 25}).tiles;
-  ASSERT_TRUE(PasteArea(*document, 2, 1, 10, bears));
+  ASSERT_FALSE(PasteArea(*document, 2, 1, 10, bears));
   EXPECT_EQ(CopyArea(*document, 2, Area{1, 1, 60, 25}).tiles, before);
 }
 

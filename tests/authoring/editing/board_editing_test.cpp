@@ -8,6 +8,7 @@
 #include "editing/ways_in.h"
 #include "editing/world_info.h"
 #include "format/catalogue.h"
+#include "support/result_checks.h"
 
 namespace tessaly::editing {
 namespace {
@@ -16,21 +17,24 @@ namespace {
 // B3 leads to B4 and one on B5 to B2; play starts on B3.
 struct BoardEditing : ::testing::Test {
   void SetUp() override {
-    for (int b = 3; b <= 5; ++b) ASSERT_FALSE(AddBoard(*document, "B" + std::to_string(b)));
-    ASSERT_FALSE(SetBoardInfo(*document, 2, BoardInfo{"B2", 0, 0, 0, 3, false, ""}));
+    for (int b = 3; b <= 5; ++b)
+      ASSERT_TRUE(testing::Succeeded(AddBoard(*document, "B" + std::to_string(b))));
+    ASSERT_TRUE(
+        testing::Succeeded(SetBoardInfo(*document, 2, BoardInfo{"B2", 0, 0, 0, 3, false, ""})));
     BoardInfo four = InfoOf(*document, 4);
     four.exitNorth = 5;
-    ASSERT_FALSE(SetBoardInfo(*document, 4, four));
+    ASSERT_TRUE(testing::Succeeded(SetBoardInfo(*document, 4, four)));
     PutPassage(3, 4);
     PutPassage(5, 2);
     WorldInfo info = WorldInfoOf(*document);
     info.startBoard = 3;
-    ASSERT_FALSE(SetWorldInfo(*document, info));
+    ASSERT_TRUE(testing::Succeeded(SetWorldInfo(*document, info)));
   }
   void PutPassage(int board, int to) {
     Creature passage = DefaultCreature(kPassage, 0, 0);
     passage.P3 = static_cast<std::uint8_t>(to - 1);
-    ASSERT_FALSE(Plot(*document, board, 1, 1, TileContent{kPassage, 0x1F, passage}));
+    ASSERT_TRUE(
+        testing::Succeeded(Plot(*document, board, 1, 1, TileContent{kPassage, 0x1F, passage})));
   }
   // The board a passage on (1, 1) of `board` leads to.
   int PassageOf(int board) { return TileAt(*document, board, 1, 1).creature->P3 + 1; }
@@ -43,7 +47,7 @@ struct BoardEditing : ::testing::Test {
 };
 
 TEST_F(BoardEditing, MovingABoardTakesItsExitsPassagesAndTheStartBoardAlong) {
-  ASSERT_FALSE(MoveBoard(*document, 5, 2));  // B5 B2 B3 B4
+  ASSERT_TRUE(testing::Succeeded(MoveBoard(*document, 5, 2)));  // B5 B2 B3 B4
   ASSERT_EQ(Named("B5"), 2);
   ASSERT_EQ(Named("B2"), 3);
   ASSERT_EQ(Named("B3"), 4);
@@ -57,7 +61,7 @@ TEST_F(BoardEditing, MovingABoardTakesItsExitsPassagesAndTheStartBoardAlong) {
 }
 
 TEST_F(BoardEditing, MovingABoardDownAlsoFollows) {
-  ASSERT_FALSE(MoveBoard(*document, 2, 4));  // B3 B4 B2 B5
+  ASSERT_TRUE(testing::Succeeded(MoveBoard(*document, 2, 4)));  // B3 B4 B2 B5
   EXPECT_EQ(Named("B2"), 4);
   EXPECT_EQ(InfoOf(*document, 4).exitEast, Named("B3"));
   EXPECT_EQ(PassageOf(Named("B5")), 4);
@@ -65,14 +69,14 @@ TEST_F(BoardEditing, MovingABoardDownAlsoFollows) {
 }
 
 TEST_F(BoardEditing, TheTitleBoardStaysFirst) {
-  EXPECT_TRUE(MoveBoard(*document, 1, 3));
-  EXPECT_TRUE(MoveBoard(*document, 3, 1));
-  EXPECT_TRUE(DeleteBoard(*document, 1));
+  EXPECT_FALSE(MoveBoard(*document, 1, 3));
+  EXPECT_FALSE(MoveBoard(*document, 3, 1));
+  EXPECT_FALSE(DeleteBoard(*document, 1));
   EXPECT_EQ(InfoOf(*document, 1).name, "Title");
 }
 
 TEST_F(BoardEditing, DeletingABoardLeavesNothingLeadingToIt) {
-  ASSERT_FALSE(DeleteBoard(*document, 3));  // B2 B4 B5
+  ASSERT_TRUE(testing::Succeeded(DeleteBoard(*document, 3)));  // B2 B4 B5
   EXPECT_EQ(document->BoardCount(), 4);
   EXPECT_EQ(Named("B3"), 0);
   EXPECT_EQ(InfoOf(*document, Named("B2")).exitEast, 0);
@@ -84,7 +88,7 @@ TEST_F(BoardEditing, DeletingABoardLeavesNothingLeadingToIt) {
 }
 
 TEST_F(BoardEditing, APassageToADeletedBoardLeadsToTheTitle) {
-  ASSERT_FALSE(DeleteBoard(*document, 4));
+  ASSERT_TRUE(testing::Succeeded(DeleteBoard(*document, 4)));
   EXPECT_EQ(PassageOf(Named("B3")), 1);
 }
 
@@ -93,7 +97,7 @@ TEST_F(BoardEditing, APassageToADeletedBoardLeadsToTheTitle) {
 TEST_F(BoardEditing, TheWaysIntoABoardAreListedAndThoseItsDeletionRedirectsAreFound) {
   BoardInfo three = InfoOf(*document, 3);
   three.exitSouth = 3;  // its own ways go with it
-  ASSERT_FALSE(SetBoardInfo(*document, 3, three));
+  ASSERT_TRUE(testing::Succeeded(SetBoardInfo(*document, 3, three)));
   PutPassage(2, 4);
   const int b2Passage = SlotAt(*document, 2, 1, 1);
   const int b3Passage = SlotAt(*document, 3, 1, 1);
@@ -106,7 +110,7 @@ TEST_F(BoardEditing, TheWaysIntoABoardAreListedAndThoseItsDeletionRedirectsAreFo
   EXPECT_TRUE(WaysInto(*document, 1).empty());
   EXPECT_TRUE(WaysInto(*document, 9).empty());
 
-  ASSERT_FALSE(DeleteBoard(*document, 4));
+  ASSERT_TRUE(testing::Succeeded(DeleteBoard(*document, 4)));
   std::vector<std::pair<int, int>> toTheTitle;
   for (const Finding& f : CheckDocument(*document))
     if (f.what.find("leads to the title board") != std::string::npos)
@@ -116,12 +120,12 @@ TEST_F(BoardEditing, TheWaysIntoABoardAreListedAndThoseItsDeletionRedirectsAreFo
 
 TEST_F(BoardEditing, AWorldKeepsOneBoardToPlay) {
   auto small = WorldDocument::NewWorld();
-  EXPECT_TRUE(DeleteBoard(*small, 2));
+  EXPECT_FALSE(DeleteBoard(*small, 2));
   EXPECT_EQ(small->BoardCount(), 2);
 }
 
 TEST_F(BoardEditing, CopyingABoardAppendsTheSameBoard) {
-  ASSERT_FALSE(CopyBoard(*document, 3));
+  ASSERT_TRUE(testing::Succeeded(CopyBoard(*document, 3)));
   ASSERT_EQ(document->BoardCount(), 6);
   EXPECT_EQ(InfoOf(*document, 6), InfoOf(*document, 3));
   EXPECT_EQ(PassageOf(6), 4);
@@ -129,27 +133,27 @@ TEST_F(BoardEditing, CopyingABoardAppendsTheSameBoard) {
 }
 
 TEST_F(BoardEditing, TheHundredAndFirstBoardIsRefused) {
-  while (document->BoardCount() < MostBoards()) ASSERT_FALSE(AddBoard(*document, "more"));
-  const Outcome refused = AddBoard(*document, "one too many");
-  ASSERT_TRUE(refused);
-  EXPECT_NE(refused->find("100"), std::string::npos) << *refused;
-  EXPECT_TRUE(CopyBoard(*document, 2));
+  while (document->BoardCount() < MostBoards())
+    ASSERT_TRUE(testing::Succeeded(AddBoard(*document, "more")));
+  const Status refused = AddBoard(*document, "one too many");
+  ASSERT_FALSE(refused);
+  EXPECT_NE(refused.reason().find("100"), std::string::npos) << refused.reason();
+  EXPECT_FALSE(CopyBoard(*document, 2));
   EXPECT_EQ(document->BoardCount(), 100);
-  std::string reason;
-  EXPECT_TRUE(document->WorldBytes(reason)) << reason;
+  EXPECT_TRUE(testing::Succeeded(document->WorldBytes()));
 }
 
 TEST_F(BoardEditing, BoardInformationIsCheckedAndCutToWhatTheFileKeeps) {
   BoardInfo info = InfoOf(*document, 2);
   for (int exit : {1, 6, -1}) {
     info.exitSouth = exit;
-    EXPECT_TRUE(SetBoardInfo(*document, 2, info)) << exit;
+    EXPECT_FALSE(SetBoardInfo(*document, 2, info)) << exit;
   }
   info.exitSouth = 5;
   info.name = std::string(40, 'n');
   info.message = std::string(50, 'm');
   info.dark = true;
-  ASSERT_FALSE(SetBoardInfo(*document, 2, info));
+  ASSERT_TRUE(testing::Succeeded(SetBoardInfo(*document, 2, info)));
   const BoardInfo set = InfoOf(*document, 2);
   EXPECT_EQ(set.name.size(), 33u);
   EXPECT_EQ(set.message.size(), 42u);
@@ -160,15 +164,15 @@ TEST_F(BoardEditing, BoardInformationIsCheckedAndCutToWhatTheFileKeeps) {
 TEST_F(BoardEditing, WorldInformationIsCheckedAndKept) {
   WorldInfo info = WorldInfoOf(*document);
   info.startBoard = 6;
-  EXPECT_TRUE(SetWorldInfo(*document, info));
+  EXPECT_FALSE(SetWorldInfo(*document, info));
   info.startBoard = 4;
   info.ammo = 40000;
-  EXPECT_TRUE(SetWorldInfo(*document, info));
+  EXPECT_FALSE(SetWorldInfo(*document, info));
   info.ammo = 5;
   info.name = "A WORLD WITH A LONG NAME";
   info.flags[0] = "dooropen";
   info.keys[2] = true;
-  ASSERT_FALSE(SetWorldInfo(*document, info));
+  ASSERT_TRUE(testing::Succeeded(SetWorldInfo(*document, info)));
   const WorldInfo set = WorldInfoOf(*document);
   EXPECT_EQ(set.name, "A WORLD WITH A LONG ");
   EXPECT_EQ(set.startBoard, 4);

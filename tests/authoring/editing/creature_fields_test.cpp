@@ -5,6 +5,7 @@
 #include "editing/creature_fields.h"
 #include "editing/element_defaults.h"
 #include "format/catalogue.h"
+#include "support/result_checks.h"
 
 namespace tessaly::editing {
 namespace {
@@ -81,17 +82,17 @@ TEST(ElementDefaults, EveryElementOfThePaletteHasANameAndACreatureWhenItNeedsOne
 
 TEST(ElementDefaults, SettingACreatureKeepsItsPlaceAndKind) {
   auto document = WorldDocument::NewWorld();
-  ASSERT_FALSE(Plot(*document, 2, 4, 4, TileContent{kLion, 12, std::nullopt}));
+  ASSERT_TRUE(testing::Succeeded(Plot(*document, 2, 4, 4, TileContent{kLion, 12, std::nullopt})));
   Creature changed = document->game().creature(2, 2);
   changed.Xloc = 50;
   changed.ID = kTiger;
   changed.P1 = 8;
-  ASSERT_FALSE(SetCreature(*document, 2, 2, changed));
+  ASSERT_TRUE(testing::Succeeded(SetCreature(*document, 2, 2, changed)));
   const Creature& lion = document->game().creature(2, 2);
   EXPECT_EQ(lion.Xloc, 4);
   EXPECT_EQ(lion.ID, kLion);
   EXPECT_EQ(lion.P1, 8);
-  EXPECT_TRUE(SetCreature(*document, 2, 3, changed));
+  EXPECT_FALSE(SetCreature(*document, 2, 3, changed));
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "editing/undo.h"
 #include "editing/world_info.h"
 #include "format/catalogue.h"
+#include "support/result_checks.h"
 #include "support/test_paths.h"
 
 namespace tessaly::editing {
@@ -36,38 +37,36 @@ TEST(WorldDocument, NewWorldIsATitleAndABoardToPlayWithThePlayerOnEach) {
 
 TEST(WorldDocument, ItsBytesOpenAsTheSameWorld) {
   auto document = WorldDocument::NewWorld();
-  ASSERT_FALSE(Plot(*document, 2, 5, 6, TileContent{kGem, 0x0D, std::nullopt}));
-  std::string reason;
-  const auto bytes = document->WorldBytes(reason);
-  ASSERT_TRUE(bytes) << reason;
-  std::string error;
-  const auto reopened = WorldDocument::FromWorldBytes(*bytes, "made.qor", error);
-  ASSERT_TRUE(reopened) << error;
-  EXPECT_EQ(reopened->BoardCount(), 2);
-  EXPECT_EQ(TileAt(*reopened, 2, 5, 6), (TileContent{kGem, 0x0D, std::nullopt}));
-  EXPECT_EQ(reopened->WorldBytes(reason), bytes);
+  ASSERT_TRUE(testing::Succeeded(Plot(*document, 2, 5, 6, TileContent{kGem, 0x0D, std::nullopt})));
+  const auto bytes = document->WorldBytes();
+  ASSERT_TRUE(bytes) << bytes.reason();
+  const auto reopened = WorldDocument::FromWorldBytes(*bytes, "made.qor");
+  ASSERT_TRUE(reopened) << reopened.reason();
+  const WorldDocument& again = **reopened;
+  EXPECT_EQ(again.BoardCount(), 2);
+  EXPECT_EQ(TileAt(again, 2, 5, 6), (TileContent{kGem, 0x0D, std::nullopt}));
+  EXPECT_EQ(testing::ValueOf(again.WorldBytes()), *bytes);
 }
 
 TEST(WorldDocument, TheDemoWorldIsWrittenBackByteForByte) {
   const auto bytes = ReadFile(testing::BundledWorld("demo"));
   ASSERT_FALSE(bytes.empty());
-  std::string error;
-  const auto document = WorldDocument::FromWorldBytes(bytes, "demo.qor", error);
-  ASSERT_TRUE(document) << error;
-  EXPECT_EQ(document->BoardCount(), 8);
-  std::string reason;
-  EXPECT_EQ(document->WorldBytes(reason), bytes);
+  const auto document = WorldDocument::FromWorldBytes(bytes, "demo.qor");
+  ASSERT_TRUE(document) << document.reason();
+  EXPECT_EQ((*document)->BoardCount(), 8);
+  EXPECT_EQ(testing::ValueOf((*document)->WorldBytes()), bytes);
 }
 
 TEST(WorldDocument, WhatIsNoWorldIsRefusedWithTheReadersReason) {
-  std::string error;
-  EXPECT_FALSE(WorldDocument::FromWorldBytes({1, 2, 3}, "junk.qor", error));
-  EXPECT_NE(error.find("not valid"), std::string::npos) << error;
+  const auto refused = WorldDocument::FromWorldBytes({1, 2, 3}, "junk.qor");
+  EXPECT_FALSE(refused);
+  EXPECT_NE(refused.reason().find("not valid"), std::string::npos) << refused.reason();
 }
 
 TEST(WorldDocument, ModifiedUntilSavedAndAgainAfterAChange) {
   auto document = WorldDocument::NewWorld();
-  ASSERT_FALSE(Plot(*document, 2, 1, 1, TileContent{kSolid, 0x0E, std::nullopt}));
+  ASSERT_TRUE(
+      testing::Succeeded(Plot(*document, 2, 1, 1, TileContent{kSolid, 0x0E, std::nullopt})));
   EXPECT_TRUE(document->Modified());
   document->MarkSaved();
   EXPECT_FALSE(document->Modified());
@@ -77,13 +76,14 @@ TEST(WorldDocument, ModifiedUntilSavedAndAgainAfterAChange) {
   EXPECT_FALSE(document->Modified());
   // A different change after an undo is not the saved world, though as many steps deep.
   ASSERT_TRUE(Undo(*document));
-  ASSERT_FALSE(Plot(*document, 2, 2, 1, TileContent{kSolid, 0x0E, std::nullopt}));
+  ASSERT_TRUE(
+      testing::Succeeded(Plot(*document, 2, 2, 1, TileContent{kSolid, 0x0E, std::nullopt})));
   EXPECT_TRUE(document->Modified());
 }
 
 TEST(WorldDocument, AChangeThatChangesNothingLeavesNoStep) {
   auto document = WorldDocument::NewWorld();
-  ASSERT_FALSE(Plot(*document, 2, 1, 1, TileContent{kEmpty, 0, std::nullopt}));
+  ASSERT_TRUE(testing::Succeeded(Plot(*document, 2, 1, 1, TileContent{kEmpty, 0, std::nullopt})));
   EXPECT_FALSE(CanUndo(*document));
   EXPECT_FALSE(document->Modified());
 }

@@ -5,6 +5,7 @@
 #include "editing/board_editing.h"
 #include "editing/tile_editing.h"
 #include "format/catalogue.h"
+#include "support/result_checks.h"
 #include "support/world_fixture.h"
 
 namespace tessaly::editing {
@@ -14,10 +15,9 @@ using testing::FixtureCreature;
 using testing::FixtureWorld;
 
 std::unique_ptr<WorldDocument> Open(const FixtureWorld& world) {
-  std::string error;
-  auto document = WorldDocument::FromWorldBytes(world.Bytes(), "fixture.qor", error);
-  EXPECT_TRUE(document) << error;
-  return document;
+  auto document = WorldDocument::FromWorldBytes(world.Bytes(), "fixture.qor");
+  EXPECT_TRUE(testing::Succeeded(document));
+  return document ? *std::move(document) : nullptr;
 }
 
 TEST(ForeignWorld, ThePlayerOnAPassageOwnsTheTileAndUncoversThePassageWhenMoved) {
@@ -30,8 +30,9 @@ TEST(ForeignWorld, ThePlayerOnAPassageOwnsTheTileAndUncoversThePassageWhenMoved)
   auto document = Open(world);
   ASSERT_EQ(CreatureCount(*document, 2), 2);
   EXPECT_EQ(SlotAt(*document, 2, 5, 5), 1);
-  EXPECT_TRUE(Plot(*document, 2, 5, 5, TileContent{kSolid, 14, std::nullopt}));
-  ASSERT_FALSE(Plot(*document, 2, 9, 9, TileContent{kPlayer, 0x1F, std::nullopt}));
+  EXPECT_FALSE(Plot(*document, 2, 5, 5, TileContent{kSolid, 14, std::nullopt}));
+  ASSERT_TRUE(
+      testing::Succeeded(Plot(*document, 2, 9, 9, TileContent{kPlayer, 0x1F, std::nullopt})));
   const TileContent left = TileAt(*document, 2, 5, 5);
   EXPECT_EQ(left.element, kPassage);
   ASSERT_TRUE(left.creature);

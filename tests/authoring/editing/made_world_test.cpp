@@ -15,6 +15,7 @@
 #include "source/world_source.h"
 #include "state/keyboard.h"
 #include "support/board_setup.h"
+#include "support/result_checks.h"
 #include "support/test_paths.h"
 #include "support/world_fixture.h"
 
@@ -31,40 +32,39 @@ std::unique_ptr<WorldDocument> SmallWorld() {
   auto document = WorldDocument::NewWorld();
   WorldInfo info = WorldInfoOf(*document);
   info.name = "SMALL WORLD";
-  EXPECT_FALSE(SetWorldInfo(*document, info));
-  EXPECT_FALSE(AddBoard(*document, "Vault"));
-  EXPECT_FALSE(SetBoardInfo(*document, 2, BoardInfo{"Hall", 0, 0, 0, 3, false, ""}));
-  EXPECT_FALSE(SetBoardInfo(*document, 3, BoardInfo{"Vault", 0, 0, 2, 0, true, ""}));
-  EXPECT_FALSE(Plot(*document, 2, 10, 5, Tile(kKey, 0x09)));
-  EXPECT_FALSE(Plot(*document, 2, 40, 12, Tile(kDoor, 0x1F)));
-  EXPECT_FALSE(Plot(*document, 2, 20, 8, Tile(kObject, 0x0E)));
-  EXPECT_FALSE(SetProgram(*document, 2, 2, "@Guide\n#end\n:touch\nThe key opens the door.\n#end"));
+  EXPECT_TRUE(testing::Succeeded(SetWorldInfo(*document, info)));
+  EXPECT_TRUE(testing::Succeeded(AddBoard(*document, "Vault")));
+  EXPECT_TRUE(
+      testing::Succeeded(SetBoardInfo(*document, 2, BoardInfo{"Hall", 0, 0, 0, 3, false, ""})));
+  EXPECT_TRUE(
+      testing::Succeeded(SetBoardInfo(*document, 3, BoardInfo{"Vault", 0, 0, 2, 0, true, ""})));
+  EXPECT_TRUE(testing::Succeeded(Plot(*document, 2, 10, 5, Tile(kKey, 0x09))));
+  EXPECT_TRUE(testing::Succeeded(Plot(*document, 2, 40, 12, Tile(kDoor, 0x1F))));
+  EXPECT_TRUE(testing::Succeeded(Plot(*document, 2, 20, 8, Tile(kObject, 0x0E))));
+  EXPECT_TRUE(testing::Succeeded(
+      SetProgram(*document, 2, 2, "@Guide\n#end\n:touch\nThe key opens the door.\n#end")));
   Creature passage = DefaultCreature(kPassage, 0, 0);
   passage.P3 = 2;  // the vault, board 3
-  EXPECT_FALSE(Plot(*document, 2, 50, 20, TileContent{kPassage, 0x1F, passage}));
+  EXPECT_TRUE(testing::Succeeded(Plot(*document, 2, 50, 20, TileContent{kPassage, 0x1F, passage})));
   passage.P3 = 1;  // back to the hall
-  EXPECT_FALSE(Plot(*document, 3, 50, 20, TileContent{kPassage, 0x1F, passage}));
-  EXPECT_FALSE(Plot(*document, 3, 5, 5, Tile(kGem, 0x0D)));
+  EXPECT_TRUE(testing::Succeeded(Plot(*document, 3, 50, 20, TileContent{kPassage, 0x1F, passage})));
+  EXPECT_TRUE(testing::Succeeded(Plot(*document, 3, 5, 5, Tile(kGem, 0x0D))));
   for (int x = 1; x <= 60; ++x)
-    EXPECT_FALSE(
-        Plot(*document, 1, x, 1, Tile(kBlueText, static_cast<std::uint8_t>('A' + x % 26))));
+    EXPECT_TRUE(testing::Succeeded(
+        Plot(*document, 1, x, 1, Tile(kBlueText, static_cast<std::uint8_t>('A' + x % 26)))));
   return document;
 }
 
 std::vector<std::uint8_t> Bytes(const WorldDocument& document) {
-  std::string reason;
-  auto bytes = document.WorldBytes(reason);
-  EXPECT_TRUE(bytes) << reason;
-  return bytes.value_or(std::vector<std::uint8_t>{});
+  return testing::ValueOf(document.WorldBytes());
 }
 
 TEST(MadeWorld, GoesThroughTheSourceFormatAndBuildsToTheSameBytes) {
   const auto document = SmallWorld();
   const auto bytes = Bytes(*document);
-  std::string error;
   const auto source =
-      authoring::DecompileWorldBytes(bytes, "small.qor", authoring::SourceForm::OneFile, error);
-  ASSERT_TRUE(source) << error;
+      authoring::DecompileWorldBytes(bytes, "small.qor", authoring::SourceForm::OneFile);
+  ASSERT_TRUE(source) << source.reason();
   ASSERT_EQ(source->size(), 1u);
   const auto built = authoring::BuildWorldText(source->front().text, "world.toml");
   for (const auto& problem : built.problems) ADD_FAILURE() << problem.Text();
@@ -80,7 +80,7 @@ TEST(MadeWorld, ChecksClean) {
 
 TEST(MadeWorld, ChecksFindWhatAnAuthorGotWrong) {
   auto document = SmallWorld();
-  ASSERT_FALSE(SetProgram(*document, 2, 2, "@Guide\n#send nobody:hello\n#jump"));
+  ASSERT_TRUE(testing::Succeeded(SetProgram(*document, 2, 2, "@Guide\n#send nobody:hello\n#jump")));
   const auto findings = CheckDocument(*document);
   ASSERT_FALSE(findings.empty());
   for (const Finding& f : findings) {
@@ -93,36 +93,37 @@ TEST(MadeWorld, ChecksFindWhatAnAuthorGotWrong) {
 TEST(MadeWorld, APlayTestStartsOnTheBoardAndTileAskedAndLeavesTheDocumentAlone) {
   const auto document = SmallWorld();
   const auto before = Bytes(*document);
-  std::string reason;
-  const auto played = PlayTestWorld(*document, 3, 30, 20, reason);
-  ASSERT_TRUE(played) << reason;
-  std::string error;
-  const auto opened = WorldDocument::FromWorldBytes(*played, "play.qor", error);
-  ASSERT_TRUE(opened) << error;
-  EXPECT_EQ(WorldInfoOf(*opened).startBoard, 3);
-  EXPECT_EQ(SlotAt(*opened, 3, 30, 20), 1);
-  EXPECT_EQ(opened->game().board(3).EnterX, 30);
+  const auto played = PlayTestWorld(*document, 3, 30, 20);
+  ASSERT_TRUE(played) << played.reason();
+  auto opened = WorldDocument::FromWorldBytes(*played, "play.qor");
+  ASSERT_TRUE(opened) << opened.reason();
+  WorldDocument& playable = **opened;
+  EXPECT_EQ(WorldInfoOf(playable).startBoard, 3);
+  EXPECT_EQ(SlotAt(playable, 3, 30, 20), 1);
+  EXPECT_EQ(playable.game().board(3).EnterX, 30);
   EXPECT_EQ(Bytes(*document), before);
-  EXPECT_FALSE(PlayTestWorld(*document, 4, 1, 1, reason));
+  EXPECT_FALSE(PlayTestWorld(*document, 4, 1, 1));
 }
 
 TEST(MadeWorld, ABoardPastItsSizeIsRefusedBeforeItCanBeSaved) {
   auto document = SmallWorld();
-  ASSERT_FALSE(Plot(*document, 3, 10, 10, Tile(kObject, 0x0F)));
+  ASSERT_TRUE(testing::Succeeded(Plot(*document, 3, 10, 10, Tile(kObject, 0x0F))));
   const int slot = SlotAt(*document, 3, 10, 10);
-  ASSERT_FALSE(SetProgram(*document, 3, slot, std::string(20000, 'a')));
-  ASSERT_FALSE(Plot(*document, 3, 11, 10, Tile(kObject, 0x0F)));
+  ASSERT_TRUE(testing::Succeeded(SetProgram(*document, 3, slot, std::string(20000, 'a'))));
+  ASSERT_TRUE(testing::Succeeded(Plot(*document, 3, 11, 10, Tile(kObject, 0x0F))));
   const long size = EncodedSize(*document, 3);
-  const Outcome refused = SetProgram(*document, 3, slot + 1, std::string(20000, 'b'));
-  ASSERT_TRUE(refused);
-  EXPECT_NE(refused->find(std::to_string(SizeLimit())), std::string::npos) << *refused;
+  const Status refused = SetProgram(*document, 3, slot + 1, std::string(20000, 'b'));
+  ASSERT_FALSE(refused);
+  EXPECT_NE(refused.reason().find(std::to_string(SizeLimit())), std::string::npos)
+      << refused.reason();
   EXPECT_EQ(EncodedSize(*document, 3), size);
   // So is a paste that would carry a program past it. A copy of a program that stays the
   // same is stored once with it, and fits.
   const auto copied = CopyArea(*document, 3, Area{10, 10, 1, 1});
-  ASSERT_FALSE(SetProgram(*document, 3, slot, std::string(20000, 'c')));
-  EXPECT_TRUE(PasteArea(*document, 3, 20, 20, copied));
-  EXPECT_FALSE(PasteArea(*document, 3, 20, 20, CopyArea(*document, 3, Area{10, 10, 1, 1})));
+  ASSERT_TRUE(testing::Succeeded(SetProgram(*document, 3, slot, std::string(20000, 'c'))));
+  EXPECT_FALSE(PasteArea(*document, 3, 20, 20, copied));
+  EXPECT_TRUE(testing::Succeeded(
+      PasteArea(*document, 3, 20, 20, CopyArea(*document, 3, Area{10, 10, 1, 1}))));
   EXPECT_LT(EncodedSize(*document, 3), size + 100) << "the pasted copy shares the program";
   EXPECT_FALSE(Bytes(*document).empty());
 }
@@ -131,18 +132,20 @@ TEST(MadeWorld, ABoardPastItsSizeIsRefusedBeforeItCanBeSaved) {
 // to the vault; below the key an object that speaks when touched.
 std::unique_ptr<WorldDocument> WorldToPlay() {
   auto document = WorldDocument::NewWorld();
-  EXPECT_FALSE(AddBoard(*document, "Vault"));
+  EXPECT_TRUE(testing::Succeeded(AddBoard(*document, "Vault")));
   const Creature& player = document->game().creature(2, 1);
   const int x = player.Xloc;
   const int y = player.Yloc;
-  EXPECT_FALSE(Plot(*document, 2, x + 1, y, Tile(kKey, 0x09)));
-  EXPECT_FALSE(Plot(*document, 2, x + 2, y, Tile(kDoor, 0x1F)));
+  EXPECT_TRUE(testing::Succeeded(Plot(*document, 2, x + 1, y, Tile(kKey, 0x09))));
+  EXPECT_TRUE(testing::Succeeded(Plot(*document, 2, x + 2, y, Tile(kDoor, 0x1F))));
   Creature passage = DefaultCreature(kPassage, 0, 0);
   passage.P3 = 2;
-  EXPECT_FALSE(Plot(*document, 2, x + 4, y, TileContent{kPassage, 0x1F, passage}));
-  EXPECT_FALSE(Plot(*document, 2, x + 1, y + 1, Tile(kObject, 0x0E)));
-  EXPECT_FALSE(SetProgram(*document, 2, SlotAt(*document, 2, x + 1, y + 1),
-                          "@Guide\n#end\n:touch\nThe key opens the door.\n#end"));
+  EXPECT_TRUE(
+      testing::Succeeded(Plot(*document, 2, x + 4, y, TileContent{kPassage, 0x1F, passage})));
+  EXPECT_TRUE(testing::Succeeded(Plot(*document, 2, x + 1, y + 1, Tile(kObject, 0x0E))));
+  EXPECT_TRUE(
+      testing::Succeeded(SetProgram(*document, 2, SlotAt(*document, 2, x + 1, y + 1),
+                                    "@Guide\n#end\n:touch\nThe key opens the door.\n#end")));
   return document;
 }
 

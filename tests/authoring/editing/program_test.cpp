@@ -5,6 +5,7 @@
 #include "editing/document_checks.h"
 #include "editing/program_spans.h"
 #include "format/catalogue.h"
+#include "support/result_checks.h"
 
 namespace tessaly::editing {
 namespace {
@@ -41,9 +42,10 @@ TEST(ProgramSpans, EachLineKindAndEachCommandsArgument) {
 
 struct Programs : ::testing::Test {
   void SetUp() override {
-    for (int x = 1; x <= 3; ++x) ASSERT_FALSE(Plot(*document, 2, x, 1, Tile(kObject, 15)));
-    ASSERT_FALSE(Plot(*document, 2, 4, 1, Tile(kScroll, 15)));
-    ASSERT_FALSE(SetProgram(*document, 2, 2, "@door\n#end\n:open\n#die"));
+    for (int x = 1; x <= 3; ++x)
+      ASSERT_TRUE(testing::Succeeded(Plot(*document, 2, x, 1, Tile(kObject, 15))));
+    ASSERT_TRUE(testing::Succeeded(Plot(*document, 2, 4, 1, Tile(kScroll, 15))));
+    ASSERT_TRUE(testing::Succeeded(SetProgram(*document, 2, 2, "@door\n#end\n:open\n#die")));
   }
   std::unique_ptr<WorldDocument> document = WorldDocument::NewWorld();
 };
@@ -60,29 +62,29 @@ TEST_F(Programs, FindingsOfTheTextAsTypedAreOnTheirLines) {
 }
 
 TEST_F(Programs, BoundProgramsAreSharedAndChangedTogether) {
-  ASSERT_FALSE(BindProgram(*document, 2, 3, 2));
+  ASSERT_TRUE(testing::Succeeded(BindProgram(*document, 2, 3, 2)));
   EXPECT_EQ(ProgramSharers(*document, 2, 2), (std::vector<int>{3}));
   EXPECT_EQ(ProgramSharers(*document, 2, 3), (std::vector<int>{2}));
-  ASSERT_FALSE(SetProgram(*document, 2, 3, "@door\n#end"));
+  ASSERT_TRUE(testing::Succeeded(SetProgram(*document, 2, 3, "@door\n#end")));
   EXPECT_EQ(document->game().creature(2, 2).Code, "@door\r#end");
   // Changed alone, it is no longer bound.
-  ASSERT_FALSE(SetProgram(*document, 2, 3, "@other", false));
+  ASSERT_TRUE(testing::Succeeded(SetProgram(*document, 2, 3, "@other", false)));
   EXPECT_EQ(document->game().creature(2, 2).Code, "@door\r#end");
   EXPECT_TRUE(ProgramSharers(*document, 2, 2).empty());
   // Empty programs are not shared, and scrolls do not share with objects.
   EXPECT_TRUE(ProgramSharers(*document, 2, 4).empty());
-  ASSERT_FALSE(SetProgram(*document, 2, 5, "@door\n#end"));
+  ASSERT_TRUE(testing::Succeeded(SetProgram(*document, 2, 5, "@door\n#end")));
   EXPECT_TRUE(ProgramSharers(*document, 2, 2).empty());
 }
 
 TEST_F(Programs, OnlyObjectsAndScrollsHaveOne) {
-  EXPECT_TRUE(SetProgram(*document, 2, 1, "@me"));
-  EXPECT_TRUE(BindProgram(*document, 2, 1, 2));
-  EXPECT_TRUE(SetProgram(*document, 2, 9, "@nobody"));
+  EXPECT_FALSE(SetProgram(*document, 2, 1, "@me"));
+  EXPECT_FALSE(BindProgram(*document, 2, 1, 2));
+  EXPECT_FALSE(SetProgram(*document, 2, 9, "@nobody"));
 }
 
 TEST_F(Programs, TypedLineBreaksBecomeTheGamesOwn) {
-  ASSERT_FALSE(SetProgram(*document, 2, 2, "a\r\nb\nc"));
+  ASSERT_TRUE(testing::Succeeded(SetProgram(*document, 2, 2, "a\r\nb\nc")));
   EXPECT_EQ(document->game().creature(2, 2).Code, "a\rb\rc");
   EXPECT_EQ(document->game().creature(2, 2).Length, 5);
 }

@@ -10,6 +10,7 @@
 #include "editing/undo.h"
 #include "editing/world_info.h"
 #include "format/catalogue.h"
+#include "support/result_checks.h"
 
 namespace tessaly::editing {
 namespace {
@@ -19,29 +20,26 @@ TileContent Tile(std::uint8_t element, std::uint8_t colour) {
 }
 
 std::vector<std::uint8_t> Bytes(const WorldDocument& document) {
-  std::string reason;
-  auto bytes = document.WorldBytes(reason);
-  EXPECT_TRUE(bytes) << reason;
-  return bytes.value_or(std::vector<std::uint8_t>{});
+  return testing::ValueOf(document.WorldBytes());
 }
 
 // A world with something of everything: three boards, an exit, creatures, a program.
 std::unique_ptr<WorldDocument> Furnished() {
   auto document = WorldDocument::NewWorld();
-  EXPECT_FALSE(AddBoard(*document, "Third"));
+  EXPECT_TRUE(testing::Succeeded(AddBoard(*document, "Third")));
   BoardInfo second = InfoOf(*document, 2);
   second.exitSouth = 3;
-  EXPECT_FALSE(SetBoardInfo(*document, 2, second));
-  EXPECT_FALSE(Plot(*document, 2, 5, 5, Tile(kObject, 15)));
-  EXPECT_FALSE(SetProgram(*document, 2, 2, "@guard\n#end\n:touch\nHalt!"));
-  EXPECT_FALSE(Plot(*document, 2, 6, 5, Tile(kLion, 12)));
-  EXPECT_FALSE(Plot(*document, 3, 7, 7, Tile(kGem, 13)));
+  EXPECT_TRUE(testing::Succeeded(SetBoardInfo(*document, 2, second)));
+  EXPECT_TRUE(testing::Succeeded(Plot(*document, 2, 5, 5, Tile(kObject, 15))));
+  EXPECT_TRUE(testing::Succeeded(SetProgram(*document, 2, 2, "@guard\n#end\n:touch\nHalt!")));
+  EXPECT_TRUE(testing::Succeeded(Plot(*document, 2, 6, 5, Tile(kLion, 12))));
+  EXPECT_TRUE(testing::Succeeded(Plot(*document, 3, 7, 7, Tile(kGem, 13))));
   return document;
 }
 
 struct Change {
   const char* name;
-  std::function<Outcome(WorldDocument&)> make;
+  std::function<Status(WorldDocument&)> make;
   // The boards the editor shows for an undo and a redo of the change.
   int undoShows;
   int redoShows;
@@ -52,7 +50,7 @@ class EveryChange : public ::testing::TestWithParam<Change> {};
 TEST_P(EveryChange, IsUndoneAndRedoneExactly) {
   auto document = Furnished();
   const auto before = Bytes(*document);
-  ASSERT_FALSE(GetParam().make(*document));
+  ASSERT_TRUE(testing::Succeeded(GetParam().make(*document)));
   const auto after = Bytes(*document);
   ASSERT_NE(after, before);
   ASSERT_TRUE(CanUndo(*document));
@@ -128,10 +126,10 @@ TEST(UndoHistory, HundredsOfStepsAcrossBoardsGoBackToTheStart) {
   std::vector<std::vector<std::uint8_t>> states;
   for (int step = 0; step < 400; ++step) {
     const int board = 2 + step % 2;
-    const Outcome done = step % 50 == 49 ? AddBoard(*document, "Extra " + std::to_string(step))
-                                         : Plot(*document, board, 1 + step % 60, 1 + step / 60 % 25,
-                                                Tile(step % 3 == 0 ? kBear : kSolid, 14));
-    ASSERT_FALSE(done) << step << ": " << *done;
+    const Status done = step % 50 == 49 ? AddBoard(*document, "Extra " + std::to_string(step))
+                                        : Plot(*document, board, 1 + step % 60, 1 + step / 60 % 25,
+                                               Tile(step % 3 == 0 ? kBear : kSolid, 14));
+    ASSERT_TRUE(testing::Succeeded(done)) << step;
     if (step % 97 == 0) states.push_back(Bytes(*document));
   }
   for (int step = 0; step < 400; ++step) ASSERT_TRUE(Undo(*document)) << step;
@@ -148,11 +146,11 @@ TEST(UndoHistory, ARefusedChangeLeavesNoStepAndKeepsTheStrokeAroundIt) {
   auto document = WorldDocument::NewWorld();
   {
     StepGroup stroke(*document, "Draw");
-    ASSERT_FALSE(Plot(*document, 2, 1, 1, Tile(kSolid, 14)));
+    ASSERT_TRUE(testing::Succeeded(Plot(*document, 2, 1, 1, Tile(kSolid, 14))));
     const int px = document->game().creature(2, 1).Xloc;
     const int py = document->game().creature(2, 1).Yloc;
-    ASSERT_TRUE(Plot(*document, 2, px, py, Tile(kSolid, 14)));
-    ASSERT_FALSE(Plot(*document, 2, 2, 1, Tile(kSolid, 14)));
+    ASSERT_FALSE(Plot(*document, 2, px, py, Tile(kSolid, 14)));
+    ASSERT_TRUE(testing::Succeeded(Plot(*document, 2, 2, 1, Tile(kSolid, 14))));
   }
   EXPECT_EQ(TileAt(*document, 2, 1, 1), Tile(kSolid, 14));
   EXPECT_EQ(TileAt(*document, 2, 2, 1), Tile(kSolid, 14));
@@ -160,26 +158,28 @@ TEST(UndoHistory, ARefusedChangeLeavesNoStepAndKeepsTheStrokeAroundIt) {
   EXPECT_FALSE(CanUndo(*document));
   EXPECT_EQ(TileAt(*document, 2, 1, 1), Tile(kEmpty, 0));
   // A refusal on its own adds nothing to undo.
-  ASSERT_TRUE(DeleteBoard(*document, 1));
+  ASSERT_FALSE(DeleteBoard(*document, 1));
   EXPECT_FALSE(CanUndo(*document));
 }
 
 TEST(UndoHistory, ANewChangeDropsWhatCouldBeRedone) {
   auto document = WorldDocument::NewWorld();
-  ASSERT_FALSE(Plot(*document, 2, 1, 1, Tile(kSolid, 14)));
+  ASSERT_TRUE(testing::Succeeded(Plot(*document, 2, 1, 1, Tile(kSolid, 14))));
   ASSERT_TRUE(Undo(*document));
   ASSERT_TRUE(CanRedo(*document));
-  ASSERT_FALSE(Plot(*document, 2, 2, 2, Tile(kSolid, 14)));
+  ASSERT_TRUE(testing::Succeeded(Plot(*document, 2, 2, 2, Tile(kSolid, 14))));
   EXPECT_FALSE(CanRedo(*document));
   EXPECT_FALSE(Redo(*document));
 }
 
 TEST(UndoHistory, AStepKeepsWhatItChangedNotTheWholeWorld) {
   auto document = WorldDocument::NewWorld();
-  while (document->BoardCount() < MostBoards()) ASSERT_FALSE(AddBoard(*document, "More"));
+  while (document->BoardCount() < MostBoards())
+    ASSERT_TRUE(testing::Succeeded(AddBoard(*document, "More")));
   const std::size_t boardsAdded = document->history().KeptBytes();
   for (int step = 0; step < 300; ++step)
-    ASSERT_FALSE(Plot(*document, 2 + step % 99, 1 + step % 60, 1, Tile(kSolid, 14)));
+    ASSERT_TRUE(
+        testing::Succeeded(Plot(*document, 2 + step % 99, 1 + step % 60, 1, Tile(kSolid, 14))));
   const std::size_t perPlot = (document->history().KeptBytes() - boardsAdded) / 300;
   // One board and its creatures a plot: a hundredth of the world or less.
   EXPECT_LT(perPlot, boardsAdded / 98 * 2);

@@ -83,9 +83,8 @@ TEST(WorldLosses, TheWorldsTheEditorAndTheProjectMakeLoseNothing) {
                                        std::istreambuf_iterator<char>()};
   ASSERT_FALSE(demo.empty());
   EXPECT_TRUE(LossesOf(demo).empty());
-  std::string reason;
-  const auto made = WorldDocument::NewWorld()->WorldBytes(reason);
-  ASSERT_TRUE(made) << reason;
+  const auto made = WorldDocument::NewWorld()->WorldBytes();
+  ASSERT_TRUE(made) << made.reason();
   EXPECT_TRUE(LossesOf(*made).empty());
 }
 

@@ -13,9 +13,8 @@ namespace tessaly::testing {
 
 Bytes ThroughSource(const std::filesystem::path& world, authoring::SourceForm form,
                     const std::filesystem::path& folder) {
-  std::string error;
-  const auto files = authoring::DecompileWorld(world.string(), form, error);
-  EXPECT_TRUE(files) << error;
+  const auto files = authoring::DecompileWorld(world.string(), form);
+  EXPECT_TRUE(files) << files.reason();
   if (!files) return {};
   const auto source = folder / (form == authoring::SourceForm::OneFile ? "one" : "folder");
   for (const authoring::SourceFile& file : *files) {

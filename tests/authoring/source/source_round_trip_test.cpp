@@ -8,6 +8,7 @@
 #include "fixtures/largest_world.h"
 #include "play/world_writer.h"
 #include "support/generated_worlds.h"
+#include "support/result_checks.h"
 #include "support/run_program.h"
 #include "support/test_paths.h"
 #include "support/world_fixture.h"
@@ -27,7 +28,7 @@ std::filesystem::path SavedGameOf(const std::filesystem::path& world,
                                   const std::filesystem::path& folder) {
   const DecodedWorld loaded(world);
   const auto saved = folder / (world.stem().string() + ".sav");
-  EXPECT_EQ(WriteSavedGame(*loaded.game, saved.string()), std::nullopt);
+  EXPECT_TRUE(Succeeded(WriteSavedGame(*loaded.game, saved.string())));
   return saved;
 }
 
@@ -131,9 +132,8 @@ TEST_F(SourceRoundTrip, WorldFileFieldsTheSaveWriterSetsItselfAreKept) {
 // stores it once again: the copies would not fit the board's record.
 TEST_F(SourceRoundTrip, AProgramSharedByAWholeBoardComesBackShared) {
   const auto world = Written("shared.qor", SharedProgramWorld().Bytes());
-  std::string error;
-  const auto source = authoring::DecompileWorld(world.string(), SourceForm::OneFile, error);
-  ASSERT_TRUE(source) << error;
+  const auto source = authoring::DecompileWorld(world.string(), SourceForm::OneFile);
+  ASSERT_TRUE(source) << source.reason();
   const std::string text = source->front().text;
   const auto built = authoring::BuildWorldText(text, "shared.toml");
   ASSERT_TRUE(built.world) << ProblemLines(built);
@@ -142,8 +142,8 @@ TEST_F(SourceRoundTrip, AProgramSharedByAWholeBoardComesBackShared) {
   EXPECT_EQ(DecodedWorld(rebuilt).game->creature(2, 255).Code, SharedProgram());
   // Source, world and source again: the same text, and the program written out once.
   const auto again =
-      authoring::DecompileWorldBytes(built.world->bytes, "built.qor", SourceForm::OneFile, error);
-  ASSERT_TRUE(again) << error;
+      authoring::DecompileWorldBytes(built.world->bytes, "built.qor", SourceForm::OneFile);
+  ASSERT_TRUE(again) << again.reason();
   EXPECT_TRUE(again->front().text == text);
   EXPECT_EQ(text.find("@keeper"), text.rfind("@keeper")) << "the program once, not 254 times";
   EXPECT_NE(text.find("bound_to = 2\n"), std::string::npos);
@@ -151,10 +151,8 @@ TEST_F(SourceRoundTrip, AProgramSharedByAWholeBoardComesBackShared) {
 
 // The one-file source decompiled from `world` builds to the same bytes.
 void ExpectDecompiledBuildsTheSame(const authoring::BuiltWorld& world) {
-  std::string error;
-  const auto files =
-      authoring::DecompileWorldBytes(world.bytes, "a.qor", SourceForm::OneFile, error);
-  ASSERT_TRUE(files) << error;
+  const auto files = authoring::DecompileWorldBytes(world.bytes, "a.qor", SourceForm::OneFile);
+  ASSERT_TRUE(files) << files.reason();
   const auto again = authoring::BuildWorldText(files->front().text, "b.toml");
   ASSERT_TRUE(again.world) << ProblemLines(again);
   EXPECT_TRUE(again.world->bytes == world.bytes) << files->front().text;

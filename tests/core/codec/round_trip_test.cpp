@@ -7,6 +7,7 @@
 #include "play/world_writer.h"
 #include "support/generated_worlds.h"
 #include "support/loaded_world.h"
+#include "support/result_checks.h"
 
 namespace tessaly::testing {
 namespace {
@@ -34,7 +35,7 @@ TEST(RoundTrip, LoadSaveLoadGivesTheSameRecords) {
     ASSERT_TRUE(first.Load(GeneratedWorld(seed)));
     DecodeAll(*first.game);
     const auto saved = first.folder / "saved.sav";
-    ASSERT_EQ(WriteSavedGame(*first.game, saved.string()), std::nullopt);
+    ASSERT_TRUE(Succeeded(WriteSavedGame(*first.game, saved.string())));
 
     LoadedWorld second(first.folder);
     ASSERT_TRUE(LoadWorld(*second.game, saved.string()));
@@ -52,8 +53,7 @@ TEST(RoundTrip, LoadSaveLoadGivesTheSameRecords) {
       ASSERT_EQ(a.creatureAt[n - 1], b.creatureAt[n - 1]) << "tile map of board " << n;
     }
     // Saving the reloaded game again gives the same file.
-    std::string reason;
-    EXPECT_EQ(EncodeSavedGame(a, reason), EncodeSavedGame(b, reason));
+    EXPECT_EQ(ValueOf(EncodeSavedGame(a)), ValueOf(EncodeSavedGame(b)));
   }
 }
 
@@ -71,7 +71,7 @@ TEST(RoundTrip, FieldsCutByTheEndOfTheFileSaveAsTheyLoaded) {
     ASSERT_TRUE(first.Load(std::vector<std::uint8_t>(whole.begin(), whole.begin() + cut)));
     DecodeBoard(*first.game, 2);
     const auto saved = first.folder / "saved.sav";
-    ASSERT_EQ(WriteSavedGame(*first.game, saved.string()), std::nullopt);
+    ASSERT_TRUE(Succeeded(WriteSavedGame(*first.game, saved.string())));
     LoadedWorld second(first.folder);
     ASSERT_TRUE(LoadWorld(*second.game, saved.string()));
     DecodeBoard(*second.game, 2);

@@ -12,6 +12,7 @@
 #include "play/make_game.h"
 #include "play/world_reader.h"
 #include "support/loaded_world.h"
+#include "support/result_checks.h"
 #include "support/test_paths.h"
 
 namespace tessaly {
@@ -23,8 +24,7 @@ std::vector<std::uint8_t> SavedAfterPlay() {
   LoadedWorld played;
   EXPECT_TRUE(played.Load(testing::SmallWorld()));
   NewGame(*played.game);
-  std::string reason;
-  return EncodeSavedGame(*played.game, reason).value();
+  return testing::ValueOf(EncodeSavedGame(*played.game));
 }
 
 // Everything the runner shows of a game, the screen and the file held.
@@ -50,6 +50,7 @@ TEST(LoadFromBytes, GivesTheSameGameAsTheFile) {
       {"a saved game restored", SavedAfterPlay(), true, true},
       {"a world past the most a world uses", tooLong, false, true},
       {"bytes that are not a world", {1, 2, 3}, false, false},
+      {"bytes that are not a saved game", {1, 2, 3}, true, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -57,12 +58,13 @@ TEST(LoadFromBytes, GivesTheSameGameAsTheFile) {
     LoadedWorld fromFile;
     const std::string path = (fromFile.folder / "GAME.SAV").string();
     testing::WriteBytes(path, c.bytes);
-    const bool byPath =
+    const Status byPath =
         c.restore ? RestoreGame(*fromFile.game, path) : LoadWorld(*fromFile.game, path);
-    const bool byBytes = c.restore ? RestoreGame(*fromBytes.game, c.bytes, path)
-                                   : LoadWorld(*fromBytes.game, c.bytes, path);
-    EXPECT_EQ(byPath, c.loads);
-    EXPECT_EQ(byBytes, c.loads);
+    const Status byBytes = c.restore ? RestoreGame(*fromBytes.game, c.bytes, path)
+                                     : LoadWorld(*fromBytes.game, c.bytes, path);
+    EXPECT_EQ(byPath.ok(), c.loads);
+    EXPECT_EQ(byBytes.ok(), c.loads);
+    EXPECT_EQ(byPath.reason(), byBytes.reason());
     EXPECT_EQ(fromBytes.game->state.WorldFileName, c.loads ? path : "");
     // Compared whole: a failure would print megabytes.
     EXPECT_TRUE(Shown(fromFile) == Shown(fromBytes));

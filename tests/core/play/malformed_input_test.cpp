@@ -19,12 +19,12 @@ namespace {
 // Loads, decodes every board, saves and loads the save again.
 void Exercise(LoadedWorld& lw, const std::vector<std::uint8_t>& bytes) {
   lw.platform.messageBoxes.clear();
-  const bool loaded = lw.Load(bytes);
-  EXPECT_EQ(loaded, lw.platform.messageBoxes.empty());
+  const Status loaded = lw.Load(bytes);
+  EXPECT_EQ(loaded.ok(), lw.platform.messageBoxes.empty());
   if (!loaded) return;
   for (int b = 1; b <= kBoardCount; ++b) DecodeBoard(*lw.game, b);
   const auto saved = lw.folder / "again.sav";
-  if (!WriteSavedGame(*lw.game, saved.string())) {
+  if (WriteSavedGame(*lw.game, saved.string())) {
     EXPECT_TRUE(LoadWorld(*lw.game, saved.string()));
   }
 }
@@ -70,10 +70,11 @@ TEST_P(DemoWorldCut, LoadsOrIsRefusedAtEveryOffset) {
        cut += kCutSlices) {
     SCOPED_TRACE(cut);
     lw.platform.messageBoxes.clear();
-    const bool ok = lw.Load(std::vector<std::uint8_t>(whole.begin(), whole.begin() + cut));
-    ASSERT_EQ(ok, lw.platform.messageBoxes.empty());
-    if (!ok) {
+    const Status loaded = lw.Load(std::vector<std::uint8_t>(whole.begin(), whole.begin() + cut));
+    ASSERT_EQ(loaded.ok(), lw.platform.messageBoxes.empty());
+    if (!loaded) {
       EXPECT_EQ(lw.platform.messageBoxes[0].title, "File Error");
+      EXPECT_EQ(lw.platform.messageBoxes[0].text, loaded.reason());
       EXPECT_LT(cut, 512u + 200u) << "a cut after the first board's start still loads";
       continue;
     }

@@ -15,6 +15,7 @@
 #include "play/world_writer.h"
 #include "state/keyboard.h"
 #include "support/board_setup.h"
+#include "support/result_checks.h"
 #include "support/test_paths.h"
 #include "support/world_fixture.h"
 
@@ -382,7 +383,7 @@ TEST(RandomPlay, SavedGamesRestoreWhatWasPlayed) {
       // Something stands over a hidden creature on most ticks: one tick in 25 is saved.
       const bool overAHidden = tick % 25 == 0 && OverAHiddenCreature(game);
       if (tick % 100 != 99 && !onAPassage && !overAHidden) continue;
-      ASSERT_FALSE(WriteSavedGame(game, save.string()).has_value());
+      ASSERT_TRUE(testing::Succeeded(WriteSavedGame(game, save.string())));
       TestGame again;
       again.platform.dialogAnswers = {save.string()};
       ASSERT_TRUE(RestoreGameCommand(*again.game));
@@ -449,7 +450,7 @@ TEST(RandomPlay, DamagedWorldsPlayWithoutHarm) {
     EXPECT_EQ(game.loop.ticks - start, 300) << "every tick is played";
     EXPECT_FALSE(game.loop.quitRequested);
     if (game.state.Mode != kModePlaying || game.state.ScrollOpen) continue;
-    ASSERT_EQ(WriteSavedGame(game, save.string()), std::nullopt);
+    ASSERT_TRUE(testing::Succeeded(WriteSavedGame(game, save.string())));
     TestGame again;
     again.platform.dialogAnswers = {save.string()};
     ASSERT_TRUE(RestoreGameCommand(*again.game));

@@ -11,6 +11,7 @@
 #include "state/keyboard.h"
 #include "support/loaded_world.h"
 #include "support/play_world.h"
+#include "support/result_checks.h"
 #include "support/test_paths.h"
 #include "text/labels.h"
 
@@ -32,7 +33,7 @@ TEST(SavedProgramPosition, AMessageToAnObjectThatHasNotActedSurvivesASave) {
 
   JumpToLabel(*first.game, 2, 2, ":wake");
   const auto saved = first.folder / "asleep.sav";
-  ASSERT_EQ(WriteSavedGame(*first.game, saved.string()), std::nullopt);
+  ASSERT_TRUE(Succeeded(WriteSavedGame(*first.game, saved.string())));
 
   LoadedWorld second(first.folder);
   ASSERT_TRUE(LoadWorld(*second.game, saved.string()));
@@ -65,7 +66,7 @@ TEST(SavedProgramPosition, AJumpToTheFirstLineSurvivesASaveAndAWorldFileStartsAt
   looper.Pointer = -1;
   looper.Currentinst = -1;
   const auto saved = first.folder / "looping.sav";
-  ASSERT_EQ(WriteSavedGame(*first.game, saved.string()), std::nullopt);
+  ASSERT_TRUE(Succeeded(WriteSavedGame(*first.game, saved.string())));
   LoadedWorld second(first.folder);
   ASSERT_TRUE(LoadWorld(*second.game, saved.string()));
   DecodeBoard(*second.game, 2);
@@ -129,7 +130,7 @@ TEST(SavedProgramPosition, ANameFromALaterLineStillReceivesItsOwnMessages) {
   ASSERT_EQ(game.creature(2, 2).Name, "guard");
 
   const auto saved = ScratchDir() / "guard.sav";
-  ASSERT_EQ(WriteSavedGame(game, saved.string()), std::nullopt);
+  ASSERT_TRUE(Succeeded(WriteSavedGame(game, saved.string())));
   TestGame restored;
   restored.platform.dialogAnswers = {saved.string()};
   ASSERT_TRUE(RestoreGameCommand(*restored.game));

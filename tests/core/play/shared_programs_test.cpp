@@ -9,6 +9,7 @@
 #include "support/board_setup.h"
 #include "support/generated_worlds.h"
 #include "support/play_world.h"
+#include "support/result_checks.h"
 #include "support/test_paths.h"
 
 namespace tessaly::testing {
@@ -30,7 +31,7 @@ TEST(SharedPrograms, AGameOnABoardOfOneSharedProgramSavesAndRestores) {
 
   // 254 copies would pass the record's limit: the save shares the ones still the same.
   const auto saved = ScratchDir() / "keepers.sav";
-  ASSERT_EQ(WriteSavedGame(game, saved.string()), std::nullopt);
+  ASSERT_TRUE(Succeeded(WriteSavedGame(game, saved.string())));
   TestGame restored;
   restored.platform.dialogAnswers = {saved.string()};
   ASSERT_TRUE(RestoreGameCommand(*restored.game));
@@ -47,8 +48,7 @@ TEST(SharedPrograms, AGameOnABoardOfOneSharedProgramSavesAndRestores) {
   }
   EXPECT_EQ(again.state.score, game.state.score);
   // Everything else the file keeps: saved again, the restored game gives the same bytes.
-  std::string reason;
-  EXPECT_EQ(EncodeSavedGame(again, reason), EncodeSavedGame(game, reason));
+  EXPECT_EQ(ValueOf(EncodeSavedGame(again)), ValueOf(EncodeSavedGame(game)));
 }
 
 }  // namespace

@@ -556,15 +556,19 @@ TEST(LoadWorld, RefusalKeepsTheRunningWorld) {
       bad, {}, {255}, {0, 0, 0}, {255, 255}, cutHeader, headerOnly};
   for (const auto& bytes : refused) {
     lw.platform.messageBoxes.clear();
-    EXPECT_FALSE(lw.Load(bytes, "bad.qor"));
+    const Status loaded = lw.Load(bytes, "bad.qor");
+    EXPECT_FALSE(loaded);
+    EXPECT_EQ(loaded.reason(), kNotAWorld);
     ASSERT_EQ(lw.platform.messageBoxes.size(), 1u);
     EXPECT_EQ(lw.platform.messageBoxes[0].title, "File Error");
     EXPECT_EQ(lw.platform.messageBoxes[0].text, kNotAWorld);
   }
-  EXPECT_FALSE(LoadWorld(*lw.game, (lw.folder / "missing.qor").string()));
+  const Status missing = LoadWorld(*lw.game, (lw.folder / "missing.qor").string());
+  EXPECT_FALSE(missing);
   EXPECT_EQ(lw.platform.messageBoxes.back().title, "File Error");
-  EXPECT_NE(lw.platform.messageBoxes.back().text.find("missing.qor"), std::string::npos);
-  EXPECT_NE(lw.platform.messageBoxes.back().text.find("No such file"), std::string::npos);
+  EXPECT_EQ(lw.platform.messageBoxes.back().text, missing.reason());
+  EXPECT_NE(missing.reason().find("missing.qor"), std::string::npos);
+  EXPECT_NE(missing.reason().find("No such file"), std::string::npos);
   EXPECT_FALSE(LoadWorld(*lw.game, lw.folder.string()));  // a folder cannot be read
 
   EXPECT_TRUE(std::equal(boards.begin(), boards.end(), lw.game->boards.begin()));

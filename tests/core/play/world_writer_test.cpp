@@ -17,6 +17,7 @@
 #include "play/world_writer.h"
 #include "support/board_setup.h"
 #include "support/loaded_world.h"
+#include "support/result_checks.h"
 #include "support/test_paths.h"
 
 namespace tessaly::testing {
@@ -70,7 +71,7 @@ FixtureWorld WorldOfTwo() {
 }
 
 struct SaveFixture : ::testing::Test {
-  std::optional<std::string> Save() { return WriteSavedGame(*lw.game, target.string()); }
+  Status Save() { return WriteSavedGame(*lw.game, target.string()); }
   std::vector<std::uint8_t> Saved() { return ReadFile(target); }
 
   LoadedWorld lw;
@@ -80,7 +81,7 @@ struct SaveFixture : ::testing::Test {
 TEST_F(SaveFixture, BoardRecordsMatchTheDocumentedLayoutByteForByte) {
   const FixtureWorld w = VariedWorld();
   ASSERT_TRUE(lw.Load(w));
-  ASSERT_EQ(Save(), std::nullopt);
+  ASSERT_TRUE(Succeeded(Save()));
   const auto saved = Saved();
   const auto expected = w.Bytes();
   ASSERT_EQ(saved.size(), expected.size());
@@ -106,7 +107,7 @@ TEST_F(SaveFixture, HeaderCarriesTheRunningGame) {
   st.WorldFlags[2] = "GOTKEY";
   st.WorldFlags[9] = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";  // longer than the field
   lw.game->header.EnergizerTime = 9;                // the running countdown
-  ASSERT_EQ(Save(), std::nullopt);
+  ASSERT_TRUE(Succeeded(Save()));
   const auto h = Saved();
   EXPECT_EQ(h[0], 255);
   EXPECT_EQ(h[1], 255);
@@ -200,7 +201,7 @@ TEST_F(SaveFixture, OnlyLiveCreaturesAreWrittenAndTheSizeCountsTheirCode) {
   b.AddCreatureOn(kObject, 0x0F, FixtureCreature::At(7, 5));
   ASSERT_TRUE(lw.Load(w));
   lw.creature(2, 3).Dead = true;  // the lion died in play
-  ASSERT_EQ(Save(), std::nullopt);
+  ASSERT_TRUE(Succeeded(Save()));
   const auto saved = Saved();
   const std::size_t second = 512 + 2 + static_cast<std::size_t>(I16At(saved, 512));
   const int runs = static_cast<int>(EncodeTileRuns(*lw.game, 2).size()) / 3;
@@ -237,7 +238,7 @@ TEST_F(SaveFixture, StepAndCodeLengthFollowTheRunningCreature) {
   changed.Xloc = 11;
   changed.Code = "#end";
   changed.Length = 99;  // stale: the bytes written decide
-  ASSERT_EQ(Save(), std::nullopt);
+  ASSERT_TRUE(Succeeded(Save()));
 
   LoadedWorld back(lw.folder);
   ASSERT_TRUE(LoadWorld(*back.game, target.string()));
@@ -281,7 +282,7 @@ TEST_F(SaveFixture, WalkingStarsAndObjectsWalkOnAfterARestore) {
     lw.board(2).ElementGrid(made.Xloc, made.Yloc) = static_cast<std::uint8_t>(c.id);
     ++slot;
   }
-  ASSERT_EQ(Save(), std::nullopt);
+  ASSERT_TRUE(Succeeded(Save()));
 
   LoadedWorld back(lw.folder);
   ASSERT_TRUE(LoadWorld(*back.game, target.string()));
@@ -319,7 +320,7 @@ TEST_F(SaveFixture, CreaturesSharingATileComeBackAsWhatTheyWere) {
   lw.board(2).ElementGrid(10, 5) = kObject;
   lw.board(2).ElementGrid(20, 5) = kTiger;
   lw.board(2).ElementGrid(30, 5) = kGem;
-  ASSERT_EQ(Save(), std::nullopt);
+  ASSERT_TRUE(Succeeded(Save()));
 
   LoadedWorld back(lw.folder);
   ASSERT_TRUE(LoadWorld(*back.game, target.string()));
@@ -342,7 +343,7 @@ TEST_F(SaveFixture, BoardsNotDecodedAreCopiedFromTheWorldFile) {
   ASSERT_TRUE(lw.Load(w));
   lw.board(2) = Board{};  // thrown away on return to the title board
   lw.board(3).ElementGrid(1, 1) = kBomb;
-  ASSERT_EQ(Save(), std::nullopt);
+  ASSERT_TRUE(Succeeded(Save()));
   const auto saved = Saved();
   const auto original = w.Bytes();
   const std::size_t second = static_cast<std::size_t>(lw.game->BoardOffsets[2]);
@@ -379,7 +380,7 @@ TEST_F(SaveFixture, RecordsTheSizeFieldDoesNotCoverAreWrittenAsTheyDecode) {
     if (c.entered) DecodeBoard(*original.game, c.entered);
     original.board(2) = Board{};  // thrown away on return to the title board
     const auto saved = original.folder / "game.sav";
-    ASSERT_EQ(WriteSavedGame(*original.game, saved.string()), std::nullopt);
+    ASSERT_TRUE(Succeeded(WriteSavedGame(*original.game, saved.string())));
 
     const auto savedBytes = ReadFile(saved);
     const auto second = static_cast<std::ptrdiff_t>(original.game->BoardOffsets[2]);
@@ -408,10 +409,10 @@ TEST_F(SaveFixture, FailureLeavesTheTargetAsItWas) {
   WriteBytes(target, before);
 
   const auto missing = lw.folder / "no such folder" / "game.sav";
-  const auto failure = WriteSavedGame(*lw.game, missing.string());
-  ASSERT_TRUE(failure);
-  EXPECT_NE(failure->find(missing.string()), std::string::npos);
-  EXPECT_NE(failure->find("No such file or directory"), std::string::npos);
+  const Status failure = WriteSavedGame(*lw.game, missing.string());
+  ASSERT_FALSE(failure);
+  EXPECT_NE(failure.reason().find(missing.string()), std::string::npos);
+  EXPECT_NE(failure.reason().find("No such file or directory"), std::string::npos);
 
   // A board too large for its size field is refused before anything is written (programs
   // that differ, which no sharing makes smaller).
@@ -422,15 +423,15 @@ TEST_F(SaveFixture, FailureLeavesTheTargetAsItWas) {
     c.Code = std::string(200, '#') + std::to_string(s);
     c.Length = static_cast<std::int16_t>(c.Code.size());
   }
-  const auto tooLarge = Save();
-  ASSERT_TRUE(tooLarge);
-  EXPECT_NE(tooLarge->find("board 2"), std::string::npos);
+  const Status tooLarge = Save();
+  ASSERT_FALSE(tooLarge);
+  EXPECT_NE(tooLarge.reason().find("board 2"), std::string::npos);
   EXPECT_EQ(Saved(), before);
 
   const auto folderTarget = lw.folder / "a folder";
   fs::create_directory(folderTarget);
   fs::create_directory(folderTarget / "inside");
-  EXPECT_TRUE(WriteSavedGame(*lw.game, folderTarget.string()));
+  EXPECT_FALSE(WriteSavedGame(*lw.game, folderTarget.string()));
   EXPECT_TRUE(fs::is_directory(folderTarget / "inside"));
 
   std::vector<fs::path> left;
@@ -464,12 +465,12 @@ TEST_F(SaveFixture, ReadOnlyFolderLeavesTheTargetAsItWas) {
   const std::vector<std::uint8_t> before = {9, 9};
   WriteBytes(target, before);
   if (!MakeUnwritable(lw.folder)) GTEST_SKIP() << "the superuser writes into this folder";
-  const auto failure = Save();
+  const Status failure = Save();
   MakeWritable(lw.folder);
-  ASSERT_TRUE(failure);
-  const bool refused = failure->find("Permission denied") != std::string::npos ||
-                       failure->find("Operation not permitted") != std::string::npos;
-  EXPECT_TRUE(refused) << *failure;
+  ASSERT_FALSE(failure);
+  const bool refused = failure.reason().find("Permission denied") != std::string::npos ||
+                       failure.reason().find("Operation not permitted") != std::string::npos;
+  EXPECT_TRUE(refused) << failure.reason();
   EXPECT_EQ(Saved(), before);
 }
 
@@ -479,14 +480,13 @@ TEST_F(SaveFixture, ReadOnlyFolderLeavesTheTargetAsItWas) {
 TEST_F(SaveFixture, ASaveKeepsThePermissionsOfTheFileItReplaces) {
   using fs::perms;
   ASSERT_TRUE(lw.Load(SmallWorld()));
-  std::string reason;
-  const std::vector<std::uint8_t> encoded = *EncodeSavedGame(*lw.game, reason);
+  const std::vector<std::uint8_t> encoded = ValueOf(EncodeSavedGame(*lw.game));
   for (const auto& [mask, made] : {std::pair{022, perms(0644)}, std::pair{077, perms(0600)}}) {
     fs::remove(target);
     const mode_t before = umask(mask);
-    const auto failure = Save();
+    const Status saved = Save();
     umask(before);
-    ASSERT_EQ(failure, std::nullopt);
+    ASSERT_TRUE(Succeeded(saved));
     EXPECT_EQ(fs::status(target).permissions(), made) << "umask " << mask;
   }
   const mode_t before = umask(022);
@@ -498,7 +498,7 @@ TEST_F(SaveFixture, ASaveKeepsThePermissionsOfTheFileItReplaces) {
     lw.platform.beforeSync = [&](const std::string& path) {
       if (fs::is_regular_file(path)) whileWritten.push_back(fs::status(path).permissions());
     };
-    ASSERT_EQ(Save(), std::nullopt);
+    ASSERT_TRUE(Succeeded(Save()));
     EXPECT_EQ(fs::status(target).permissions(), kept);
     EXPECT_EQ(Saved(), encoded);
     ASSERT_EQ(whileWritten.size(), 1u);
@@ -523,17 +523,18 @@ TEST_F(SaveFixture, AReadOnlyFileIsRefusedAndKept) {
     WriteBytes(target, before);
     fs::permissions(target, mode);
     for (const fs::path& saved : {target, lw.folder / "link.sav"}) {
-      const auto failure = WriteSavedGame(*lw.game, saved.string());
-      ASSERT_TRUE(failure);
-      EXPECT_NE(failure->find(saved.string()), std::string::npos) << *failure;
-      EXPECT_NE(failure->find("the file is read-only"), std::string::npos) << *failure;
-      EXPECT_EQ(WriteFileSafely(saved.string(), {1}, lw.platform), kReadOnly);
+      const Status failure = WriteSavedGame(*lw.game, saved.string());
+      ASSERT_FALSE(failure);
+      EXPECT_NE(failure.reason().find(saved.string()), std::string::npos) << failure.reason();
+      EXPECT_NE(failure.reason().find("the file is read-only"), std::string::npos)
+          << failure.reason();
+      EXPECT_EQ(WriteFileSafely(saved.string(), {1}, lw.platform).reason(), kReadOnly);
       EXPECT_EQ(Saved(), before);
       EXPECT_EQ(fs::status(target).permissions(), mode);
     }
   }
   fs::permissions(target, perms(0644));
-  EXPECT_EQ(Save(), std::nullopt);
+  EXPECT_TRUE(Succeeded(Save()));
   std::vector<fs::path> left;
   for (const auto& entry : fs::directory_iterator(lw.folder))
     left.push_back(entry.path().filename());
@@ -544,9 +545,8 @@ TEST_F(SaveFixture, AReadOnlyFileIsRefusedAndKept) {
 TEST_F(SaveFixture, AnExistingLongerFileIsReplacedWhole) {
   ASSERT_TRUE(lw.Load(SmallWorld()));
   WriteBytes(target, std::vector<std::uint8_t>(100000, 0xAB));
-  ASSERT_EQ(Save(), std::nullopt);
-  std::string reason;
-  EXPECT_EQ(Saved(), *EncodeSavedGame(*lw.game, reason));
+  ASSERT_TRUE(Succeeded(Save()));
+  EXPECT_EQ(Saved(), ValueOf(EncodeSavedGame(*lw.game)));
 }
 
 // A saved game kept behind a link (in another folder, through a second link) is replaced
@@ -560,9 +560,8 @@ TEST_F(SaveFixture, ALinkedSaveReplacesTheFileItPointsTo) {
   fs::create_symlink("saves/real.sav", lw.folder / "middle.sav");
   fs::create_symlink("middle.sav", target);
 
-  ASSERT_EQ(Save(), std::nullopt);
-  std::string reason;
-  EXPECT_EQ(ReadFile(real), *EncodeSavedGame(*lw.game, reason));
+  ASSERT_TRUE(Succeeded(Save()));
+  EXPECT_EQ(ReadFile(real), ValueOf(EncodeSavedGame(*lw.game)));
   EXPECT_TRUE(fs::is_symlink(target));
   EXPECT_EQ(fs::read_symlink(target), "middle.sav");
   EXPECT_TRUE(fs::is_symlink(lw.folder / "middle.sav"));
@@ -576,9 +575,9 @@ TEST_F(SaveFixture, ALinkedSaveReplacesTheFileItPointsTo) {
   // A chain of links that never ends at a file is refused, and the links stay.
   fs::remove(target);
   fs::create_symlink("game.sav", target);
-  const auto failure = Save();
-  ASSERT_TRUE(failure);
-  EXPECT_NE(failure->find("symbolic links"), std::string::npos);
+  const Status failure = Save();
+  ASSERT_FALSE(failure);
+  EXPECT_NE(failure.reason().find("symbolic links"), std::string::npos);
   EXPECT_TRUE(fs::is_symlink(target));
 }
 

@@ -6,6 +6,7 @@
 #include "play/world_writer.h"
 #include "script/world_commands.h"
 #include "support/play_world.h"
+#include "support/result_checks.h"
 #include "support/script_fixture.h"
 #include "support/test_paths.h"
 #include "text/flags.h"
@@ -24,7 +25,7 @@ TEST(SavedFlags, ALongOrPaddedFlagTestsTheSameAfterARestore) {
   before.Run(CommandSet, 2, longFlag);
   before.Run(CommandSet, 2, "#set  padded ");
   const auto saved = ScratchDir() / "flags.sav";
-  ASSERT_EQ(WriteSavedGame(before.game, saved.string()), std::nullopt);
+  ASSERT_TRUE(Succeeded(WriteSavedGame(before.game, saved.string())));
 
   ScriptBoard after;
   ASSERT_TRUE(LoadWorld(after.game, saved.string()));

@@ -13,6 +13,7 @@
 #include "play/world_reader.h"
 #include "play/world_writer.h"
 #include "state/keyboard.h"
+#include "support/result_checks.h"
 #include "support/test_paths.h"
 #include "support/world_fixture.h"
 
@@ -46,11 +47,10 @@ TEST(QuietSeams, AGameWithNoSeamsLoadsPlaysAndSaves) {
   SaveGameCommand(*game);
   EXPECT_EQ(game->state.WorldFileName, "QUIET.QOR");
 
-  std::string reason;
-  const auto bytes = EncodeSavedGame(*game, reason);
-  ASSERT_TRUE(bytes) << reason;
+  const auto bytes = EncodeSavedGame(*game);
+  ASSERT_TRUE(bytes) << bytes.reason();
   const auto path = testing::ScratchDir() / "quiet.sav";
-  EXPECT_EQ(WriteSavedGame(*game, path.string()), std::nullopt);
+  EXPECT_TRUE(testing::Succeeded(WriteSavedGame(*game, path.string())));
   EXPECT_EQ(std::filesystem::file_size(path), bytes->size());
 
   auto restored = MakeGame();

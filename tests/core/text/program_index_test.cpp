@@ -22,6 +22,7 @@
 #include "state/keyboard.h"
 #include "state/program_writes.h"
 #include "support/play_world.h"
+#include "support/result_checks.h"
 #include "support/script_fixture.h"
 #include "support/test_paths.h"
 #include "text/label_messages.h"
@@ -206,7 +207,7 @@ const WorldCase kWorldCases[] = {
      [](TestGame& t, Pointers& seen) {
        ASSERT_TRUE(PlayFixtureWorld(t, WorldOfTwoPrograms(kTwoLabels, kEarly)));
        const auto saved = ScratchDir() / "index.sav";
-       ASSERT_EQ(WriteSavedGame(*t.game, saved.string()), std::nullopt);
+       ASSERT_TRUE(Succeeded(WriteSavedGame(*t.game, saved.string())));
        ScriptRun run(*t.game, 2);
        run.line = "#zap x";
        CommandZap(run);

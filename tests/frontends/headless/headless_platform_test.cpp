@@ -6,6 +6,7 @@
 
 #include "headless/headless.h"
 #include "posix/disk_sync.h"
+#include "support/result_checks.h"
 #include "support/test_paths.h"
 #include "support/world_fixture.h"
 
@@ -39,17 +40,20 @@ TEST(HeadlessPlatform, SyncsFilesAndFoldersAndReportsWhatCannotBeSynced) {
   const std::filesystem::path file = folder / "game.sav";
   testing::WriteBytes(file, {1, 2, 3});
   HeadlessPlatform platform;
-  EXPECT_EQ(platform.SyncToDisk(file.string()), std::nullopt);
-  EXPECT_EQ(platform.SyncToDisk(folder.string()), std::nullopt);
-  EXPECT_EQ(platform.SyncToDisk((folder / "missing").string()),
-            std::optional<std::string>("No such file or directory"));
+  EXPECT_TRUE(testing::Succeeded(platform.SyncToDisk(file.string())));
+  EXPECT_TRUE(testing::Succeeded(platform.SyncToDisk(folder.string())));
+  const Status missing = platform.SyncToDisk((folder / "missing").string());
+  EXPECT_FALSE(missing);
+  EXPECT_EQ(missing.reason(), "No such file or directory");
   EXPECT_EQ(platform.synced.size(), 3u);
   platform.syncFailure = "Input/output error";
-  EXPECT_EQ(platform.SyncToDisk(file.string()), platform.syncFailure);
-  EXPECT_EQ(SyncPathToDisk(file.string()), std::nullopt) << "the file itself is fine";
+  const Status failing = platform.SyncToDisk(file.string());
+  EXPECT_FALSE(failing);
+  EXPECT_EQ(failing.reason(), "Input/output error");
+  EXPECT_TRUE(testing::Succeeded(SyncPathToDisk(file.string()))) << "the file itself is fine";
   // A file its owner may write but not read, as a strict umask leaves a new one.
   std::filesystem::permissions(file, std::filesystem::perms::owner_write);
-  EXPECT_EQ(SyncPathToDisk(file.string()), std::nullopt);
+  EXPECT_TRUE(testing::Succeeded(SyncPathToDisk(file.string())));
 }
 
 }  // namespace

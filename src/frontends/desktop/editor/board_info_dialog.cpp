@@ -68,8 +68,8 @@ void BoardInfoDialog::accept() {
                                 ChosenBoard(exitSouth),     ChosenBoard(exitWest),
                                 ChosenBoard(exitEast),      dark->isChecked(),
                                 Cp437Bytes(message->text())};
-  if (const auto refused = editing::SetBoardInfo(document_, board_, info)) {
-    ShowRefusal(refusal, QString::fromStdString(*refused));
+  if (const Status done = editing::SetBoardInfo(document_, board_, info); !done) {
+    ShowRefusal(refusal, QString::fromStdString(done.reason()));
     return;
   }
   QDialog::accept();

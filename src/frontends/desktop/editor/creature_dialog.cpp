@@ -135,8 +135,8 @@ void CreatureDialog::accept() {
     // A value past the field's range that the author left alone stays as it was.
     if (value != field.get(changed)) field.set(changed, value);
   }
-  if (const auto refused = editing::SetCreature(document_, board_, slot_, changed)) {
-    ShowRefusal(refusal, QString::fromStdString(*refused));
+  if (const Status done = editing::SetCreature(document_, board_, slot_, changed); !done) {
+    ShowRefusal(refusal, QString::fromStdString(done.reason()));
     return;
   }
   QDialog::accept();

@@ -61,7 +61,7 @@ void EditorWindow::CopyBoard(int board) {
 // deletion would be refused anyway, or cuts nothing off.
 QString EditorWindow::DeleteQuestion(int board) const {
   constexpr std::size_t kNamed = 20;
-  if (editing::CheckDeletion(*document_, board)) return {};
+  if (!editing::CheckDeletion(*document_, board)) return {};
   const std::vector<editing::WayIn> ways = editing::WaysInto(*document_, board);
   if (ways.empty()) return {};
   QString text = QString("These lead to board %1 \"%2\":\n")
@@ -112,17 +112,18 @@ void EditorWindow::StartPlayTest() {
   if (PlayTesting()) return;
   EndRun();
   const QPoint at = canvas_->Cursor();
-  std::string reason;
-  auto bytes = editing::PlayTestWorld(*document_, board_, at.x(), at.y(), reason);
+  auto bytes = editing::PlayTestWorld(*document_, board_, at.x(), at.y());
   if (!bytes) {
-    dialogs_->MessageBox("Play-Test", "The world cannot be played as it stands: " + reason);
+    dialogs_->MessageBox("Play-Test", "The world cannot be played as it stands: " + bytes.reason());
     return;
   }
   static const Options kDefaults;
   const Options& options = playOptions ? playOptions() : kDefaults;
   playTest_->SetBindings(playBindings ? playBindings() : KeyBindings::Defaults());
-  if (!playTest_->Start(std::move(*bytes), name_, options, soundWorks && soundWorks(), reason)) {
-    dialogs_->MessageBox("Play-Test", reason);
+  const Status started =
+      playTest_->Start(*std::move(bytes), name_, options, soundWorks && soundWorks());
+  if (!started) {
+    dialogs_->MessageBox("Play-Test", started.reason());
     return;
   }
   pages_->setCurrentWidget(playTest_);

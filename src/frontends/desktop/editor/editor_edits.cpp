@@ -18,9 +18,9 @@
 
 namespace tessaly {
 
-bool EditorWindow::Done(const editing::Outcome& outcome, const QString& what) {
-  if (outcome) {
-    dialogs_->MessageBox(what.toStdString(), *outcome);
+bool EditorWindow::Done(const Status& outcome, const QString& what) {
+  if (!outcome) {
+    dialogs_->MessageBox(what.toStdString(), outcome.reason());
     return false;
   }
   Changed();
@@ -101,8 +101,8 @@ void EditorWindow::Plot(QPoint tile) {
   const editing::TileContent there = editing::TileAt(*document_, board_, tile.x(), tile.y());
   if (there.element == pattern_.element && there.color == pattern_.color && !pattern_.creature)
     return;
-  const editing::Outcome outcome = editing::Plot(*document_, board_, tile.x(), tile.y(), pattern_);
-  if (outcome) {
+  const Status outcome = editing::Plot(*document_, board_, tile.x(), tile.y(), pattern_);
+  if (!outcome) {
     // One refusal is enough: the rest of a stroke or a drawing run would meet it again. The
     // box takes the mouse, so the stroke ends here, not on a release it may never see.
     stroke_.reset();

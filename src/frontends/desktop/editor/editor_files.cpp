@@ -67,15 +67,18 @@ bool EditorWindow::MayOpenDespiteLosses(const std::vector<std::uint8_t>& bytes,
 
 bool EditorWindow::OpenPath(const std::string& path) {
   if (!MayDiscard()) return false;
-  std::string error;
-  auto bytes = ReadWorldForEditing(path, error);
-  if (bytes && !MayOpenDespiteLosses(*bytes, path)) return false;
-  std::unique_ptr<editing::WorldDocument> document;
-  if (bytes) document = editing::WorldDocument::FromWorldBytes(std::move(*bytes), path, error);
-  if (!document) {
-    dialogs_->MessageBox("File Error", error);
+  auto bytes = ReadWorldForEditing(path);
+  if (!bytes) {
+    dialogs_->MessageBox("File Error", bytes.reason());
     return false;
   }
+  if (!MayOpenDespiteLosses(*bytes, path)) return false;
+  auto opened = editing::WorldDocument::FromWorldBytes(*std::move(bytes), path);
+  if (!opened) {
+    dialogs_->MessageBox("File Error", opened.reason());
+    return false;
+  }
+  std::unique_ptr<editing::WorldDocument> document = *std::move(opened);
   // A source folder is built from many files; the world is saved to a file of its own.
   if (!IsSourceFolder(path)) {
     Adopt(std::move(document), path);
@@ -93,13 +96,12 @@ bool EditorWindow::OpenBytes(std::vector<std::uint8_t> bytes, const std::string&
                              const std::string& path) {
   if (!MayDiscard()) return false;
   if (!MayOpenDespiteLosses(bytes, name)) return false;
-  std::string error;
-  auto document = editing::WorldDocument::FromWorldBytes(std::move(bytes), name, error);
+  auto document = editing::WorldDocument::FromWorldBytes(std::move(bytes), name);
   if (!document) {
-    dialogs_->MessageBox("File Error", error);
+    dialogs_->MessageBox("File Error", document.reason());
     return false;
   }
-  Adopt(std::move(document), path);
+  Adopt(*std::move(document), path);
   name_ = QFileInfo(QString::fromStdString(name)).fileName().toStdString();
   UpdateTitle();
   return true;
@@ -108,17 +110,16 @@ bool EditorWindow::OpenBytes(std::vector<std::uint8_t> bytes, const std::string&
 bool EditorWindow::Save() {
   EndRun();
   if (path_.empty()) return SaveAs(false);
-  std::string reason;
-  const auto bytes = document_->WorldBytes(reason);
+  const auto bytes = document_->WorldBytes();
   if (!bytes) {
-    dialogs_->MessageBox("Save", "The world cannot be saved: " + reason);
+    dialogs_->MessageBox("Save", "The world cannot be saved: " + bytes.reason());
     return false;
   }
-  if (auto failed = WriteWorldFromEditor(path_, *bytes, folders_)) {
+  if (const Status written = WriteWorldFromEditor(path_, *bytes, folders_); !written) {
     // The world is still whole here: another file (or another disk) may take it.
     const QString text =
         QString("Cannot save the world to \"%1\": %2.\n\nSave it under another name?")
-            .arg(QString::fromStdString(path_), QString::fromStdString(*failed));
+            .arg(QString::fromStdString(path_), QString::fromStdString(written.reason()));
     return confirm("Save", text, "Save As...") && SaveAs(IsWorldSourcePath(path_));
   }
   document_->MarkSaved();

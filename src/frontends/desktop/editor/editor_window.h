@@ -19,6 +19,7 @@
 #include "editing/area_editing.h"
 #include "editing/tile_editing.h"
 #include "editing/world_document.h"
+#include "format/result.h"
 #include "state/platform_seams.h"
 
 class QAction;
@@ -118,7 +119,7 @@ class EditorWindow : public QMainWindow {
   void UpdateTitle();
   void UpdateCommands();
   // Shows the model's refusal, if it refused; true when the change was made.
-  bool Done(const editing::Outcome& outcome, const QString& what);
+  bool Done(const Status& outcome, const QString& what);
 
   void Plot(QPoint tile);
   void Fill(QPoint tile);

@@ -50,8 +50,8 @@ PlayTestView::~PlayTestView() {
   Stop();
 }
 
-bool PlayTestView::Start(std::vector<std::uint8_t> bytes, const std::string& name,
-                         const Options& options, bool soundWorks, std::string& reason) {
+Status PlayTestView::Start(std::vector<std::uint8_t> bytes, const std::string& name,
+                           const Options& options, bool soundWorks) {
   Stop();
   borrowed_ = std::make_unique<BorrowedMusic>(music_);
   driver_ = std::make_unique<LoopDriver>();
@@ -71,9 +71,8 @@ bool PlayTestView::Start(std::vector<std::uint8_t> bytes, const std::string& nam
   StartUp(game);
   game.options = options;
   if (!LoadWorld(game, std::move(bytes), name)) {
-    reason = "The world as it stands cannot be played.";
     Stop();
-    return false;
+    return Failure{"The world as it stands cannot be played."};
   }
   // The title's P, as the player would press it.
   KeyDown(game, kKeyP);
@@ -81,7 +80,7 @@ bool PlayTestView::Start(std::vector<std::uint8_t> bytes, const std::string& nam
   // The loop's passes start from the event loop, as a load from a menu starts them.
   driver_->Queue([] {});
   screen_->setFocus(Qt::OtherFocusReason);
-  return true;
+  return {};
 }
 
 void PlayTestView::Stop() {

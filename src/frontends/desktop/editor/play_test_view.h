@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "desktop/key_bindings.h"
+#include "format/result.h"
 #include "state/platform_seams.h"
 
 namespace tessaly {
@@ -27,10 +28,10 @@ class PlayTestView : public QWidget {
   PlayTestView(Folders& folders, ModuleMusic& music, QWidget* parent = nullptr);
   ~PlayTestView() override;
 
-  // Starts a game of the world file `bytes` at once, past its title; false, with the reason,
-  // when the world does not load.
-  bool Start(std::vector<std::uint8_t> bytes, const std::string& name, const Options& options,
-             bool soundWorks, std::string& reason);
+  // Starts a game of the world file `bytes` at once, past its title; refused, with the
+  // reason, when the world does not load.
+  Status Start(std::vector<std::uint8_t> bytes, const std::string& name, const Options& options,
+               bool soundWorks);
   bool Running() const { return game_ != nullptr; }
   // The player's keys, as the program's own game reads them.
   void SetBindings(const KeyBindings& bindings) { bindings_ = bindings; }

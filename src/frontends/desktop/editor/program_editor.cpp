@@ -121,10 +121,10 @@ void ProgramEditor::GoToLine(int line) {
 }
 
 void ProgramEditor::accept() {
-  const auto refused = editing::SetProgram(
-      document_, board_, slot_, Cp437Bytes(text->toPlainText()), changeSharers->isChecked());
-  if (refused) {
-    ShowRefusal(refusal, QString::fromStdString(*refused));
+  const Status done = editing::SetProgram(document_, board_, slot_, Cp437Bytes(text->toPlainText()),
+                                          changeSharers->isChecked());
+  if (!done) {
+    ShowRefusal(refusal, QString::fromStdString(done.reason()));
     return;
   }
   QDialog::accept();

@@ -3,8 +3,8 @@
 #include <cctype>
 #include <filesystem>
 
+#include "play/safe_files.h"
 #include "play/world_reader.h"
-#include "play/world_writer.h"
 #include "source/world_decompile.h"
 #include "source/world_source.h"
 
@@ -19,21 +19,18 @@ std::string Lowered(std::string text) {
   return text;
 }
 
-std::optional<std::vector<std::uint8_t>> ReadBytes(const std::string& path, std::string& error) {
+Result<std::vector<std::uint8_t>> ReadBytes(const std::string& path) {
   auto bytes = ReadWorldBytes(path);
-  if (!bytes) {
-    error = "\"" + path + "\" cannot be read: " + bytes.reason() + ".";
-    return std::nullopt;
-  }
-  return std::move(*bytes);
+  if (!bytes) return Failure{"\"" + path + "\" cannot be read: " + bytes.reason() + "."};
+  return bytes;
 }
 
-std::optional<std::vector<std::uint8_t>> BuildSource(const std::string& path, std::string& error) {
+Result<std::vector<std::uint8_t>> BuildSource(const std::string& path) {
   authoring::BuildOutcome built = authoring::BuildWorldSource(path);
   if (built.world) return std::move(built.world->bytes);
-  error = "\"" + path + "\" does not build into a world:";
-  for (const authoring::SourceProblem& problem : built.problems) error += "\n" + problem.Text();
-  return std::nullopt;
+  std::string why = "\"" + path + "\" does not build into a world:";
+  for (const authoring::SourceProblem& problem : built.problems) why += "\n" + problem.Text();
+  return Failure{why};
 }
 
 }  // namespace
@@ -51,26 +48,21 @@ bool IsSourceFolder(const std::string& path) {
          fs::is_directory(file.parent_path() / "boards", ignored);
 }
 
-std::optional<std::vector<std::uint8_t>> ReadWorldForEditing(const std::string& path,
-                                                             std::string& error) {
+Result<std::vector<std::uint8_t>> ReadWorldForEditing(const std::string& path) {
   std::error_code missing;
-  if (!fs::exists(path, missing)) {
-    error = "\"" + path + "\" does not exist.";
-    return std::nullopt;
-  }
+  if (!fs::exists(path, missing)) return Failure{"\"" + path + "\" does not exist."};
   if (IsSourceFolder(path) && !fs::is_directory(path, missing))
-    return BuildSource(fs::path(path).parent_path().string(), error);
-  return IsWorldSourcePath(path) ? BuildSource(path, error) : ReadBytes(path, error);
+    return BuildSource(fs::path(path).parent_path().string());
+  return IsWorldSourcePath(path) ? BuildSource(path) : ReadBytes(path);
 }
 
-std::optional<std::string> WriteWorldFromEditor(const std::string& path,
-                                                const std::vector<std::uint8_t>& bytes,
-                                                Folders& folders) {
+Status WriteWorldFromEditor(const std::string& path, const std::vector<std::uint8_t>& bytes,
+                            Folders& folders) {
   if (!IsWorldSourcePath(path)) return WriteFileSafely(path, bytes, folders);
-  std::string error;
   const auto files = authoring::DecompileWorldBytes(bytes, fs::path(path).filename().string(),
-                                                    authoring::SourceForm::OneFile, error);
-  if (!files || files->size() != 1) return error.empty() ? "the source cannot be written" : error;
+                                                    authoring::SourceForm::OneFile);
+  if (!files) return files.failure();
+  if (files->size() != 1) return Failure{"the source cannot be written"};
   const std::string& text = files->front().text;
   return WriteTextSafely(path, text, folders);
 }

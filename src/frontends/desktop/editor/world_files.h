@@ -8,25 +8,24 @@
 #include <string>
 #include <vector>
 
+#include "format/result.h"
+
 namespace tessaly {
 
 class Folders;
 
 // Whether `path` names a world source rather than a world file.
-bool IsWorldSourcePath(const std::string& path);
+[[nodiscard]] bool IsWorldSourcePath(const std::string& path);
 // Whether `path` is a source of many files: a folder, or the world.toml beside its boards/
 // folder. Such a source is built whole, and saved to a file of its own, never over one of
 // its files.
-bool IsSourceFolder(const std::string& path);
+[[nodiscard]] bool IsSourceFolder(const std::string& path);
 // The world file's bytes of the file at `path`: read as they are, or built from the
-// source. Nothing, and every reason in `error`, when it cannot be read or built.
-std::optional<std::vector<std::uint8_t>> ReadWorldForEditing(const std::string& path,
-                                                             std::string& error);
+// source; refused, with every reason, when it cannot be read or built.
+Result<std::vector<std::uint8_t>> ReadWorldForEditing(const std::string& path);
 // Writes the world file `bytes` to `path` through the safe writer: as they are, or as the
-// one-file source for a source path. Nothing on success, else the reason; the file at
-// `path` is then as it was.
-std::optional<std::string> WriteWorldFromEditor(const std::string& path,
-                                                const std::vector<std::uint8_t>& bytes,
-                                                Folders& folders);
+// one-file source for a source path. On failure the file at `path` is as it was.
+Status WriteWorldFromEditor(const std::string& path, const std::vector<std::uint8_t>& bytes,
+                            Folders& folders);
 
 }  // namespace tessaly

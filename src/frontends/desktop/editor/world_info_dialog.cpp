@@ -109,8 +109,8 @@ void WorldInfoDialog::accept() {
   info.score = score->value();
   for (std::size_t k = 0; k < keys.size(); ++k) info.keys[k] = keys[k]->isChecked();
   for (std::size_t k = 0; k < flags.size(); ++k) info.flags[k] = Cp437Bytes(flags[k]->text());
-  if (const auto refused = editing::SetWorldInfo(document_, info)) {
-    ShowRefusal(refusal, QString::fromStdString(*refused));
+  if (const Status done = editing::SetWorldInfo(document_, info); !done) {
+    ShowRefusal(refusal, QString::fromStdString(done.reason()));
     return;
   }
   QDialog::accept();

@@ -13,6 +13,7 @@
 #include "editing/tile_editing.h"
 #include "editing/undo.h"
 #include "format/catalogue.h"
+#include "support/result_checks.h"
 
 namespace tessaly {
 namespace {
@@ -21,8 +22,9 @@ using editing::WorldDocument;
 
 struct Placed {
   explicit Placed(std::uint8_t element) {
-    EXPECT_FALSE(editing::AddBoard(*document, "Vault"));
-    EXPECT_FALSE(editing::Plot(*document, 2, 5, 5, editing::TileContent{element, 15, {}}));
+    EXPECT_TRUE(testing::Succeeded(editing::AddBoard(*document, "Vault")));
+    EXPECT_TRUE(testing::Succeeded(
+        editing::Plot(*document, 2, 5, 5, editing::TileContent{element, 15, {}})));
   }
   std::unique_ptr<WorldDocument> document = WorldDocument::NewWorld();
   const Creature& creature() const { return document->game().creature(2, 2); }
@@ -104,7 +106,7 @@ TEST(CreatureDialog, AStoredValuePastTheRangeIsKeptUnlessChanged) {
   Placed tiger(kTiger);
   Creature wild = tiger.creature();
   wild.P2 = 200;  // never fires
-  ASSERT_FALSE(editing::SetCreature(*tiger.document, 2, 2, wild));
+  ASSERT_TRUE(testing::Succeeded(editing::SetCreature(*tiger.document, 2, 2, wild)));
   CreatureDialog dialog(*tiger.document, 2, 2);
   EXPECT_EQ(static_cast<QSpinBox*>(dialog.Editor("Firing rate"))->value(), 200);
   dialog.accept();

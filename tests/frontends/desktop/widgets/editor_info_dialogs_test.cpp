@@ -13,6 +13,7 @@
 #include "editing/board_editing.h"
 #include "editing/undo.h"
 #include "editing/world_info.h"
+#include "support/result_checks.h"
 
 namespace tessaly {
 namespace {
@@ -21,7 +22,7 @@ using editing::WorldDocument;
 
 std::unique_ptr<WorldDocument> ThreeBoards() {
   auto document = WorldDocument::NewWorld();
-  EXPECT_FALSE(editing::AddBoard(*document, "Cellar"));
+  EXPECT_TRUE(testing::Succeeded(editing::AddBoard(*document, "Cellar")));
   return document;
 }
 
@@ -55,7 +56,7 @@ TEST(BoardInfoDialog, ARefusalIsShownAndTheDialogStaysOpen) {
   dialog.show();
   // The board chosen goes while the dialog is open.
   dialog.exitWest->setCurrentIndex(2);
-  ASSERT_FALSE(editing::DeleteBoard(*document, 3));
+  ASSERT_TRUE(testing::Succeeded(editing::DeleteBoard(*document, 3)));
   dialog.accept();
   EXPECT_TRUE(dialog.isVisible());
   EXPECT_TRUE(dialog.refusal->isVisible());

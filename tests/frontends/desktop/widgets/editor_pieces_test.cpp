@@ -22,6 +22,7 @@
 #include "play/make_game.h"
 #include "play/world_reader.h"
 #include "state/game.h"
+#include "support/result_checks.h"
 #include "support/test_paths.h"
 #include "support/world_fixture.h"
 
@@ -226,12 +227,11 @@ TEST(EditorWorldFiles, SaveAndOpenAsAWorldFileOrAsItsSource) {
   for (const char* name : {"busy.qor", "busy.toml"}) {
     SCOPED_TRACE(name);
     const std::string path = (folder / name).string();
-    ASSERT_EQ(WriteWorldFromEditor(path, bytes, platform), std::nullopt);
+    ASSERT_TRUE(testing::Succeeded(WriteWorldFromEditor(path, bytes, platform)));
     EXPECT_EQ(platform.synced.front(), path + ".tmp1") << "through a synced temporary file";
     platform.synced.clear();
-    std::string error;
-    const auto read = ReadWorldForEditing(path, error);
-    ASSERT_TRUE(read) << error;
+    const auto read = ReadWorldForEditing(path);
+    ASSERT_TRUE(read) << read.reason();
     // The source builds the same world again.
     LoadedGame original(BusyWorld());
     HeadlessPlatform again;
@@ -251,20 +251,21 @@ TEST(EditorWorldFiles, SaveAndOpenAsAWorldFileOrAsItsSource) {
 TEST(EditorWorldFiles, FailuresSayWhyAndLeaveTheOldFile) {
   const auto folder = ScratchDir();
   HeadlessPlatform platform;
-  std::string error;
-  EXPECT_FALSE(ReadWorldForEditing((folder / "none.qor").string(), error));
-  EXPECT_NE(error.find("does not exist"), std::string::npos) << error;
+  const auto none = ReadWorldForEditing((folder / "none.qor").string());
+  EXPECT_FALSE(none);
+  EXPECT_NE(none.reason().find("does not exist"), std::string::npos) << none.reason();
   std::ofstream(folder / "bad.toml") << "[world\nname = 3\n";
-  EXPECT_FALSE(ReadWorldForEditing((folder / "bad.toml").string(), error));
-  EXPECT_NE(error.find("bad.toml:1"), std::string::npos) << error;
+  const auto bad = ReadWorldForEditing((folder / "bad.toml").string());
+  EXPECT_FALSE(bad);
+  EXPECT_NE(bad.reason().find("bad.toml:1"), std::string::npos) << bad.reason();
 
   const std::string kept = (folder / "kept.qor").string();
-  ASSERT_EQ(WriteWorldFromEditor(kept, {1, 2, 3}, platform), std::nullopt);
+  ASSERT_TRUE(testing::Succeeded(WriteWorldFromEditor(kept, {1, 2, 3}, platform)));
   platform.syncFailure = "the disk is gone";
-  EXPECT_EQ(WriteWorldFromEditor(kept, {4, 5}, platform), "the disk is gone");
+  EXPECT_EQ(WriteWorldFromEditor(kept, {4, 5}, platform).reason(), "the disk is gone");
   EXPECT_EQ(std::filesystem::file_size(kept), 3u);
   EXPECT_FALSE(std::filesystem::exists(kept + ".tmp1"));
-  EXPECT_TRUE(WriteWorldFromEditor((folder / "missing" / "w.qor").string(), {1}, platform));
+  EXPECT_FALSE(WriteWorldFromEditor((folder / "missing" / "w.qor").string(), {1}, platform));
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "editing/creature_editing.h"
 #include "editing/tile_editing.h"
 #include "format/catalogue.h"
+#include "support/result_checks.h"
 
 namespace tessaly {
 namespace {
@@ -23,9 +24,10 @@ using editing::WorldDocument;
 std::unique_ptr<WorldDocument> Objects() {
   auto document = WorldDocument::NewWorld();
   for (int x = 1; x <= 3; ++x)
-    EXPECT_FALSE(editing::Plot(*document, 2, x, 1, editing::TileContent{kObject, 15, {}}));
-  EXPECT_FALSE(editing::SetProgram(*document, 2, 2, "@door\n#end\n:open\n#die"));
-  EXPECT_FALSE(editing::BindProgram(*document, 2, 3, 2));
+    EXPECT_TRUE(testing::Succeeded(
+        editing::Plot(*document, 2, x, 1, editing::TileContent{kObject, 15, {}})));
+  EXPECT_TRUE(testing::Succeeded(editing::SetProgram(*document, 2, 2, "@door\n#end\n:open\n#die")));
+  EXPECT_TRUE(testing::Succeeded(editing::BindProgram(*document, 2, 3, 2)));
   return document;
 }
 

@@ -404,12 +404,11 @@ TEST(EditorWindowCommand, SavesAndOpensTheSourceFormat) {
 TEST(EditorWindowCommand, ASourceFolderOpensWholeAndIsNeverSavedOverOneOfItsFiles) {
   EditorFixture f;
   EditorWindow& editor = f.EditFixture();
-  std::string error;
   const std::string world = testing::ReadFile(f.path);
   const auto files =
       authoring::DecompileWorldBytes(std::vector<std::uint8_t>(world.begin(), world.end()),
-                                     "fixture.qor", authoring::SourceForm::Folder, error);
-  ASSERT_TRUE(files) << error;
+                                     "fixture.qor", authoring::SourceForm::Folder);
+  ASSERT_TRUE(files) << files.reason();
   const auto source = f.folder / "mine";
   for (const auto& file : *files) {
     std::filesystem::create_directories((source / file.name).parent_path());
