@@ -12,12 +12,12 @@ using namespace tessaly;
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const RecordingRead read =
       ReadRecording(std::string_view(reinterpret_cast<const char*>(data), size));
-  if (!read.recording) {
-    if (read.error.empty()) std::abort();
+  if (!read) {
+    if (read.reason().empty()) std::abort();
     return 0;
   }
-  const std::string text = RecordingText(*read.recording);
+  const std::string text = RecordingText(*read);
   const RecordingRead again = ReadRecording(text);
-  if (!again.recording || RecordingText(*again.recording) != text) std::abort();
+  if (!again || RecordingText(*again) != text) std::abort();
   return 0;
 }

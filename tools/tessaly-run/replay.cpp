@@ -26,12 +26,12 @@ bool ReadReplay(Arguments& arguments, KeyScript& script) {
     return false;
   }
   RecordingRead read = ReadRecording(*text);
-  if (!read.recording) {
+  if (!read) {
     std::cerr << "tessaly-run: " << arguments.replayFile
-              << " is not a playable recording: " << read.error << '\n';
+              << " is not a playable recording: " << read.reason() << '\n';
     return false;
   }
-  Recording& recording = *read.recording;
+  Recording& recording = *read;
   if (arguments.world.empty()) arguments.world = recording.world;
   const auto world = ReadTextSafely(arguments.world, WorldRule(recording.restored));
   if (!world) {

@@ -125,13 +125,13 @@ bool MainWindow::PlayReplay(const QString& path, bool fast) {
   const auto text = ReadBytes(path, kRecordingRule);
   const RecordingRead read = text ? ReadRecording(std::string_view(
                                         text->constData(), static_cast<std::size_t>(text->size())))
-                                  : RecordingRead{std::nullopt, "it cannot be read"};
-  if (!read.recording) {
+                                  : RecordingRead(Failure{"it cannot be read"});
+  if (!read) {
     dialogs_->MessageBox(
-        "Replays", QFile::encodeName(path).toStdString() + " cannot be played: " + read.error);
+        "Replays", QFile::encodeName(path).toStdString() + " cannot be played: " + read.reason());
     return false;
   }
-  const Recording& recording = *read.recording;
+  const Recording& recording = *read;
   const QString world = QFile::decodeName(recording.world.c_str());
   const auto bytes = ReadBytes(world, kWorldRule);
   if (!bytes || HashOf(*bytes) != recording.worldHash) {

@@ -60,12 +60,12 @@ QList<StoredReplay> ListReplays(const QString& folder) {
     if (!bytes) continue;
     const std::string_view text(*bytes);
     const RecordingRead read = ReadRecording(text);
-    if (!read.recording) continue;
+    if (!read) continue;
     StoredReplay replay;
     replay.path = path;
-    replay.world = QFile::decodeName(read.recording->world.c_str());
+    replay.world = QFile::decodeName(read->world.c_str());
     replay.date = QFileInfo(path).lastModified();
-    replay.ticks = read.recording->Ticks() - GameStartOf(text).value_or(0);
+    replay.ticks = read->Ticks() - GameStartOf(text).value_or(0);
     found.push_back(replay);
   }
   return found;

@@ -227,20 +227,19 @@ std::string RecordingText(const Recording& recording) {
 RecordingRead ReadRecording(std::string_view text) {
   Recording recording;
   int version = 0;
-  if (auto problem = ReadHeader(text, recording, version))
-    return {std::nullopt, std::move(*problem)};
+  if (auto problem = ReadHeader(text, recording, version)) return Failure{std::move(*problem)};
   std::int64_t ticks = 0;
   if (auto problem = SplitEnd(text, HeaderLines(version) + 1, ticks))
-    return {std::nullopt, std::move(*problem)};
+    return Failure{std::move(*problem)};
   KeyScript script = ParseKeyScript(text);
   if (script.error)
-    return {std::nullopt, "line " + std::to_string(script.error->line + HeaderLines(version)) +
-                              ": " + script.error->reason};
+    return Failure{"line " + std::to_string(script.error->line + HeaderLines(version)) + ": " +
+                   script.error->reason};
   recording.steps = std::move(script.steps);
   if (recording.Ticks() != ticks)
-    return {std::nullopt, "the recording holds " + std::to_string(recording.Ticks()) +
-                              " ticks, its end line says " + std::to_string(ticks)};
-  return {std::move(recording), {}};
+    return Failure{"the recording holds " + std::to_string(recording.Ticks()) +
+                   " ticks, its end line says " + std::to_string(ticks)};
+  return recording;
 }
 
 }  // namespace tessaly

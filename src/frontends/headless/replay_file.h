@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "format/result.h"
 #include "headless/key_script.h"
 #include "state/game_state.h"
 
@@ -44,10 +45,8 @@ struct Recording {
   std::int64_t Ticks() const { return steps.Ticks(); }
 };
 
-struct RecordingRead {
-  std::optional<Recording> recording;
-  std::string error;  // "line N: reason" when `recording` is empty
-};
+// The recording, or why it cannot be played ("line N: reason").
+using RecordingRead = Result<Recording>;
 
 // The 64-bit FNV-1a hash of a file's bytes.
 std::uint64_t HashOfBytes(std::string_view bytes);

@@ -126,8 +126,8 @@ TEST(Replay, ADamagedRecordingIsRefusedWithItsReason) {
   };
   for (const auto& c : cases) {
     const RecordingRead read = ReadRecording(c.text);
-    EXPECT_FALSE(read.recording) << c.text;
-    EXPECT_NE(read.error.find(c.reason), std::string::npos) << read.error;
+    EXPECT_FALSE(read) << c.text;
+    EXPECT_NE(read.reason().find(c.reason), std::string::npos) << read.reason();
   }
   const auto cut = WriteText(dir / "cut.replay", cases[3].text);
   const auto run = RunTool(dir, {"--replay", cut.string(), "--state", "-"});
@@ -155,13 +155,13 @@ TEST(Replay, TheSecondVersionIsWrittenOnlyWhenItsAdditionsAreUsed) {
     const std::string text = RecordingText(*recording);
     EXPECT_EQ(text.substr(0, 17), "tessaly-replay 2\n") << text;
     const RecordingRead read = ReadRecording(text);
-    ASSERT_TRUE(read.recording) << read.error << '\n' << text;
-    EXPECT_EQ(RecordingText(*read.recording), text);
+    ASSERT_TRUE(read) << read.reason() << '\n' << text;
+    EXPECT_EQ(RecordingText(*read), text);
   }
   const std::string again = RecordingText(pressedAgain);
   EXPECT_NE(again.find("\n1 !enter+left\n3 enter+left\n"), std::string::npos) << again;
   EXPECT_NE(RecordingText(hinted).find("\nhints gem+darkroom\n"), std::string::npos);
-  EXPECT_TRUE(ReadRecording(RecordingText(hinted)).recording->hints.darkRoom);
+  EXPECT_TRUE(ReadRecording(RecordingText(hinted))->hints.darkRoom);
 }
 
 // Each tick that presses a key anew is a step of its own, so the replay presses it anew as
@@ -178,9 +178,9 @@ TEST(Replay, ARecordingKeepsEveryNewPressAndReadsBackHoweverLongAHold) {
   const std::string text = RecordingText(recording);
   EXPECT_NE(text.find("\n1 !enter\n1 !enter\n2 enter\n"), std::string::npos) << text;
   const RecordingRead read = ReadRecording(text);
-  ASSERT_TRUE(read.recording) << read.error << '\n' << text;
-  EXPECT_EQ(read.recording->Ticks(), 4 + 3 * kMostTicksPerStep + 5);
-  EXPECT_EQ(RecordingText(*read.recording), text);
+  ASSERT_TRUE(read) << read.reason() << '\n' << text;
+  EXPECT_EQ(read->Ticks(), 4 + 3 * kMostTicksPerStep + 5);
+  EXPECT_EQ(RecordingText(*read), text);
 }
 
 }  // namespace

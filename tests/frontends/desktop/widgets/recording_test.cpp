@@ -283,9 +283,9 @@ TEST(DesktopRecording, OnlyGamesAreKeptAndEachEndKeepsOne) {
   ASSERT_EQ(kept.size(), 2u);
   for (const fs::path& path : kept) {
     const RecordingRead read = ReadRecording(ReadFile(path));
-    ASSERT_TRUE(read.recording) << read.error;
-    EXPECT_EQ(read.recording->world, world.string());
-    EXPECT_FALSE(read.recording->restored);
+    ASSERT_TRUE(read) << read.reason();
+    EXPECT_EQ(read->world, world.string());
+    EXPECT_FALSE(read->restored);
   }
 }
 
@@ -304,8 +304,8 @@ TEST(DesktopRecording, ACheatHoldingTheCommentSignEndsTheRecordingThereWithANote
   ASSERT_TRUE(text);
   EXPECT_NE(text->find("# recording stopped here"), std::string::npos) << *text;
   const RecordingRead read = ReadRecording(*text);
-  ASSERT_TRUE(read.recording) << read.error;
-  EXPECT_EQ(read.recording->Ticks(), 4);
+  ASSERT_TRUE(read) << read.reason();
+  EXPECT_EQ(read->Ticks(), 4);
   EXPECT_EQ(GameStartOf(*text), 0);
 }
 
