@@ -39,11 +39,6 @@ std::optional<Result<std::vector<std::uint8_t>>> StartOfExisting(const std::stri
   return ReadFileSafely(path, {kind, count, false, true});
 }
 
-bool SameFile(const std::string& one, const std::string& other) {
-  std::error_code error;
-  return fs::equivalent(one, other, error) && !error;
-}
-
 int RefuseOutput(const std::string& what, const std::string& out, const std::string& why) {
   std::cerr << "tessaly-world: will not write " << what << " to " << out << ": " << why << "\n";
   return 1;

@@ -23,9 +23,6 @@ namespace tessaly {
 [[nodiscard]] std::optional<Result<std::vector<std::uint8_t>>> StartOfExisting(
     const std::string& path, const std::string& kind, std::size_t count);
 
-// Whether the two names lead to one file, through links or by another spelling.
-bool SameFile(const std::string& one, const std::string& other);
-
 // Says on standard error that `out` is left as it is and why; returns the exit status, 1.
 int RefuseOutput(const std::string& what, const std::string& out, const std::string& why);
 

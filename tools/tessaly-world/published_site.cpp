@@ -110,13 +110,6 @@ std::string Joined(const Names& names) {
 }
 
 // A name in `folder` that nothing has yet.
-fs::path FreeName(const fs::path& folder, const std::string& stem) {
-  for (int attempt = 1;; ++attempt) {
-    fs::path candidate = folder / (stem + std::to_string(attempt));
-    if (!Exists(candidate)) return candidate;
-  }
-}
-
 Status WriteAll(const fs::path& scratch, const std::vector<SiteFile>& files, Folders& folders) {
   for (const SiteFile& file : files) {
     const fs::path path = scratch / file.name;
@@ -181,9 +174,9 @@ Status PublishSite(const std::string& outName, const std::vector<SiteFile>& file
   // folder, beside a new one. Its name starts with a dot, which no published name does.
   const fs::path parent = out.has_parent_path() ? out.parent_path() : fs::path(".");
   if (!existing) fs::create_directories(parent, error);
-  const fs::path scratch = existing
-                               ? FreeName(out, ".tessaly-publishing")
-                               : FreeName(parent, "." + out.filename().string() + ".publishing");
+  const fs::path stem = existing ? out / ".tessaly-publishing"
+                                 : parent / ("." + out.filename().string() + ".publishing");
+  const fs::path scratch = ScratchNameBeside(stem.string());
   if (!error) fs::create_directory(scratch, error);
   if (error) return Failure{"cannot make a scratch folder for " + outName + ": " + error.message()};
 

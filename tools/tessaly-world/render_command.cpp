@@ -10,6 +10,7 @@
 #include "headless/headless.h"
 #include "output_files.h"
 #include "play/make_game.h"
+#include "play/same_file.h"
 #include "play/world_reader.h"
 #include "png/picture_file.h"
 #include "state/game.h"
@@ -26,7 +27,7 @@ void ReportMessageBoxes(const HeadlessPlatform& platform) {
 // Whether the picture may go to `out`; refused where it would replace the world, or a file
 // that is not a picture.
 Status MayWritePicture(const std::string& world, const std::string& out) {
-  if (SameFile(world, out)) return Failure{"it is the world being read"};
+  if (IsSameFile(world, out)) return Failure{"it is the world being read"};
   const auto existing = StartOfExisting(out, "picture", 4);
   if (existing && !*existing) return existing->failure();
   if (existing && !IsPictureFile(**existing)) return Failure{"it is not a picture"};

@@ -9,6 +9,7 @@
 #include "headless/headless.h"
 #include "output_files.h"
 #include "play/safe_files.h"
+#include "play/same_file.h"
 #include "play/world_reader.h"
 #include "source/world_decompile.h"
 #include "source/world_source.h"
@@ -21,12 +22,12 @@ namespace fs = std::filesystem;
 // Whether `out` is a file the build reads: the one-file source, or the folder's world.toml
 // or one of its board files.
 bool IsSourceOf(const std::string& source, const std::string& out) {
-  if (SameFile(source, out)) return true;
+  if (IsSameFile(source, out)) return true;
   std::error_code error;
   if (!fs::is_directory(source, error)) return false;
-  if (SameFile((fs::path(source) / "world.toml").string(), out)) return true;
+  if (IsSameFile((fs::path(source) / "world.toml").string(), out)) return true;
   for (const auto& entry : fs::directory_iterator(fs::path(source) / "boards", error))
-    if (SameFile(entry.path().string(), out)) return true;
+    if (IsSameFile(entry.path().string(), out)) return true;
   return false;
 }
 

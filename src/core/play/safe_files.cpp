@@ -16,18 +16,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The file a save writes before it takes the target's name.
-fs::path TemporaryPath(const fs::path& target) {
-  return ScratchNameBeside(target.string());
-}
-
 // The permissions of the file a save replaces, which the new file takes over; nothing
 // when there is none, and a new file then gets the usual ones.
-std::optional<fs::perms> ReplacedPermissions(const fs::path& target) {
-  std::error_code error;
-  const fs::file_status status = fs::status(target, error);
-  if (error || !fs::is_regular_file(status)) return std::nullopt;
-  return status.permissions();
+std::optional<fs::perms> ReplacedPermissions(const fs::file_status& target) {
+  if (!fs::is_regular_file(target)) return std::nullopt;
+  return target.permissions();
 }
 
 // Writes and flushes the bytes; a failure gives the system's reason. A file given
@@ -65,20 +58,16 @@ std::optional<fs::path> FollowLinks(fs::path path) {
 
 // A device or a pipe chosen as the target cannot be replaced by a file without destroying
 // it; it is written as it stands (onto /dev/full that fails as on a full disk).
-bool IsSpecialFile(const fs::path& target) {
-  std::error_code error;
-  const fs::file_status status = fs::status(target, error);
-  return !error && fs::exists(status) && !fs::is_regular_file(status) && !fs::is_directory(status);
+bool IsSpecialFile(const fs::file_status& target) {
+  return fs::exists(target) && !fs::is_regular_file(target) && !fs::is_directory(target);
 }
 
 // A file its owner may not write was made read-only on purpose: a rename would replace it
 // all the same, so the save refuses. The mode bits are read rather than the system asked,
 // which lets the superuser write anything.
-bool IsReadOnly(const fs::path& target) {
-  std::error_code error;
-  const fs::file_status status = fs::status(target, error);
-  return !error && fs::exists(status) && !fs::is_directory(status) &&
-         (status.permissions() & fs::perms::owner_write) == fs::perms::none;
+bool IsReadOnly(const fs::file_status& target) {
+  return fs::exists(target) && !fs::is_directory(target) &&
+         (target.permissions() & fs::perms::owner_write) == fs::perms::none;
 }
 
 // The folder a file lies in, for syncing the name a rename gave it.
@@ -170,7 +159,7 @@ Result<std::vector<std::uint8_t>> ReadFileSafely(const std::string& path, const 
 
 Result<std::string> ReadTextSafely(const std::string& path, const ReadRule& rule) {
   auto bytes = ReadFileSafely(path, rule);
-  if (!bytes) return Failure{bytes.reason()};
+  if (!bytes) return bytes.failure();
   return std::string(bytes->begin(), bytes->end());
 }
 
@@ -179,10 +168,12 @@ Status WriteFileSafely(const std::string& path, const std::vector<std::uint8_t>&
   const auto followed = FollowLinks(fs::path(path));
   if (!followed) return Failure{std::strerror(ELOOP)};
   const fs::path& target = *followed;
-  if (IsReadOnly(target)) return Failure{kReadOnly};
-  if (IsSpecialFile(target)) return WriteFile(target, bytes);
-  const fs::path temporary = TemporaryPath(target);
-  const std::optional<fs::perms> permissions = ReplacedPermissions(target);
+  std::error_code unknown;  // a target that cannot be looked at counts as none
+  const fs::file_status status = fs::status(target, unknown);
+  if (IsReadOnly(status)) return Failure{kReadOnly};
+  if (IsSpecialFile(status)) return WriteFile(target, bytes);
+  const fs::path temporary = ScratchNameBeside(target.string());
+  const std::optional<fs::perms> permissions = ReplacedPermissions(status);
   // Without the sync, a power cut soon after the rename can leave the name pointing at a
   // file whose bytes never reached the disk.
   Status written = WriteFile(temporary, bytes, permissions);
