@@ -7,7 +7,6 @@
 
 #include "codec/world_encoder.h"
 #include "play/make_game.h"
-#include "play/safe_files.h"
 #include "source/board_source.h"
 #include "source/nesting_depth.h"
 #include "source/world_fields.h"
@@ -48,9 +47,8 @@ Parsed Parse(SourceDocument document, Problems& problems) {
   return parsed;
 }
 
-Parsed ReadDocument(const fs::path& path, Problems& problems) {
-  // Regular files only: a folder, a device or a FIFO is refused before it is opened.
-  const auto text = ReadTextSafely(path.string(), {"source file", kMostSourceBytes});
+Parsed ReadDocument(const fs::path& path, const SourceFiles& files, Problems& problems) {
+  const auto text = files.Read(path, kMostSourceBytes);
   if (!text) {
     problems.Add({path.string(), 1}, text.reason());
     return Parsed{{path.string(), ""}, std::nullopt};
@@ -82,11 +80,10 @@ bool InNumberOrder(const BoardFile& a, const BoardFile& b) {
 
 // The .toml files of the boards folder, in the order of their names, so that the problems
 // come in the same order on every run.
-std::vector<fs::path> BoardFolderFiles(const fs::path& folder) {
+std::vector<fs::path> BoardFolderFiles(const fs::path& folder, const SourceFiles& source) {
   std::vector<fs::path> files;
-  std::error_code error;
-  for (const auto& entry : fs::directory_iterator(folder / "boards", error))
-    if (entry.path().extension() == ".toml") files.push_back(entry.path());
+  for (const fs::path& path : source.List(folder / "boards"))
+    if (path.extension() == ".toml") files.push_back(path);
   std::sort(files.begin(), files.end());
   return files;
 }
@@ -112,9 +109,10 @@ Status CheckNumbering(const std::vector<BoardFile>& files, std::size_t k) {
 
 // The board files of a folder by their numbers. A numbering gone wrong is reported once, at
 // the first file it concerns, and the files from there on are not read.
-std::vector<Parsed> ReadBoardFiles(const fs::path& folder, Problems& problems) {
+std::vector<Parsed> ReadBoardFiles(const fs::path& folder, const SourceFiles& source,
+                                   Problems& problems) {
   std::vector<BoardFile> files;
-  for (const fs::path& path : BoardFolderFiles(folder)) {
+  for (const fs::path& path : BoardFolderFiles(folder, source)) {
     if (auto number = BoardNumberOf(path)) {
       files.push_back({std::move(*number), path});
       continue;
@@ -129,7 +127,7 @@ std::vector<Parsed> ReadBoardFiles(const fs::path& folder, Problems& problems) {
       problems.Add({files[k].path.string(), 1}, numbered.reason());
       break;
     }
-    boards.push_back(ReadDocument(files[k].path, problems));
+    boards.push_back(ReadDocument(files[k].path, source, problems));
   }
   return boards;
 }
@@ -184,10 +182,10 @@ class WorldBuilder {
   Problems problems_;
 };
 
-BuildOutcome BuildFolder(const fs::path& folder) {
+BuildOutcome BuildFolder(const fs::path& folder, const SourceFiles& files) {
   WorldBuilder builder;
-  const Parsed world = ReadDocument(folder / "world.toml", builder.problems());
-  const std::vector<Parsed> boards = ReadBoardFiles(folder, builder.problems());
+  const Parsed world = ReadDocument(folder / "world.toml", files, builder.problems());
+  const std::vector<Parsed> boards = ReadBoardFiles(folder, files, builder.problems());
   if (world.table && world.table->contains("board"))
     builder.problems().Add(
         {world.document.file, static_cast<int>(world.table->get("board")->source().begin.line)},
@@ -225,11 +223,11 @@ BuildOutcome BuildOneFile(Parsed world, WorldBuilder& builder) {
 
 }  // namespace
 
-BuildOutcome BuildWorldSource(const fs::path& source) {
+BuildOutcome BuildWorldSource(const fs::path& source, const SourceFiles& files) {
   std::error_code error;
-  if (fs::is_directory(source, error)) return BuildFolder(source);
+  if (fs::is_directory(source, error)) return BuildFolder(source, files);
   WorldBuilder builder;
-  return BuildOneFile(ReadDocument(source, builder.problems()), builder);
+  return BuildOneFile(ReadDocument(source, files, builder.problems()), builder);
 }
 
 BuildOutcome BuildWorldText(const std::string& text, const std::string& file) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "source/problems.h"
+#include "source/source_files.h"
 #include "source/source_map.h"
 
 namespace tessaly::authoring {
@@ -24,7 +25,9 @@ struct BuildOutcome {
   std::vector<SourceProblem> problems;
 };
 
-[[nodiscard]] BuildOutcome BuildWorldSource(const std::filesystem::path& source);
+// `files` reads the source's files: an editor gives its unsaved texts in place of the disk's.
+[[nodiscard]] BuildOutcome BuildWorldSource(const std::filesystem::path& source,
+                                            const SourceFiles& files = DiskFiles());
 // The one-file form from its text; `file` names it in the problems.
 [[nodiscard]] BuildOutcome BuildWorldText(const std::string& text, const std::string& file);
 

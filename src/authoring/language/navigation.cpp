@@ -1,0 +1,70 @@
+#include "language/navigation.h"
+
+#include <cstdlib>
+
+#include "language/program_messages.h"
+
+namespace tessaly::language {
+namespace {
+
+bool Holds(const TextRange& range, TextPlace place) {
+  return place.line == range.start.line && place.byte >= range.start.byte &&
+         place.byte <= range.end.byte;
+}
+
+// The first live label of each program reached that takes the message, as the interpreter
+// jumps to it.
+std::vector<Location> LabelsReached(const WorldDocument& document, const ProgramPlace& at,
+                                    const LabelSend& send) {
+  std::vector<Location> found;
+  for (const BoardProgram& target : Addressed(*at.board, *at.creature->program, send.name))
+    for (const ProgramLabel& label : LabelsOf(*target.program))
+      if (!label.zapped && LabelTakes(label, send.label)) {
+        found.push_back({document.path, label.range});
+        break;
+      }
+  return found;
+}
+
+std::vector<Location> BoardFile(const std::vector<WorldBoard>& boards, const std::string& number) {
+  char* end = nullptr;
+  const long wanted = std::strtol(number.c_str(), &end, 10);
+  for (const WorldBoard& board : boards)
+    if (board.number == wanted && end && *end == '\0')
+      return {{board.file, {{board.line, 0}, {board.line, 0}}}};
+  return {};
+}
+
+}  // namespace
+
+std::vector<Location> DefinitionsAt(const WorldDocument& document, TextPlace place,
+                                    const std::vector<WorldBoard>& boards) {
+  if (const auto at = ProgramAt(document.outline, place)) {
+    for (const LabelSend& send : SendsOf(*at->creature->program))
+      if (Holds(send.range, place)) return LabelsReached(document, *at, send);
+    return {};
+  }
+  const auto value = ValueAt(document.outline, place);
+  if (!value || value->kind == ValueKind::kLegend) return {};
+  return BoardFile(boards, value->value->text);
+}
+
+std::vector<Location> ReferencesAt(const WorldDocument& document, TextPlace place, bool withLabel) {
+  const auto at = ProgramAt(document.outline, place);
+  if (!at) return {};
+  const ProgramOutline& own = *at->creature->program;
+  std::vector<Location> found;
+  for (const ProgramLabel& label : LabelsOf(own)) {
+    if (label.docLine != place.line) continue;
+    if (withLabel) found.push_back({document.path, label.range});
+    for (const BoardProgram& sender : ProgramsOf(*at->board))
+      for (const LabelSend& send : SendsOf(*sender.program)) {
+        if (!LabelTakes(label, send.label)) continue;
+        for (const BoardProgram& target : Addressed(*at->board, *sender.program, send.name))
+          if (target.program == &own) found.push_back({document.path, send.range});
+      }
+  }
+  return found;
+}
+
+}  // namespace tessaly::language

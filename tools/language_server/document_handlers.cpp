@@ -1,0 +1,95 @@
+// The open documents and the findings published for their worlds.
+#include "language/world_diagnostics.h"
+#include "language_server/language_server.h"
+#include "language_server/protocol_values.h"
+#include "language_server/uri_paths.h"
+
+namespace tessaly::language_server {
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path DocumentPath(const json& params) {
+  const auto path = PathOfUri(params.at("textDocument").at("uri").get<std::string>());
+  if (!path) throw Refusal{kInvalidParams, "the document is no file: URI"};
+  return language::NormalPath(*path);
+}
+
+}  // namespace
+
+void LanguageServer::Opened(const json& params) {
+  const fs::path path = DocumentPath(params);
+  open_.Open(path, params.at("textDocument").at("text").get<std::string>());
+  documents_.erase(path);
+  // A world just opened is checked at once; there is no typing to wait for.
+  Schedule(path, Clock::duration::zero());
+}
+
+void LanguageServer::Changed(const json& params) {
+  const fs::path path = DocumentPath(params);
+  // The whole text comes with each change, as the server asked; the last one holds.
+  const json& changes = params.at("contentChanges");
+  if (!changes.is_array() || changes.empty()) return;
+  open_.Open(path, changes.back().at("text").get<std::string>());
+  documents_.erase(path);
+  Schedule(path, pause_);
+}
+
+void LanguageServer::Closed(const json& params) {
+  const fs::path path = DocumentPath(params);
+  open_.Close(path);
+  documents_.erase(path);
+  // The file on the disk may differ from the text the editor had.
+  Schedule(path, Clock::duration::zero());
+}
+
+void LanguageServer::Schedule(const fs::path& file, Clock::duration delay) {
+  const auto world = language::WorldOfFile(file, open_);
+  if (!world) return;
+  due_[world->root] = {*world, Clock::now() + delay};
+}
+
+std::optional<Clock::time_point> LanguageServer::NextDue() const {
+  std::optional<Clock::time_point> next;
+  for (const auto& [root, due] : due_)
+    if (!next || due.second < *next) next = due.second;
+  return next;
+}
+
+void LanguageServer::PublishDue(Clock::time_point now) {
+  for (auto at = due_.begin(); at != due_.end();) {
+    if (at->second.second > now) {
+      ++at;
+      continue;
+    }
+    const language::WorldPlace world = at->second.first;
+    at = due_.erase(at);
+    Publish(world);
+  }
+}
+
+void LanguageServer::Publish(const language::WorldPlace& world) {
+  const language::WorldDiagnostics found = language::DiagnoseWorld(world, open_);
+  std::set<fs::path>& published = published_[world.root];
+  for (const auto& [file, diagnostics] : found) {
+    const std::string text = open_.TextOf(file);
+    const language::TextLines lines(text);
+    json list = json::array();
+    for (const language::Diagnostic& diagnostic : diagnostics)
+      list.push_back(DiagnosticJson(diagnostic, lines, encoding_));
+    send_({{"jsonrpc", "2.0"},
+           {"method", "textDocument/publishDiagnostics"},
+           {"params", {{"uri", UriOfPath(file)}, {"diagnostics", list}}}});
+  }
+  // Files mended since the last time are cleared, and an open file without findings is
+  // told so, so that its editor knows it was checked.
+  for (const fs::path& file : language::FilesOfWorld(world, open_))
+    if (!found.count(file) && (published.count(file) || open_.Find(file)))
+      send_({{"jsonrpc", "2.0"},
+             {"method", "textDocument/publishDiagnostics"},
+             {"params", {{"uri", UriOfPath(file)}, {"diagnostics", json::array()}}}});
+  published.clear();
+  for (const auto& [file, diagnostics] : found) published.insert(file);
+}
+
+}  // namespace tessaly::language_server
