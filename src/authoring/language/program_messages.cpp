@@ -45,7 +45,8 @@ std::optional<Target> TargetOf(const std::string& statement) {
 LabelSend SendTo(const Target& target, const ProgramLineText& line, std::size_t at) {
   LabelSend send;
   // The reader takes the text from the blank before the name on, as "#send" hands it over.
-  if (const auto message = ReadLabelMessage(" " + target.text)) {
+  const std::string handed = " " + target.text;
+  if (const auto message = ReadLabelMessage(handed)) {
     send.name = std::string(Trim(message->name));
     send.label = std::string(message->label.substr(1));
   } else {

@@ -1,0 +1,109 @@
+// The findings of a world with the editor's unsaved texts in place of its files, and the
+// world each file belongs to.
+#include <gtest/gtest.h>
+#include <fstream>
+
+#include "language/open_texts.h"
+#include "language/world_diagnostics.h"
+#include "language_fixture.h"
+#include "support/test_paths.h"
+
+namespace tessaly::language {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view kHall = R"(name = "Hall"
+tiles = '''
+@ O
+'''
+[legend]
+"@" = "player white"
+"O" = "object white"
+[[creature]]
+at = "@"
+[[creature]]
+at = "O"
+program = '''
+@Keeper
+#end
+'''
+)";
+
+std::string WithLine(std::string_view text, std::string_view after, std::string_view line) {
+  std::string out(text);
+  const std::size_t at = out.find(after) + after.size();
+  out.insert(at, "\n" + std::string(line));
+  return out;
+}
+
+TEST(WorldDiagnostics, AnUnsavedTextIsCheckedInPlaceOfItsFile) {
+  const fs::path folder =
+      testing::WriteSourceFolder(testing::ScratchDir(), {"name = \"Title\"\n", std::string(kHall)});
+  const WorldPlace world{folder, true};
+  OpenTexts open;
+  EXPECT_TRUE(DiagnoseWorld(world, open).empty()) << "the files on the disk are clean";
+  const fs::path hall = folder / "boards" / "2-board.toml";
+  const std::string typo = WithLine(kHall, "#end", "#wlak n");
+  open.Open(hall, typo);
+  const WorldDiagnostics found = DiagnoseWorld(world, open);
+  ASSERT_EQ(found.size(), 1u);
+  ASSERT_EQ(found.begin()->first, hall);
+  const Diagnostic& d = found.begin()->second.at(0);
+  EXPECT_EQ(d.line, testing::PlaceOf(typo, "#wlak").line);
+  EXPECT_EQ(d.severity, Severity::kError);
+  EXPECT_EQ(d.source, "check");
+  EXPECT_NE(d.message.find("#wlak"), std::string::npos);
+  open.Close(hall);
+  EXPECT_TRUE(DiagnoseWorld(world, open).empty()) << "closed, the disk's text counts again";
+}
+
+TEST(WorldDiagnostics, ABuildErrorIsFoundInTheFileThatHoldsIt) {
+  const fs::path folder =
+      testing::WriteSourceFolder(testing::ScratchDir(), {"name = \"Title\"\n", std::string(kHall)});
+  OpenTexts open;
+  const fs::path title = folder / "boards" / "1-board.toml";
+  open.Open(title, "name = \"Title\"\nexits = { north = 1 }\ncycle = 3\n");
+  const WorldDiagnostics found = DiagnoseWorld({folder, true}, open);
+  ASSERT_TRUE(found.count(title));
+  bool unknownKey = false;
+  for (const Diagnostic& d : found.at(title)) {
+    EXPECT_EQ(d.source, "build");
+    unknownKey = unknownKey || (d.line == 2 && d.message.find("cycle") != std::string::npos);
+  }
+  EXPECT_TRUE(unknownKey) << "the unknown key at its line";
+}
+
+TEST(WorldDiagnostics, ABoardFileNotSavedYetIsPartOfTheWorld) {
+  const fs::path folder = testing::WriteSourceFolder(testing::ScratchDir(), {"name = \"Title\"\n"});
+  OpenTexts open;
+  const fs::path hall = folder / "boards" / "2-hall.toml";
+  open.Open(hall, WithLine(kHall, "#end", "#wlak n"));
+  const WorldDiagnostics found = DiagnoseWorld({folder, true}, open);
+  EXPECT_TRUE(found.count(hall));
+  EXPECT_EQ(FilesOfWorld({folder, true}, open).back(), hall);
+}
+
+TEST(WorldOfFile, AFileBelongsToTheSourceFolderAboveIt) {
+  const fs::path scratch = testing::ScratchDir();
+  const fs::path folder = testing::WriteSourceFolder(scratch, {"name = \"Title\"\n"});
+  fs::create_directories(folder / "programs");
+  const fs::path loose = scratch / "first.toml";
+  std::ofstream(loose) << "name = \"ONE\"\n";
+  const auto& disk = authoring::DiskFiles();
+  struct Case {
+    fs::path file;
+    std::optional<WorldPlace> world;
+  };
+  const Case cases[] = {
+      {folder / "boards" / "1-board.toml", WorldPlace{folder, true}},
+      {folder / "world.toml", WorldPlace{folder, true}},
+      {folder / "programs" / "guard.txt", WorldPlace{folder, true}},
+      {loose, WorldPlace{NormalPath(loose), false}},
+      {scratch / "notes.txt", std::nullopt},
+  };
+  for (const Case& c : cases) EXPECT_EQ(WorldOfFile(c.file, disk), c.world) << c.file;
+}
+
+}  // namespace
+}  // namespace tessaly::language
