@@ -1,0 +1,126 @@
+// What the language server does between two keystrokes: the findings of a whole world with
+// the typed text in place of its file, for the demo and for the source of the largest
+// world (100 full boards, decompiled), and a completion after "#" through the protocol.
+#include <benchmark/benchmark.h>
+
+#include <fstream>
+
+#include "language/open_texts.h"
+#include "language/world_diagnostics.h"
+#include "language_server/language_server.h"
+#include "language_server/uri_paths.h"
+#include "scratch_files.h"
+#include "source/world_decompile.h"
+#include "support/test_paths.h"
+
+namespace tessaly::bench {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The source decompile writes of the largest world: 100 board files.
+fs::path LargestWorldSource() {
+  const fs::path source = Scratch().folder / "largest-source";
+  const auto files =
+      authoring::DecompileWorld(Scratch().largestWorld, authoring::SourceForm::Folder);
+  if (!files) return {};
+  for (const authoring::SourceFile& file : *files) {
+    fs::create_directories((source / file.name).parent_path());
+    std::ofstream(source / file.name, std::ios::binary) << file.text;
+  }
+  return language::NormalPath(source);
+}
+
+std::string TextOf(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The first board file after the title, as the author has it open and changed.
+fs::path OpenBoard(const fs::path& source) {
+  std::vector<fs::path> boards;
+  for (const auto& entry : fs::directory_iterator(source / "boards"))
+    boards.push_back(entry.path());
+  std::sort(boards.begin(), boards.end());
+  return language::NormalPath(boards.size() > 1 ? boards[1] : boards.at(0));
+}
+
+void DiagnoseEachTime(benchmark::State& state, const fs::path& source) {
+  if (source.empty()) return state.SkipWithError("the source could not be written");
+  language::OpenTexts open;
+  const fs::path board = OpenBoard(source);
+  open.Open(board, TextOf(board) + "\n# typed\n");
+  std::size_t findings = 0;
+  for (auto _ : state) {
+    findings = 0;
+    for (const auto& [file, list] : language::DiagnoseWorld({source, true}, open))
+      findings += list.size();
+  }
+  state.counters["findings"] = static_cast<double>(findings);
+}
+
+void BM_DiagnoseDemoSource(benchmark::State& state) {
+  DiagnoseEachTime(state, language::NormalPath(testing::SourceDir() / "worlds" / "demo"));
+}
+BENCHMARK(BM_DiagnoseDemoSource)->Unit(benchmark::kMillisecond);
+
+void BM_DiagnoseLargestWorldSource(benchmark::State& state) {
+  static const fs::path source = LargestWorldSource();
+  DiagnoseEachTime(state, source);
+}
+BENCHMARK(BM_DiagnoseLargestWorldSource)->Unit(benchmark::kMillisecond);
+
+// A keystroke that makes a program line "#" and the completion asked for there, as the
+// client sends them: the change (whole text), then the request, answered in JSON.
+void BM_CompleteAfterHashInLargestWorld(benchmark::State& state) {
+  static const fs::path source = LargestWorldSource();
+  const fs::path board = OpenBoard(source);
+  std::string text = TextOf(board);
+  const std::size_t program = text.find("program = '''\n");
+  if (program == std::string::npos) return state.SkipWithError("the board holds no program");
+  const std::size_t line = text.find('\n', program) + 1;
+  text.insert(line, "#\n");
+  const int lineNumber =
+      static_cast<int>(std::count(text.begin(), text.begin() + static_cast<long>(line), '\n'));
+  const std::string uri = language_server::UriOfPath(board);
+  std::size_t items = 0;
+  language_server::LanguageServer server([&](const nlohmann::json& message) {
+    if (message.contains("result") && message["result"].is_object() &&
+        message["result"].contains("items"))
+      items = message["result"]["items"].size();
+  });
+  using nlohmann::json;
+  server.Receive(
+      json{{"jsonrpc", "2.0"}, {"id", 1}, {"method", "initialize"}, {"params", json::object()}}
+          .dump());
+  server.Receive(json{
+      {"jsonrpc", "2.0"},
+      {"method", "textDocument/didOpen"},
+      {"params",
+       {{"textDocument", {{"uri", uri}, {"languageId", "toml"}, {"version", 1}, {"text", text}}}}}}
+                     .dump());
+  const std::string change = json{
+      {"jsonrpc", "2.0"},
+      {"method", "textDocument/didChange"},
+      {"params",
+       {{"textDocument", {{"uri", uri}, {"version", 2}}},
+        {"contentChanges",
+         {{{"text", text}}}}}}}.dump();
+  const std::string request = json{{"jsonrpc", "2.0"},
+                                   {"id", 2},
+                                   {"method", "textDocument/completion"},
+                                   {"params",
+                                    {{"textDocument", {{"uri", uri}}},
+                                     {"position", {{"line", lineNumber}, {"character", 1}}}}}}
+                                  .dump();
+  for (auto _ : state) {
+    server.Receive(change);
+    server.Receive(request);
+  }
+  state.counters["items"] = static_cast<double>(items);
+  state.counters["board bytes"] = static_cast<double>(text.size());
+}
+BENCHMARK(BM_CompleteAfterHashInLargestWorld)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace tessaly::bench
