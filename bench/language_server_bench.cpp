@@ -6,7 +6,6 @@
 #include <fstream>
 
 #include "language/open_texts.h"
-#include "language/world_diagnostics.h"
 #include "language_server/language_server.h"
 #include "language_server/uri_paths.h"
 #include "scratch_files.h"
@@ -45,16 +44,60 @@ fs::path OpenBoard(const fs::path& source) {
   return language::NormalPath(boards.size() > 1 ? boards[1] : boards.at(0));
 }
 
+using nlohmann::json;
+
+// A server with the board open as `text`; what it publishes goes to `sent`.
+struct OpenServer {
+  OpenServer(const fs::path& board, const std::string& text)
+      : uri(language_server::UriOfPath(board)),
+        server([this](const json& message) { Sent(message); }) {
+    server.Receive(
+        json{{"jsonrpc", "2.0"}, {"id", 1}, {"method", "initialize"}, {"params", json::object()}}
+            .dump());
+    server.Receive(
+        json{{"jsonrpc", "2.0"},
+             {"method", "textDocument/didOpen"},
+             {"params",
+              {{"textDocument",
+                {{"uri", uri}, {"languageId", "toml"}, {"version", 1}, {"text", text}}}}}}
+            .dump());
+  }
+  std::string Change(const std::string& text) const {
+    return json{{"jsonrpc", "2.0"},
+                {"method", "textDocument/didChange"},
+                {"params",
+                 {{"textDocument", {{"uri", uri}, {"version", 2}}},
+                  {"contentChanges", {{{"text", text}}}}}}}
+        .dump();
+  }
+  void Sent(const json& message) {
+    if (message.value("method", "") == "textDocument/publishDiagnostics")
+      findings += message["params"]["diagnostics"].size();
+    if (message.contains("result") && message["result"].is_object() &&
+        message["result"].contains("items"))
+      items = message["result"]["items"].size();
+  }
+
+  std::string uri;
+  language_server::LanguageServer server;
+  std::size_t findings = 0;
+  std::size_t items = 0;
+};
+
+// A keystroke in a board, and the pause after it: the whole world is checked and every
+// file's findings published, as JSON.
 void DiagnoseEachTime(benchmark::State& state, const fs::path& source) {
   if (source.empty()) return state.SkipWithError("the source could not be written");
-  language::OpenTexts open;
   const fs::path board = OpenBoard(source);
-  open.Open(board, TextOf(board) + "\n# typed\n");
+  OpenServer open(board, TextOf(board));
+  const std::string change = open.Change(TextOf(board) + "\n# typed\n");
+  const auto later = language_server::Clock::now() + std::chrono::hours(1);
   std::size_t findings = 0;
   for (auto _ : state) {
-    findings = 0;
-    for (const auto& [file, list] : language::DiagnoseWorld({source, true}, open))
-      findings += list.size();
+    open.findings = 0;
+    open.server.Receive(change);
+    open.server.PublishDue(later);
+    findings = open.findings;
   }
   state.counters["findings"] = static_cast<double>(findings);
 }
@@ -82,42 +125,20 @@ void BM_CompleteAfterHashInLargestWorld(benchmark::State& state) {
   text.insert(line, "#\n");
   const int lineNumber =
       static_cast<int>(std::count(text.begin(), text.begin() + static_cast<long>(line), '\n'));
-  const std::string uri = language_server::UriOfPath(board);
-  std::size_t items = 0;
-  language_server::LanguageServer server([&](const nlohmann::json& message) {
-    if (message.contains("result") && message["result"].is_object() &&
-        message["result"].contains("items"))
-      items = message["result"]["items"].size();
-  });
-  using nlohmann::json;
-  server.Receive(
-      json{{"jsonrpc", "2.0"}, {"id", 1}, {"method", "initialize"}, {"params", json::object()}}
-          .dump());
-  server.Receive(json{
-      {"jsonrpc", "2.0"},
-      {"method", "textDocument/didOpen"},
-      {"params",
-       {{"textDocument", {{"uri", uri}, {"languageId", "toml"}, {"version", 1}, {"text", text}}}}}}
-                     .dump());
-  const std::string change = json{
-      {"jsonrpc", "2.0"},
-      {"method", "textDocument/didChange"},
-      {"params",
-       {{"textDocument", {{"uri", uri}, {"version", 2}}},
-        {"contentChanges",
-         {{{"text", text}}}}}}}.dump();
+  OpenServer open(board, text);
+  const std::string change = open.Change(text);
   const std::string request = json{{"jsonrpc", "2.0"},
                                    {"id", 2},
                                    {"method", "textDocument/completion"},
                                    {"params",
-                                    {{"textDocument", {{"uri", uri}}},
+                                    {{"textDocument", {{"uri", open.uri}}},
                                      {"position", {{"line", lineNumber}, {"character", 1}}}}}}
                                   .dump();
   for (auto _ : state) {
-    server.Receive(change);
-    server.Receive(request);
+    open.server.Receive(change);
+    open.server.Receive(request);
   }
-  state.counters["items"] = static_cast<double>(items);
+  state.counters["items"] = static_cast<double>(open.items);
   state.counters["board bytes"] = static_cast<double>(text.size());
 }
 BENCHMARK(BM_CompleteAfterHashInLargestWorld)->Unit(benchmark::kMillisecond);
