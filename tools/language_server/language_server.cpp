@@ -55,8 +55,8 @@ void LanguageServer::Dispatch(const json& message) {
   const bool hasId = message.is_object() && message.contains("id") &&
                      (message["id"].is_number_integer() || message["id"].is_string());
   if (!message.is_object() || !message.contains("method") || !message["method"].is_string()) {
-    // An answer to a request of ours would have no method; this server sends none.
-    if (message.is_object() && message.contains("result")) return;
+    // An answer to a request of ours has no method; this server sends none.
+    if (message.is_object() && (message.contains("result") || message.contains("error"))) return;
     return ReplyError(hasId ? message["id"] : json(nullptr), kInvalidRequest,
                       "a message needs a method");
   }

@@ -1,0 +1,131 @@
+// The protocol's edges: frames that are not one, URIs of odd paths, and the answers to
+// messages a server must refuse without stopping.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "language_server/language_server.h"
+#include "language_server/message_frames.h"
+#include "language_server/uri_paths.h"
+
+namespace tessaly::language_server {
+namespace {
+
+TEST(MessageFrames, AFrameWithABadHeaderIsPassedOverAndTheNextOneRead) {
+  std::istringstream in(
+      "Content-Length: 2\r\n\r\n{}"
+      "\r\n"  // a blank line between messages is no frame
+      "Content-Length: x\r\n\r\n"
+      "Content-Type: text\r\n\r\n"
+      "content-length:  7\r\nContent-Type: application/vscode-jsonrpc\r\n\r\n[1,2,3]"
+      "Content-Length: 99999999999999999999\r\n\r\n"
+      "Content-Length: 10\r\n\r\n{\"cut\"");
+  const char* expected[][2] = {{"{}", ""},
+                               {"", "the Content-Length header holds no number"},
+                               {"", "the message has no Content-Length header"},
+                               {"[1,2,3]", ""},
+                               {"", "the Content-Length header holds no number"}};
+  for (const auto& [body, error] : expected) {
+    const auto frame = ReadFrame(in);
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(frame->body, body);
+    EXPECT_EQ(frame->error, error);
+  }
+  EXPECT_FALSE(ReadFrame(in)) << "a body cut short by the end of input is the end";
+}
+
+TEST(MessageFrames, AFrameLargerThanTheLimitIsRefusedAndSkipped) {
+  const std::string big = "Content-Length: " + std::to_string(kMostMessageBytes + 1) + "\r\n\r\n";
+  std::istringstream in(big + std::string(8, 'x'));
+  const auto frame = ReadFrame(in);
+  ASSERT_TRUE(frame);
+  EXPECT_TRUE(frame->body.empty());
+  EXPECT_NE(frame->error.find("larger"), std::string::npos);
+}
+
+TEST(UriPaths, PathsGoThereAndBackWhateverTheyHold) {
+  for (const std::string path : {"/home/a/world.toml", "/tmp/my world/boards/2-hall #1.toml",
+                                 "/tmp/\xC3\xA9t\xC3\xA9/50%.toml"}) {
+    const std::string uri = UriOfPath(path);
+    EXPECT_EQ(uri.find(' '), std::string::npos) << uri;
+    const auto back = PathOfUri(uri);
+    ASSERT_TRUE(back) << uri;
+    EXPECT_EQ(back->string(), path);
+  }
+  EXPECT_EQ(PathOfUri("file:///a%20b/c.toml")->string(), "/a b/c.toml");
+  EXPECT_FALSE(PathOfUri("untitled:Untitled-1"));
+  EXPECT_FALSE(PathOfUri("file:///a%2"));
+  EXPECT_FALSE(PathOfUri("file:///a%zz"));
+  EXPECT_FALSE(PathOfUri("file://server/share/a.toml"));
+}
+
+// A server whose answers are kept.
+struct Served {
+  Served() : server([this](const json& message) { sent.push_back(message); }) {}
+  json Ask(const json& message) {
+    sent.clear();
+    server.Receive(message.dump());
+    return sent.empty() ? json() : sent.back();
+  }
+  LanguageServer server;
+  std::vector<json> sent;
+};
+
+json Request(int id, const std::string& method, json params = json::object()) {
+  return {{"jsonrpc", "2.0"}, {"id", id}, {"method", method}, {"params", std::move(params)}};
+}
+
+int ErrorCode(const json& answer) {
+  return answer.contains("error") ? answer["error"]["code"].get<int>() : 0;
+}
+
+TEST(LanguageServerEdges, MessagesItCannotActOnAreAnsweredWithTheProtocolsErrors) {
+  Served served;
+  EXPECT_EQ(ErrorCode(served.Ask(Request(1, "textDocument/hover"))), -32002) << "before initialize";
+  EXPECT_EQ(ErrorCode(served.Ask(Request(2, "initialize"))), 0);
+  EXPECT_EQ(ErrorCode(served.Ask(Request(3, "initialize"))), -32600) << "twice";
+  EXPECT_EQ(ErrorCode(served.Ask(Request(4, "no/such/method"))), -32601);
+  EXPECT_EQ(ErrorCode(served.Ask(Request(5, "textDocument/hover", {{"textDocument", 7}}))), -32602);
+  EXPECT_EQ(ErrorCode(served.Ask(Request(6, "textDocument/hover",
+                                         {{"textDocument", {{"uri", "untitled:1"}}},
+                                          {"position", {{"line", 0}, {"character", 0}}}}))),
+            -32602);
+  EXPECT_EQ(ErrorCode(served.Ask(json::array({1, 2}))), -32600);
+  served.sent.clear();
+  served.server.Receive("{\"jsonrpc\":");
+  ASSERT_EQ(served.sent.size(), 1u);
+  EXPECT_EQ(ErrorCode(served.sent[0]), -32700);
+  EXPECT_TRUE(served.sent[0]["id"].is_null());
+  // A notification is never answered, not even a bad one; an answer to us is passed over.
+  EXPECT_TRUE(served.Ask({{"jsonrpc", "2.0"}, {"method", "textDocument/didOpen"}, {"params", 1}})
+                  .is_null());
+  EXPECT_TRUE(served.Ask({{"jsonrpc", "2.0"}, {"id", 9}, {"result", 1}}).is_null());
+  EXPECT_FALSE(served.server.Exited());
+}
+
+TEST(LanguageServerEdges, ExitEndsItWithStatusZeroOnlyAfterAShutdown) {
+  for (const bool shutDown : {true, false}) {
+    Served served;
+    served.Ask(Request(1, "initialize"));
+    if (shutDown) {
+      EXPECT_TRUE(served.Ask(Request(2, "shutdown")).contains("result"));
+      EXPECT_EQ(ErrorCode(served.Ask(Request(3, "textDocument/hover"))), -32600);
+    }
+    served.Ask({{"jsonrpc", "2.0"}, {"method", "exit"}});
+    EXPECT_TRUE(served.server.Exited());
+    EXPECT_EQ(served.server.ExitStatus(), shutDown ? 0 : 1);
+  }
+}
+
+TEST(LanguageServerEdges, UTF8IsAgreedWhereTheClientOffersIt) {
+  for (const auto& [offered, agreed] : {std::pair{json::array({"utf-16", "utf-8"}), "utf-8"},
+                                        std::pair{json::array({"utf-32"}), "utf-16"}}) {
+    Served served;
+    const json answer = served.Ask(Request(
+        1, "initialize", {{"capabilities", {{"general", {{"positionEncodings", offered}}}}}}));
+    EXPECT_EQ(answer["result"]["capabilities"]["positionEncoding"], agreed);
+  }
+}
+
+}  // namespace
+}  // namespace tessaly::language_server
