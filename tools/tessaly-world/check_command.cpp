@@ -23,7 +23,10 @@ bool IsSource(const std::string& path) {
 }
 
 std::optional<SourceLine> PlaceInSource(const authoring::SourceMap& map, const Finding& f) {
-  const auto place = map.Nearest(f.board, f.slot, f.line);
+  std::optional<authoring::SourcePlace> place;
+  if (f.board > 0 && f.slot > 0 && f.line >= 0) place = map.ProgramLine(f.board, f.slot, f.line);
+  if (!place && f.board > 0 && f.slot > 0) place = map.Creature(f.board, f.slot);
+  if (!place && f.board > 0) place = map.Board(f.board);
   if (!place) return std::nullopt;
   return SourceLine{place->file, place->line};
 }

@@ -22,14 +22,6 @@ std::optional<SourcePlace> SourceMap::ProgramLine(int b, int slot, int line) con
   return SourcePlace{program.file, program.lines[static_cast<std::size_t>(line)]};
 }
 
-std::optional<SourcePlace> SourceMap::Nearest(int b, int slot, int line) const {
-  std::optional<SourcePlace> place;
-  if (b > 0 && slot > 0 && line >= 0) place = ProgramLine(b, slot, line);
-  if (!place && b > 0 && slot > 0) place = Creature(b, slot);
-  if (!place && b > 0) place = Board(b);
-  return place;
-}
-
 void SourceMap::SetBoard(int b, SourcePlace place) {
   boards_[b] = std::move(place);
 }

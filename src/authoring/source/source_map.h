@@ -23,9 +23,6 @@ class SourceMap {
   std::optional<SourcePlace> Board(int b) const;
   std::optional<SourcePlace> Creature(int b, int slot) const;
   std::optional<SourcePlace> ProgramLine(int b, int slot, int line) const;
-  // The closest place known for a board, slot (0 for none) and program line (-1 for
-  // none): the program's line, else the creature's, else the board's.
-  std::optional<SourcePlace> Nearest(int b, int slot, int line) const;
 
   void SetBoard(int b, SourcePlace place);
   void SetCreature(int b, int slot, SourcePlace place);
