@@ -89,10 +89,35 @@ std::string LabelHover(const ProgramPlace& at, const ProgramLabel& label) {
   return text;
 }
 
+// Where a message lands: the first live label of each program it reaches that takes it.
+std::string SendHover(const ProgramPlace& at, const LabelSend& send) {
+  const ProgramOutline& own = *at.creature->program;
+  std::string text = "Sends " +
+                     (send.name.empty() ? std::string("this program")
+                                        : "the objects named " + authoring::ShownText(send.name)) +
+                     " to **:" + authoring::ShownText(send.label) + "**";
+  std::string lands;
+  for (const BoardProgram& target : Addressed(*at.board, own, send.name))
+    for (const ProgramLabel& label : LabelsOf(*target.program))
+      if (!label.zapped && LabelTakes(label, send.label)) {
+        lands += "\n- line " + std::to_string(label.docLine + 1) + ", " +
+                 (target.program == &own ? std::string("this program")
+                                         : "@" + authoring::ShownText(target.program->Name()));
+        break;
+      }
+  if (lands.empty()) return text + "\n\nNo program it reaches has such a label.";
+  return text + "\n\nLands on:" + lands;
+}
+
 std::optional<Hover> ProgramHover(const ProgramPlace& at) {
   const std::string& bytes = at.line->bytes;
   for (const ProgramLabel& label : LabelsOf(*at.creature->program))
     if (label.docLine == at.line->docLine) return Hover{LabelHover(at, label), label.range};
+  const std::size_t byte = at.line->ByteOfCharacter(at.character);
+  for (const LabelSend& send : SendsOf(*at.creature->program))
+    if (send.docLine == at.line->docLine && byte >= send.range.start.byte &&
+        byte < send.range.end.byte)
+      return Hover{SendHover(at, send), send.range};
   const auto word = ProgramWordAt(bytes, at.character);
   if (!word) return std::nullopt;
   return Hover{WordHover(word->text), at.line->RangeOf(word->start, word->end)};

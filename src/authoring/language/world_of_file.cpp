@@ -27,6 +27,28 @@ bool IsSourceFolder(const fs::path& folder, const authoring::SourceFiles& files)
          Listed(files, folder, NormalPath(folder / "world.toml"));
 }
 
+// A .toml file of its own is a world when it holds a [[board]] table, as every world has
+// a title board: the other TOML files an editor opens (a project's settings) are not.
+bool HoldsBoards(const fs::path& file, const authoring::SourceFiles& files) {
+  constexpr std::size_t kMostText = 64 * std::size_t{1024 * 1024};
+  const auto text = files.Read(file, kMostText);
+  if (!text) return false;
+  for (std::size_t at = 0; at < text->size();) {
+    std::size_t end = std::min(text->find('\n', at), text->size());
+    std::string_view line = std::string_view(*text).substr(at, end - at);
+    line.remove_prefix(std::min(line.find_first_not_of(" \t"), line.size()));
+    const std::size_t close = line.find("]]");
+    if (line.starts_with("[[") && close != std::string_view::npos) {
+      std::string_view name = line.substr(2, close - 2);
+      name.remove_prefix(std::min(name.find_first_not_of(" \t"), name.size()));
+      name = name.substr(0, name.find_last_not_of(" \t") + 1);
+      if (name == "board") return true;
+    }
+    at = end + 1;
+  }
+  return false;
+}
+
 }  // namespace
 
 std::optional<WorldPlace> WorldOfFile(const fs::path& file, const authoring::SourceFiles& files) {
@@ -37,7 +59,7 @@ std::optional<WorldPlace> WorldOfFile(const fs::path& file, const authoring::Sou
     if (folder == folder.root_path()) break;
     folder = folder.parent_path();
   }
-  if (normal.extension() == ".toml") return WorldPlace{normal, false};
+  if (normal.extension() == ".toml" && HoldsBoards(normal, files)) return WorldPlace{normal, false};
   return std::nullopt;
 }
 

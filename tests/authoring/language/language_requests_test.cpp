@@ -103,6 +103,12 @@ TEST_F(LanguageRequests, HoverShowsWhatAWordDoesAndWhoSendsToALabel) {
   EXPECT_NE(wake->text.find("@Guard: `#send keeper:wake`"), std::string::npos) << wake->text;
   EXPECT_NE(wake->text.find("@Guard: `#keeper:wake`"), std::string::npos) << wake->text;
   EXPECT_FALSE(HoverAt(document, At("Halt!", 1)));
+  // A message says where it lands.
+  const auto send = HoverAt(document, At("keeper:wake", 2));
+  ASSERT_TRUE(send);
+  const std::string lands =
+      "Lands on:\n- line " + std::to_string(At("\n:wake", 1).line + 1) + ", @Keeper";
+  EXPECT_NE(send->text.find(lands), std::string::npos) << send->text;
 }
 
 TEST(ProgramWordTips, TheDesktopTooltipIsTheTablesText) {

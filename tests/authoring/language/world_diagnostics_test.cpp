@@ -89,7 +89,10 @@ TEST(WorldOfFile, AFileBelongsToTheSourceFolderAboveIt) {
   const fs::path folder = testing::WriteSourceFolder(scratch, {"name = \"Title\"\n"});
   fs::create_directories(folder / "programs");
   const fs::path loose = scratch / "first.toml";
-  std::ofstream(loose) << "name = \"ONE\"\n";
+  std::ofstream(loose) << "name = \"ONE\"\n[[ board ]]\nname = \"Title\"\n";
+  // A TOML file of another kind, such as a project's settings, is no world.
+  const fs::path settings = scratch / "settings.toml";
+  std::ofstream(settings) << "[package]\nname = \"board\"\n[[bin]]\n";
   const auto& disk = authoring::DiskFiles();
   struct Case {
     fs::path file;
@@ -101,6 +104,7 @@ TEST(WorldOfFile, AFileBelongsToTheSourceFolderAboveIt) {
       {folder / "programs" / "guard.txt", WorldPlace{folder, true}},
       {loose, WorldPlace{NormalPath(loose), false}},
       {scratch / "notes.txt", std::nullopt},
+      {settings, std::nullopt},
   };
   for (const Case& c : cases) EXPECT_EQ(WorldOfFile(c.file, disk), c.world) << c.file;
 }
