@@ -94,12 +94,18 @@ Status WriteSourceFolder(const fs::path& target, const std::vector<authoring::So
 
 }  // namespace
 
-int BuildCommand(const std::string& source, const std::string& out) {
+int BuildCommand(const std::string& source, const std::string& out, FindingFormat format) {
   if (const Status may = MayWriteWorld(source, out); !may)
     return RefuseOutput("the world", out, may.reason());
   const authoring::BuildOutcome outcome = authoring::BuildWorldSource(source);
+  if (format == FindingFormat::kJson) {
+    std::vector<PrintedFinding> printed;
+    for (const authoring::SourceProblem& p : outcome.problems)
+      printed.push_back(AtSourcePlace(p.place, Severity::kError, p.code, p.what));
+    PrintFindings(printed, 0, format);
+  }
   for (const authoring::SourceProblem& problem : outcome.problems)
-    std::cerr << problem.Text() << "\n";
+    if (format == FindingFormat::kText) std::cerr << problem.Text() << "\n";
   if (!outcome.world) return 1;
   return WriteOutput(out, outcome.world->bytes) ? 0 : 1;
 }

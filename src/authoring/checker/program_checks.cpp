@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "checker/finding_codes.h"
 #include "checker/program_walk.h"
 #include "display/scroll_window.h"
 #include "display/status_line.h"
@@ -64,10 +65,12 @@ class ProgramCheck {
   }
 
  private:
-  void Report(int line, Severity severity, const std::string& what) {
-    findings_.push_back({severity, board_.board, slot_, line, what + shared_});
+  void Report(int line, Severity severity, const char* code, const std::string& what) {
+    findings_.push_back({severity, board_.board, slot_, line, what + shared_, code});
   }
-  void Error(int line, const std::string& what) { Report(line, Severity::kError, what); }
+  void Error(int line, const char* code, const std::string& what) {
+    Report(line, Severity::kError, code, what);
+  }
 
   void CheckCommand(const Statement& s) {
     const std::string_view word = CommandWordAsWritten(s.text);
@@ -84,11 +87,12 @@ class ProgramCheck {
       CheckSend(s, rest);
     } else if (command == "bind") {
       if (!NameHasBindSource(rest))
-        Error(s.line, "#bind " + std::string(rest) + ": no object on this board is named " +
-                          Quote(rest) + ", so the object waits on this line for ever");
+        Error(s.line, codes::kBindUnknown,
+              "#bind " + std::string(rest) + ": no object on this board is named " + Quote(rest) +
+                  ", so the object waits on this line for ever");
     } else if (command == "if") {
       if (s.text.find(' ') == std::string::npos)
-        Error(s.line, "#if without a condition does nothing");
+        Error(s.line, codes::kIfWithoutCondition, "#if without a condition does nothing");
       else
         CheckCondition(s.line, rest);
     } else if (command == "give") {
@@ -98,7 +102,7 @@ class ProgramCheck {
     } else if (command == "become") {
       CheckKindWords(s.line, given, false);
       if (ReadBecomeWords(rest).element < 0)
-        Error(s.line, Naming("#become names no element", given));
+        Error(s.line, codes::kUnknownElement, Naming("#become names no element", given));
     } else if (command == "change") {
       CheckKindWords(s.line, given, false);
       CheckChange(s.line, rest, given);
@@ -107,8 +111,9 @@ class ProgramCheck {
       CheckPut(s.line, rest, given);
     } else if (command == "zap" || command == "restore") {
       if (!HasLabel(code_, ":" + std::string(rest)) && !HasLabel(code_, "'" + std::string(rest)))
-        Error(s.line, "#" + command + " " + std::string(rest) +
-                          ": this program has no label :" + std::string(rest));
+        Error(s.line, codes::kUnknownLabel,
+              "#" + command + " " + std::string(rest) +
+                  ": this program has no label :" + std::string(rest));
     }
   }
 
@@ -119,12 +124,14 @@ class ProgramCheck {
       if (const auto message = ReadLabelMessage(s.text)) {
         CheckMessage(s.line, *message);
       } else {
-        Error(s.line, "#" + word + " is no command, and the line holds no name:label message");
+        Error(s.line, codes::kBadMessage,
+              "#" + word + " is no command, and the line holds no name:label message");
       }
       return;
     }
     if (!HasLabel(code_, ":" + word))
-      Error(s.line, "#" + word + " is no command, and this program has no label :" + word);
+      Error(s.line, codes::kUnknownCommand,
+            "#" + word + " is no command, and this program has no label :" + word);
   }
 
   void CheckSend(const Statement& s, std::string_view rest) {
@@ -135,8 +142,9 @@ class ProgramCheck {
       return;
     }
     if (!HasLabel(code_, ":" + std::string(rest)))
-      Error(s.line, "#send " + std::string(rest) + ": this program has no label :" +
-                        std::string(rest) + ", so the object waits on this line for ever");
+      Error(s.line, codes::kUnknownLabel,
+            "#send " + std::string(rest) + ": this program has no label :" + std::string(rest) +
+                ", so the object waits on this line for ever");
   }
 
   void CheckMessage(int line, const LabelMessage& message) {
@@ -150,7 +158,7 @@ class ProgramCheck {
     };
     if (others(hearers.withLabel)) return;
     if (toAll) {
-      Error(line, "no other object on this board has the label " + label);
+      Error(line, codes::kNoHearer, "no other object on this board has the label " + label);
       return;
     }
     bool named = others(hearers.named);
@@ -160,9 +168,10 @@ class ProgramCheck {
       if (HasLabel(code_, label)) return;
     }
     if (!named)
-      Error(line, "no object on this board is named " + Quote(message.name));
+      Error(line, codes::kNoHearer, "no object on this board is named " + Quote(message.name));
     else
-      Error(line, "no object named " + Quote(message.name) + " has the label " + label);
+      Error(line, codes::kNoHearer,
+            "no object named " + Quote(message.name) + " has the label " + label);
   }
 
   bool NamesItself(std::string_view name) const {
@@ -182,35 +191,39 @@ class ProgramCheck {
   void CheckCondition(int line, std::string_view text) {
     const ConditionReading c = ReadCondition(text);
     if (c.keyword == ConditionKeyword::kFlag && c.flagWord.empty() && c.complete) {
-      Error(line, "the condition is empty (two blanks after #if), so it always holds");
+      Error(line, codes::kEmptyCondition,
+            "the condition is empty (two blanks after #if), so it always holds");
       return;
     }
     if (c.keyword == ConditionKeyword::kNot && c.negated && c.complete)
-      Error(line, "\"not not\" never holds");
+      Error(line, codes::kNotNot, "\"not not\" never holds");
     if (c.keyword == ConditionKeyword::kAny) CheckAnyWords(line, c);
     if (c.keyword == ConditionKeyword::kFlag && !c.flagWord.empty() &&
         !FlagCanBeSet(facts_, c.flagWord))
-      Error(line, Quote(c.flagWord) +
-                      " is no condition, and no flag that starts with it is ever set, so " +
-                      (c.negated ? "\"not " + std::string(c.flagWord) + "\" always holds"
-                                 : "the condition never holds"));
+      Error(line, codes::kUnknownFlag,
+            Quote(c.flagWord) +
+                " is no condition, and no flag that starts with it is ever set, so " +
+                (c.negated ? "\"not " + std::string(c.flagWord) + "\" always holds"
+                           : "the condition never holds"));
     if (!c.complete)
-      Error(line, "nothing follows the condition: a command must follow it on the line");
+      Error(line, codes::kNothingAfterCondition,
+            "nothing follows the condition: a command must follow it on the line");
   }
 
   void CheckAnyWords(int line, const ConditionReading& c) {
     if (!c.complete) return;
     if (LookUpElement(c.elementWord) >= 0) return;
     if (c.colourWord.empty())
-      Error(line, Quote(c.elementWord) + " is no element or colour");
+      Error(line, codes::kUnknownElement, Quote(c.elementWord) + " is no element or colour");
     else
-      Error(line, Quote(c.elementWord) + " is no element");
+      Error(line, codes::kUnknownElement, Quote(c.elementWord) + " is no element");
   }
 
   // The counter is the first word the author wrote; no word of the line is one.
   void NoCounter(int line, const std::string& command, std::string_view given) {
-    Error(line, Naming("#" + command + " names no counter", FirstWord(given)) +
-                    " (the counters are ammo, gems, health, score and torches)");
+    Error(line, codes::kUnknownCounter,
+          Naming("#" + command + " names no counter", FirstWord(given)) +
+              " (the counters are ammo, gems, health, score and torches)");
   }
 
   // Words of a kind phrase that are no colour or element (or, for put, direction).
@@ -219,26 +232,29 @@ class ProgramCheck {
     for (std::string_view word = words.NextView(); !word.empty(); word = words.NextView()) {
       if (word == "." || LookUpColour(word) >= 0 || LookUpElement(word) >= 0) continue;
       if (directions && IsDirectionWord(word)) continue;
-      Error(line, Quote(word) + (directions ? " is no direction, colour or element"
-                                            : " is no colour or element"));
+      Error(line, codes::kUnknownWord,
+            Quote(word) +
+                (directions ? " is no direction, colour or element" : " is no colour or element"));
     }
   }
 
   void CheckChange(int line, std::string_view rest, std::string_view given) {
     const ChangeKinds k = ReadChangeKinds(rest);
     if (k.element1 < 0)
-      Error(line, Naming("#change names no element to change", given));
+      Error(line, codes::kUnknownElement, Naming("#change names no element to change", given));
     else if (k.element2 < 0 && k.colour2 < 0)
-      Error(line, Naming("#change names nothing to change it into", given));
+      Error(line, codes::kUnknownElement, Naming("#change names nothing to change it into", given));
   }
 
   // The direction is the first word the author wrote.
   void CheckPut(int line, std::string_view rest, std::string_view given) {
     const PutWords k = ReadPutWords(rest);
     if (k.directionText.empty())
-      Error(line, Naming("#put names no direction first", FirstWord(given)));
+      Error(line, codes::kUnknownDirection,
+            Naming("#put names no direction first", FirstWord(given)));
     else if (k.element < 0)
-      Error(line, Naming("#put names no element after its direction", given));
+      Error(line, codes::kUnknownElement,
+            Naming("#put names no element after its direction", given));
   }
 
   void CheckTexts();
@@ -284,7 +300,7 @@ void ProgramCheck::CheckText(const std::vector<ProgramLine>& texts) {
   if (texts.size() == 1) {
     if (!FitsMessageLine(texts.front().text))
       Report(
-          texts.front().number, Severity::kWarning,
+          texts.front().number, Severity::kWarning, codes::kCutText,
           "the message line cuts this text at " + std::to_string(kPlayWidth - 1) + " characters");
     return;
   }
@@ -292,23 +308,24 @@ void ProgramCheck::CheckText(const std::vector<ProgramLine>& texts) {
   bool scrollWarned = false;
   for (const ProgramLine& line : texts) {
     if (!LineFitsWindow(line.text))
-      Report(line.number, Severity::kWarning,
+      Report(line.number, Severity::kWarning, codes::kWideText,
              "the line is wider than the text window, which cuts it");
     if (line.text.empty() || line.text.front() != '!') continue;
     if (++choices == kScrollChoices + 1)
-      Error(line.number, "the text holds more than " + std::to_string(kScrollChoices) +
-                             " choices; the window keeps only the first " +
-                             std::to_string(kScrollChoices));
+      Error(line.number, codes::kTooManyChoices,
+            "the text holds more than " + std::to_string(kScrollChoices) +
+                " choices; the window keeps only the first " + std::to_string(kScrollChoices));
     if (self_.ID == kScroll) {
       if (!scrollWarned)
-        Report(line.number, Severity::kWarning,
+        Report(line.number, Severity::kWarning, codes::kScrollChoices,
                "a scroll is gone once read, so the choices in its text do nothing");
       scrollWarned = true;
       continue;
     }
     if (const auto label = ChoiceLabelOf(line.text); label && !HasLabel(code_, ":" + *label))
-      Error(line.number, "the choice jumps to :" + *label +
-                             ", which this program does not have, so choosing it does nothing");
+      Error(line.number, codes::kChoiceToNowhere,
+            "the choice jumps to :" + *label +
+                ", which this program does not have, so choosing it does nothing");
   }
 }
 

@@ -4,6 +4,7 @@
 
 #include "format/catalogue.h"
 #include "source/creature_source.h"
+#include "source/problem_codes.h"
 #include "source/tile_art.h"
 
 namespace tessaly::authoring {
@@ -24,7 +25,7 @@ void ReadExits(const Fields& fields, Board& board) {
   if (!node) return;
   const toml::table* table = node->as_table();
   if (!table) {
-    fields.Error(*node, "exits needs a table such as { north = 2, east = 3 }");
+    fields.Error(*node, codes::kBadValue, "exits needs a table such as { north = 2, east = 3 }");
     return;
   }
   const Fields exits(*table, fields.document(), fields.problems(), kExitKeys);
@@ -33,7 +34,8 @@ void ReadExits(const Fields& fields, Board& board) {
     const toml::node* exit = exits.Node(kExitKeys[k]);
     if (!exit) continue;
     if (exit->value_exact<std::int64_t>() == 1) {
-      exits.Error(*exit, "an exit cannot lead to board 1, the title board: leave the exit out");
+      exits.Error(*exit, codes::kExitToTitle,
+                  "an exit cannot lead to board 1, the title board: leave the exit out");
       continue;
     }
     if (const auto target = NumberValue(*exit, 2, 256, exits, kExitKeys[k]))
@@ -95,6 +97,8 @@ void ReadBoard(const toml::table& table, const SourceDocument& document, int b, 
   ReadBoardInformation(fields, board);
   ArtPlaces places;
   ReadTileArt(fields, board, places);
+  if (const auto art = TileArtStart(fields)) map.SetArt(b, *art);
+  NoteKeys(fields, b, 0, {"exits"}, map);
   LayRing(board);
   board.Loaded = true;
   ReadCreatures(fields, b, game, places, map);

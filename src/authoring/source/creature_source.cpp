@@ -5,6 +5,7 @@
 
 #include "format/catalogue.h"
 #include "format/world_header_io.h"
+#include "source/problem_codes.h"
 #include "source/text_codec.h"
 #include "source/tile_words.h"
 
@@ -15,9 +16,9 @@ constexpr long kLeast16 = std::numeric_limits<std::int16_t>::min();
 constexpr long kMost16 = std::numeric_limits<std::int16_t>::max();
 
 const std::vector<std::string_view> kCreatureKeys = {
-    "at",    "element",     "step",        "cycle",    "p1",
-    "p2",    "p3",          "destination", "follower", "leader",
-    "under", "instruction", "program",     "bound_to", "code_length"};
+    "at",      "element",     "step",        "cycle",  "p1",    "p2",
+    "p3",      "destination", "follower",    "leader", "under", "instruction",
+    "program", "bound_to",    "code_length", "allow"};
 
 // What a creature's table says beyond its record: how to find its program and element.
 struct Pending {
@@ -30,27 +31,28 @@ struct Pending {
 std::optional<std::pair<int, int>> ReadPosition(const Fields& fields, const ArtPlaces& places) {
   const toml::node* node = fields.Node("at");
   if (!node) {
-    fields.Error("a creature needs its tile: at = [x, y]");
+    fields.Error(codes::kBadPlace, "a creature needs its tile: at = [x, y]");
     return std::nullopt;
   }
   if (const auto anchor = node->value_exact<std::string>()) {
     const auto read = NextCharacter(*anchor);
     if (!read || read->size != anchor->size()) {
-      fields.Error(*node, "at needs [x, y] or one character of the tiles");
+      fields.Error(*node, codes::kBadPlace, "at needs [x, y] or one character of the tiles");
       return std::nullopt;
     }
     const auto found = places.find(read->codePoint);
     const std::size_t count = found == places.end() ? 0 : found->second.size();
     if (count != 1) {
-      fields.Error(*node, "the character \"" + *anchor + "\" stands " + std::to_string(count) +
-                              " times in the tiles, not once");
+      fields.Error(*node, codes::kPlaceNotOnce,
+                   "the character \"" + *anchor + "\" stands " + std::to_string(count) +
+                       " times in the tiles, not once");
       return std::nullopt;
     }
     return found->second.front();
   }
   const toml::array* pair = node->as_array();
   if (!pair || pair->size() != 2) {
-    fields.Error(*node, "at needs [x, y] or one character of the tiles");
+    fields.Error(*node, codes::kBadPlace, "at needs [x, y] or one character of the tiles");
     return std::nullopt;
   }
   const auto x = NumberValue(*pair->get(0), 1, kPlayWidth, fields, "at x");
@@ -67,7 +69,7 @@ void ReadUnder(const Fields& fields, Creature& c) {
       words ? ReadTileWords(*words, std::nullopt)
             : Failure{"under needs a tile in quotes, such as \"empty\" or \"water blue\""};
   if (!tile) {
-    fields.Error(*node, "under: " + tile.reason());
+    fields.Error(*node, codes::kUnknownTile, "under: " + tile.reason());
     return;
   }
   c.UnderID = tile->element;
@@ -79,7 +81,8 @@ std::optional<int> ReadElement(const Fields& fields) {
   if (!node) return std::nullopt;
   const auto words = node->value_exact<std::string>();
   const auto element = words ? ReadElementWord(*words) : std::nullopt;
-  if (!element) fields.Error(*node, "element needs an element's name, such as \"object\"");
+  if (!element)
+    fields.Error(*node, codes::kBadValue, "element needs an element's name, such as \"object\"");
   return element;
 }
 
@@ -88,7 +91,8 @@ void ReadParameters(const Fields& fields, Creature& c) {
   c.P2 = static_cast<std::uint8_t>(fields.Number("p2", 0, 255).value_or(0));
   c.P3 = static_cast<std::uint8_t>(fields.Number("p3", 0, 255).value_or(0));
   if (const auto destination = fields.Number("destination", 1, 256)) {
-    if (fields.Has("p3")) fields.Error(*fields.Node("destination"), "give destination or p3");
+    if (fields.Has("p3"))
+      fields.Error(*fields.Node("destination"), codes::kDestinationAndP3, "give destination or p3");
     c.P3 = static_cast<std::uint8_t>(*destination - 1);
   }
 }
@@ -119,9 +123,9 @@ void ReadLinks(const Fields& fields, Creature& c, Pending& pending, int slot) {
   const auto code = fields.Number("code_length", kLeast16, 0);
   const auto bound = fields.Number("bound_to", 1, kSlotCount);
   if (fields.Has("program") + fields.Has("bound_to") + fields.Has("code_length") > 1)
-    fields.Error("give a creature one of program, bound_to and code_length");
+    fields.Error(codes::kProgramTwice, "give a creature one of program, bound_to and code_length");
   if (code && SharesWhenLoaded(*code, slot))
-    fields.Error(*fields.Node("code_length"),
+    fields.Error(*fields.Node("code_length"), codes::kCodeLength,
                  "code_length of creature " + std::to_string(slot) + " needs 0 or " +
                      std::to_string(-slot) + " and below: " + std::to_string(*code) +
                      " would run the program of creature " + std::to_string(slot + *code) +
@@ -174,8 +178,9 @@ void BindPrograms(const Fields& board, int b, Game& game, std::vector<Pending>& 
     const int other = static_cast<int>(*mine.boundTo);
     if (other > n || other == slot || game.creature(b, other).Code.empty() ||
         pending[static_cast<std::size_t>(other - 1)].boundTo) {
-      board.Error(*mine.boundNode, "bound_to needs another creature of this board (1 to " +
-                                       std::to_string(n) + ") with a program of its own");
+      board.Error(*mine.boundNode, codes::kBoundTo,
+                  "bound_to needs another creature of this board (1 to " + std::to_string(n) +
+                      ") with a program of its own");
       continue;
     }
     Creature& c = game.creature(b, slot);
@@ -208,14 +213,14 @@ void ReadCreatures(const Fields& board, int b, Game& game, const ArtPlaces& plac
   if (!node) return;
   const toml::array* list = node->as_array();
   if (!list || !list->is_array_of_tables()) {
-    board.Error(*node, "creatures are written as [[creature]] tables");
+    board.Error(*node, codes::kBadValue, "creatures are written as [[creature]] tables");
     return;
   }
   std::vector<Pending> pending;
   int slot = 0;
   for (const toml::node& entry : *list) {
     if (++slot > kSlotCount) {
-      board.Error(entry,
+      board.Error(entry, codes::kTooManyCreatures,
                   "a board holds at most 255 creatures; this is creature " + std::to_string(slot));
       break;
     }
@@ -224,6 +229,8 @@ void ReadCreatures(const Fields& board, int b, Game& game, const ArtPlaces& plac
     game.creature(b, slot) = ReadCreature(fields, places, pending.back(), slot,
                                           game.header.SavedGameMark == kSavedGameMark);
     map.SetCreature(b, slot, fields.Place());
+    NoteKeys(fields, b, slot, {"destination", "p3", "p1"}, map);
+    map.allowed.AllowForCreature(b, slot, AllowedCodes(fields));
   }
   const int n = static_cast<int>(pending.size());
   BindPrograms(board, b, game, pending);

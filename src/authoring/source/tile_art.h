@@ -18,4 +18,7 @@ using ArtPlaces = std::map<char32_t, std::vector<std::pair<int, int>>>;
 // empty tile unless the legend says otherwise, and short or missing rows are blank.
 void ReadTileArt(const Fields& board, Board& out, ArtPlaces& places);
 
+// Where the character of tile (1, 1) stands in the source; nothing without art.
+[[nodiscard]] std::optional<SourcePlace> TileArtStart(const Fields& board);
+
 }  // namespace tessaly::authoring
