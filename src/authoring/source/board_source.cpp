@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "format/catalogue.h"
+#include "source/board_texts.h"
 #include "source/creature_source.h"
 #include "source/problem_codes.h"
 #include "source/tile_art.h"
@@ -15,7 +16,7 @@ constexpr std::size_t kMessageKept = 42;
 
 const std::vector<std::string_view> kBoardKeys = {
     "name",         "name_length",  "dark",       "exits", "message", "message_length", "entry",
-    "spare_byte_1", "spare_byte_2", "spare_word", "tiles", "legend",  "creature"};
+    "spare_byte_1", "spare_byte_2", "spare_word", "tiles", "legend",  "creature",       "text"};
 const std::vector<std::string_view> kExitKeys = {"north", "south", "west", "east"};
 
 // Exits hold board numbers as the game counts them; 1, the title board, means none.
@@ -88,20 +89,21 @@ void LayRing(Board& board) {
 
 }  // namespace
 
-void ReadBoard(const toml::table& table, const SourceDocument& document, int b, Game& game,
-               SourceMap& map, Problems& problems) {
+void ReadBoard(const toml::table& table, const SourceDocument& document, int b,
+               const SourceContext& context, Game& game, SourceMap& map, Problems& problems) {
   const Fields fields(table, document, problems, kBoardKeys);
   map.SetBoard(b, fields.Place());
   Board& board = game.board(b);
   board = Board{};
   ReadBoardInformation(fields, board);
   ArtPlaces places;
-  ReadTileArt(fields, board, places);
+  ReadTileArt(fields, context.legend, board, places);
+  ReadBoardTexts(fields, board);
   if (const auto art = TileArtStart(fields)) map.SetArt(b, *art);
   NoteKeys(fields, b, 0, {"exits"}, map);
   LayRing(board);
   board.Loaded = true;
-  ReadCreatures(fields, b, game, places, map);
+  ReadCreatures(fields, b, context, game, places, map);
   ReadEntry(fields, b, game);
 }
 

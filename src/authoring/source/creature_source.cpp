@@ -86,11 +86,24 @@ std::optional<int> ReadElement(const Fields& fields) {
   return element;
 }
 
-void ReadParameters(const Fields& fields, Creature& c) {
+// A passage's board is stored from 0 in a byte: 1 to 256 build, and a board past the
+// world's own is the checker's to report. Out of that range, the world's boards are named.
+std::optional<long> ReadDestination(const Fields& fields, int boards) {
+  const toml::node* node = fields.Node("destination");
+  if (!node) return std::nullopt;
+  const auto value = node->value_exact<std::int64_t>();
+  if (value && *value >= 1 && *value <= 256) return static_cast<long>(*value);
+  fields.Error(*node, codes::kBadValue,
+               "destination needs a board of this world, a whole number from 1 to " +
+                   std::to_string(std::max(boards, 1)));
+  return std::nullopt;
+}
+
+void ReadParameters(const Fields& fields, int boards, Creature& c) {
   c.P1 = static_cast<std::uint8_t>(fields.Number("p1", 0, 255).value_or(0));
   c.P2 = static_cast<std::uint8_t>(fields.Number("p2", 0, 255).value_or(0));
   c.P3 = static_cast<std::uint8_t>(fields.Number("p3", 0, 255).value_or(0));
-  if (const auto destination = fields.Number("destination", 1, 256)) {
+  if (const auto destination = ReadDestination(fields, boards)) {
     if (fields.Has("p3"))
       fields.Error(*fields.Node("destination"), codes::kDestinationAndP3, "give destination or p3");
     c.P3 = static_cast<std::uint8_t>(*destination - 1);
@@ -120,10 +133,16 @@ bool SharesWhenLoaded(long length, int slot) {
 }
 
 void ReadLinks(const Fields& fields, Creature& c, Pending& pending, int slot) {
+  if (fields.Has("program") + fields.Has("program_file") + fields.Has("bound_to") +
+          fields.Has("code_length") >
+      1) {
+    // Which one was meant is the author's to say: the others are not read on.
+    fields.Error(codes::kProgramTwice,
+                 "give a creature one of program, program_file, bound_to and code_length");
+    return;
+  }
   const auto code = fields.Number("code_length", kLeast16, 0);
   const auto bound = fields.Number("bound_to", 1, kSlotCount);
-  if (fields.Has("program") + fields.Has("bound_to") + fields.Has("code_length") > 1)
-    fields.Error(codes::kProgramTwice, "give a creature one of program, bound_to and code_length");
   if (code && SharesWhenLoaded(*code, slot))
     fields.Error(*fields.Node("code_length"), codes::kCodeLength,
                  "code_length of creature " + std::to_string(slot) + " needs 0 or " +
@@ -138,8 +157,8 @@ void ReadLinks(const Fields& fields, Creature& c, Pending& pending, int slot) {
   }
 }
 
-Creature ReadCreature(const Fields& fields, const ArtPlaces& places, Pending& pending, int slot,
-                      bool savedGame) {
+Creature ReadCreature(const Fields& fields, const SourceContext& context, const ArtPlaces& places,
+                      Pending& pending, int slot, bool savedGame) {
   Creature c;
   const auto at = ReadPosition(fields, places).value_or(std::pair<int, int>(1, 1));
   c.Xloc = c.NewXloc = static_cast<std::uint8_t>(at.first);
@@ -149,7 +168,7 @@ Creature ReadCreature(const Fields& fields, const ArtPlaces& places, Pending& pe
   c.Ystep = static_cast<std::int16_t>(step.second);
   c.Cycle = c.Cyclesleft =
       static_cast<std::int16_t>(fields.Number("cycle", kLeast16, kMost16).value_or(1));
-  ReadParameters(fields, c);
+  ReadParameters(fields, context.boards, c);
   c.Follower = static_cast<std::int16_t>(fields.Number("follower", kLeast16, kMost16).value_or(-1));
   c.Leader = static_cast<std::int16_t>(fields.Number("leader", kLeast16, kMost16).value_or(-1));
   ReadUnder(fields, c);
@@ -207,8 +226,8 @@ std::vector<int> DerivedElements(const Game& game, int b, int creatures) {
   return elements;
 }
 
-void ReadCreatures(const Fields& board, int b, Game& game, const ArtPlaces& places,
-                   SourceMap& map) {
+void ReadCreatures(const Fields& board, int b, const SourceContext& context, Game& game,
+                   const ArtPlaces& places, SourceMap& map) {
   const toml::node* node = board.Node("creature");
   if (!node) return;
   const toml::array* list = node->as_array();
@@ -226,7 +245,7 @@ void ReadCreatures(const Fields& board, int b, Game& game, const ArtPlaces& plac
     }
     const Fields fields(*entry.as_table(), board.document(), board.problems(), kCreatureKeys);
     pending.emplace_back();
-    game.creature(b, slot) = ReadCreature(fields, places, pending.back(), slot,
+    game.creature(b, slot) = ReadCreature(fields, context, places, pending.back(), slot,
                                           game.header.SavedGameMark == kSavedGameMark);
     map.SetCreature(b, slot, fields.Place());
     NoteKeys(fields, b, slot, {"destination", "p3", "p1"}, map);

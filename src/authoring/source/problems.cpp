@@ -5,7 +5,8 @@
 namespace tessaly::authoring {
 
 std::string SourceProblem::Text() const {
-  return TerminalSafe(place.file + ":" + std::to_string(place.line) + ": error: " + what);
+  const std::string line = place.line > 0 ? ":" + std::to_string(place.line) : "";
+  return TerminalSafe(place.file + line + ": error: " + what);
 }
 
 void Problems::Add(SourcePlace place, const char* code, std::string what) {

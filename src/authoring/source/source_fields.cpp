@@ -45,6 +45,22 @@ std::optional<long> NumberValue(const toml::node& node, long least, long most, c
   return static_cast<long>(*value);
 }
 
+// Where the first character that has no byte stands: its own line of a multi-line text
+// written line for line (no escaped breaks), else the text's.
+SourcePlace PlaceOfBadCharacter(const toml::node& node, std::string_view text, const Fields& at) {
+  const SourcePlace place = at.PlaceOf(node);
+  const int first = FirstTextLine(node, at.document());
+  const auto breaks = static_cast<int>(std::count(text.begin(), text.end(), '\n'));
+  if (breaks == 0 || first + breaks != static_cast<int>(node.source().end.line)) return place;
+  int line = first;
+  for (std::string_view rest = text; !rest.empty(); ++line) {
+    const std::size_t end = std::min(rest.find('\n'), rest.size());
+    if (!StoredText(rest.substr(0, end))) return SourcePlace{place.file, line};
+    rest.remove_prefix(std::min(end + 1, rest.size()));
+  }
+  return place;
+}
+
 std::optional<std::string> TextValue(const toml::node& node, std::size_t most, const Fields& at,
                                      std::string_view what) {
   const auto value = node.value_exact<std::string>();
@@ -54,7 +70,7 @@ std::optional<std::string> TextValue(const toml::node& node, std::size_t most, c
   }
   auto bytes = StoredText(*value);
   if (!bytes) {
-    at.Error(node, codes::kNotInCodePage, bytes.reason());
+    at.problems().Add(PlaceOfBadCharacter(node, *value, at), codes::kNotInCodePage, bytes.reason());
     return std::nullopt;
   }
   if (bytes->size() > most) {

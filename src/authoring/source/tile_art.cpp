@@ -7,16 +7,16 @@
 namespace tessaly::authoring {
 namespace {
 
-using Legend = std::map<char32_t, Tile>;
-
 std::optional<char32_t> SingleCharacter(std::string_view text) {
   const auto read = NextCharacter(text);
   if (!read || read->size != text.size() || read->codePoint == '\n') return std::nullopt;
   return read->codePoint;
 }
 
+}  // namespace
+
 Legend ReadLegend(const Fields& board) {
-  Legend legend{{U' ', Tile{}}};
+  Legend legend;
   const toml::node* node = board.Node("legend");
   if (!node) return legend;
   const toml::table* table = node->as_table();
@@ -32,23 +32,47 @@ Legend ReadLegend(const Fields& board) {
                   "a legend key is one character, not \"" + std::string(key.str()) + "\"");
       continue;
     }
+    // A character whose entry is wrong is still in the legend: the art and the creatures
+    // that use it say nothing more about it.
+    legend.broken.insert(*character);
     if (!words) {
       board.Error(value, codes::kBadValue,
                   "a legend entry needs a tile in quotes, such as \"gem red\"");
       continue;
     }
-    if (const auto tile = ReadTileWords(*words, ByteOfCharacter(*character)))
-      legend[*character] = *tile;
-    else
+    if (const auto tile = ReadTileWords(*words, ByteOfCharacter(*character))) {
+      legend.broken.erase(*character);
+      legend.tiles[*character] = *tile;
+    } else {
       board.Error(value, codes::kUnknownTile,
                   "legend \"" + std::string(key.str()) + "\": " + tile.reason());
+    }
   }
   return legend;
 }
 
+namespace {
+
+// The board's own entries, then the shared ones it leaves, then a blank for an empty tile.
+struct BoardLegend {
+  const Legend& own;
+  const Legend* shared;
+  // Nothing for a character no legend has; a broken entry gives the empty tile.
+  std::optional<Tile> Find(char32_t c) const {
+    for (const Legend* legend : {&own, shared}) {
+      if (!legend) continue;
+      if (legend->broken.count(c)) return Tile{};
+      if (const auto found = legend->tiles.find(c); found != legend->tiles.end())
+        return found->second;
+    }
+    if (c == U' ') return Tile{};
+    return std::nullopt;
+  }
+};
+
 // `start` is where the row's first character stands.
 void ReadRow(const Fields& board, std::string_view row, int y, SourcePlace start,
-             const Legend& legend, Board& out, ArtPlaces& places) {
+             const BoardLegend& legend, Board& out, ArtPlaces& places) {
   SourcePlace place = start;
   int x = 0;
   std::vector<char32_t> unknown;
@@ -65,8 +89,8 @@ void ReadRow(const Fields& board, std::string_view row, int y, SourcePlace start
                            "a row of the tiles holds at most 60 characters");
       return;
     }
-    const auto tile = legend.find(read->codePoint);
-    if (tile == legend.end()) {
+    const auto tile = legend.Find(read->codePoint);
+    if (!tile) {
       if (std::find(unknown.begin(), unknown.end(), read->codePoint) == unknown.end()) {
         board.problems().Add(place, codes::kNotInLegend,
                              "the character \"" + Utf8(read->codePoint) +
@@ -75,8 +99,8 @@ void ReadRow(const Fields& board, std::string_view row, int y, SourcePlace start
       }
       continue;
     }
-    out.ElementGrid(x, y) = tile->second.element;
-    out.ColorGrid(x, y) = tile->second.colour;
+    out.ElementGrid(x, y) = tile->element;
+    out.ColorGrid(x, y) = tile->colour;
     places[read->codePoint].emplace_back(x, y);
   }
 }
@@ -96,9 +120,10 @@ std::optional<SourcePlace> TileArtStart(const Fields& board) {
   return SourcePlace{opening.file, first, opening.column + (multiLine ? 3 : 1)};
 }
 
-void ReadTileArt(const Fields& board, Board& out, ArtPlaces& places) {
-  const Legend legend = ReadLegend(board);
-  const Tile blank = legend.at(U' ');
+void ReadTileArt(const Fields& board, const Legend* shared, Board& out, ArtPlaces& places) {
+  const Legend own = ReadLegend(board);
+  const BoardLegend legend{own, shared};
+  const Tile blank = *legend.Find(U' ');
   for (int y = 1; y <= kPlayHeight; ++y)
     for (int x = 1; x <= kPlayWidth; ++x) {
       out.ElementGrid(x, y) = blank.element;

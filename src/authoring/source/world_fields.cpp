@@ -100,7 +100,8 @@ const std::vector<std::string_view>& WorldKeys() {
       "gems",       "health",          "torches",     "score",
       "keys",       "energizer_time",  "flags",       "spare_counter",
       "time_field", "saved_game_mark", "board_count", "unused_25",
-      "unused_262", "reserved",        "board",       "allow"};
+      "unused_262", "reserved",        "board",       "allow",
+      "legend"};
   return keys;
 }
 

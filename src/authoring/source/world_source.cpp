@@ -168,10 +168,14 @@ class WorldBuilder {
 
   // The world's table and the boards' tables, each with its document.
   BuildOutcome Build(const Parsed& world, const std::vector<const Parsed*>& boards,
-                     const std::vector<const toml::table*>& tables) {
+                     const std::vector<const toml::table*>& tables, SourceContext context) {
     const int count = static_cast<int>(tables.size());
+    context.boards = std::min(count, kBoardCount);
+    Legend shared;
     if (world.table) {
       const Fields fields(*world.table, world.document, problems_, WorldKeys());
+      shared = ReadLegend(fields);
+      context.legend = &shared;
       ReadWorldFields(fields, std::min(count, kBoardCount), game_->header);
       map_.allowed.AllowInWorld(AllowedCodes(fields));
       map_.SetWorld(fields.Place());
@@ -188,7 +192,7 @@ class WorldBuilder {
                       "a world holds at most 100 boards; this is board " + std::to_string(b));
         break;
       }
-      ReadBoard(table, document, b, *game_, map_, problems_);
+      ReadBoard(table, document, b, context, *game_, map_, problems_);
     }
     return Finish(std::min(count, kBoardCount));
   }
@@ -220,7 +224,7 @@ BuildOutcome BuildFolder(const fs::path& folder) {
   WorldBuilder builder;
   std::error_code error;
   if (!fs::exists(fs::symlink_status(folder / "world.toml", error))) {
-    builder.problems().Add({(folder / "world.toml").string(), 1}, codes::kNoWorldToml,
+    builder.problems().Add({folder.string(), 0}, codes::kNoWorldToml,
                            "no world.toml here: a source folder holds world.toml, with the "
                            "world's fields, and boards/, with one file a board");
     return builder.Finish(0);
@@ -240,10 +244,11 @@ BuildOutcome BuildFolder(const fs::path& folder) {
     documents.push_back(&board);
     tables.push_back(board.table ? &*board.table : &kUnread);
   }
-  return builder.Build(world, documents, tables);
+  return builder.Build(world, documents, tables, SourceContext{0, folder, nullptr});
 }
 
-BuildOutcome BuildOneFile(Parsed world, WorldBuilder& builder) {
+// `folder` holds the program files the source names; empty for a text without a folder.
+BuildOutcome BuildOneFile(Parsed world, WorldBuilder& builder, const fs::path& folder) {
   std::vector<const Parsed*> documents;
   std::vector<const toml::table*> tables;
   if (world.table) {
@@ -260,7 +265,7 @@ BuildOutcome BuildOneFile(Parsed world, WorldBuilder& builder) {
       }
     }
   }
-  return builder.Build(world, documents, tables);
+  return builder.Build(world, documents, tables, SourceContext{0, folder, nullptr});
 }
 
 }  // namespace
@@ -269,12 +274,13 @@ BuildOutcome BuildWorldSource(const fs::path& source) {
   std::error_code error;
   if (fs::is_directory(source, error)) return BuildFolder(source);
   WorldBuilder builder;
-  return BuildOneFile(ReadDocument(source, builder.problems()), builder);
+  const fs::path folder = source.has_parent_path() ? source.parent_path() : fs::path(".");
+  return BuildOneFile(ReadDocument(source, builder.problems()), builder, folder);
 }
 
 BuildOutcome BuildWorldText(const std::string& text, const std::string& file) {
   WorldBuilder builder;
-  return BuildOneFile(Parse(SourceDocument{file, text}, builder.problems()), builder);
+  return BuildOneFile(Parse(SourceDocument{file, text}, builder.problems()), builder, {});
 }
 
 }  // namespace tessaly::authoring
