@@ -34,15 +34,9 @@ int CheckSource(const std::string& path, FindingFormat format) {
 
 }  // namespace
 
-bool IsWorldSource(const std::string& path) {
-  std::error_code ignored;
-  return std::filesystem::is_directory(path, ignored) ||
-         std::filesystem::path(path).extension() == ".toml";
-}
-
 int CheckCommand(const std::string& path, FindingFormat format) {
   if (IsWorldSource(path)) return CheckSource(path, format);
-  const auto world = OpenWorld(path);
+  const auto world = OpenWorld(path, true);
   if (!world) return 1;
   std::vector<PrintedFinding> printed;
   for (const Finding& f : CheckWorld(*world->game))

@@ -7,9 +7,6 @@
 
 namespace tessaly {
 
-// Whether a path names a world source: a folder or a .toml file.
-[[nodiscard]] bool IsWorldSource(const std::string& path);
-
 // Exit status 1 when the world cannot be read or has an error; warnings alone give 0.
 int CheckCommand(const std::string& path, FindingFormat format);
 

@@ -35,10 +35,12 @@ PrintedFinding AtSourcePlace(const authoring::SourcePlace& place, Severity sever
 void PrintFindings(const std::vector<PrintedFinding>& findings, int silenced,
                    FindingFormat format) {
   if (format == FindingFormat::kJson) {
-    nlohmann::ordered_json document = {{"findings", nlohmann::ordered_json::array()}, {"silenced", silenced}};
+    nlohmann::ordered_json document = {{"findings", nlohmann::ordered_json::array()},
+                                       {"silenced", silenced}};
     for (const PrintedFinding& f : findings) document["findings"].push_back(JsonOf(f));
     // A world's names are its own bytes, which need not be UTF-8: those are replaced.
-    std::cout << document.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << "\n";
+    std::cout << document.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace)
+              << "\n";
     return;
   }
   // A finding quotes the world's own bytes, which must not drive the terminal.

@@ -7,6 +7,7 @@
 #include <iostream>
 
 #include "headless/headless.h"
+#include "opened_world.h"
 #include "output_files.h"
 #include "play/safe_files.h"
 #include "play/same_file.h"
@@ -117,6 +118,11 @@ int DecompileCommand(const std::string& world, const std::string& out) {
   if (!Unused(target)) {
     std::cerr << "tessaly-world: " << out << " already exists; the source goes to a new "
               << (oneFile ? "file" : "folder or an empty one") << "\n";
+    return 1;
+  }
+  if (IsWorldSource(world)) {
+    std::cerr << "tessaly-world: " << world
+              << " is a world source already; decompile writes the source of a world file\n";
     return 1;
   }
   const auto files = authoring::DecompileWorld(

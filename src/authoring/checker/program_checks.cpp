@@ -1,6 +1,7 @@
 #include "checker/program_checks.h"
 
 #include <optional>
+#include <set>
 #include <string>
 
 #include "checker/finding_codes.h"
@@ -13,6 +14,7 @@
 #include "script/messaging.h"
 #include "script/world_commands.h"
 #include "text/case_fold.h"
+#include "text/directions.h"
 #include "text/label_messages.h"
 #include "text/program_lines.h"
 #include "text/text_reading.h"
@@ -59,7 +61,11 @@ class ProgramCheck {
 
   void Run() {
     ForEachStatement(code_, [this](const Statement& s) {
-      if (!s.text.empty() && s.text.front() == '#') CheckCommand(s);
+      if (s.text.empty()) return;
+      if (s.text.front() == '#') CheckCommand(s);
+      // A step token's direction runs to the next token.
+      if (s.text.front() == '/' || s.text.front() == '?')
+        CheckDirections(s.line, std::string_view(s.text).substr(1), s.text.substr(0, 1));
     });
     CheckTexts();
   }
@@ -82,7 +88,17 @@ class ProgramCheck {
         s.text.find(' ') == std::string::npos ? std::string_view() : rest;
     const std::string command = LowerAscii(word);
     if (!IsCommandWord(word)) {
-      CheckOtherWord(s, command);
+      // What an "if blocked" reads as its command is explained at the condition.
+      if (!(s.continuation && explained_.count(s.line))) CheckOtherWord(s, command);
+    } else if (command == "go" || command == "walk" || command == "shoot" ||
+               command == "throwstar") {
+      CheckDirections(s.line, given, "#" + command);
+    } else if (command == "try") {
+      CheckDirections(s.line, FirstWord(given), "#try");
+    } else if (command == "char") {
+      CheckChar(s.line, given);
+    } else if (command == "cycle") {
+      CheckCycle(s.line, given);
     } else if (command == "send") {
       CheckSend(s, rest);
     } else if (command == "bind") {
@@ -96,9 +112,15 @@ class ProgramCheck {
       else
         CheckCondition(s.line, rest);
     } else if (command == "give") {
-      if (ReadGiveWords(rest).counter < 0) NoCounter(s.line, command, given);
+      if (ReadGiveWords(rest).counter < 0)
+        NoCounter(s.line, command, given);
+      else
+        CheckAmount(s.line, command, given);
     } else if (command == "take") {
-      if (ReadTakeWords(rest).counter < 0) NoCounter(s.line, command, given);
+      if (ReadTakeWords(rest).counter < 0)
+        NoCounter(s.line, command, given);
+      else
+        CheckAmount(s.line, command, given);
     } else if (command == "become") {
       CheckKindWords(s.line, given, false);
       if (ReadBecomeWords(rest).element < 0)
@@ -188,8 +210,22 @@ class ProgramCheck {
     return false;
   }
 
+  // "blocked" reads one direction word: a second one, such as the n of "#if blocked cw n go
+  // s", is read as the command to run.
+  void CheckBlocked(int line, std::string_view text, const ConditionReading& c) {
+    if (c.keyword != ConditionKeyword::kBlocked || !c.complete) return;
+    const std::string_view next = FirstWord(text.substr(c.rest));
+    if (!IsDirectionName(next) || IsCommandWord(next) || HasLabel(code_, ":" + std::string(next)))
+      return;
+    explained_.insert(line);
+    Error(line, codes::kConditionReadsCommand,
+          "blocked reads one direction word, so " + Quote(next) +
+              " after it is read as the command to run, and " + Quote(next) + " is no command");
+  }
+
   void CheckCondition(int line, std::string_view text) {
     const ConditionReading c = ReadCondition(text);
+    CheckBlocked(line, text, c);
     if (c.keyword == ConditionKeyword::kFlag && c.flagWord.empty() && c.complete) {
       Error(line, codes::kEmptyCondition,
             "the condition is empty (two blanks after #if), so it always holds");
@@ -224,6 +260,61 @@ class ProgramCheck {
     Error(line, codes::kUnknownCounter,
           Naming("#" + command + " names no counter", FirstWord(given)) +
               " (the counters are ammo, gems, health, score and torches)");
+  }
+
+  // A direction expression ends at the next token; a word in it that means no direction is
+  // passed over, so a typo leaves the object idle or turned the wrong way.
+  void CheckDirections(int line, std::string_view text, const std::string& command) {
+    WordReader words(text.substr(0, text.find_first_of("$?/#")));
+    for (std::string_view word = words.NextView(); !word.empty(); word = words.NextView()) {
+      if (IsDirectionName(word)) continue;
+      Error(line, codes::kUnknownDirection,
+            Quote(word) + " is no direction, so " + command +
+                " passes it over (the directions are n, s, e, w, north, south, east, west, "
+                "seek, flow, idle, and before one of them cw, ccw, opp and rndp; rndns, rndew "
+                "and rndne pick one)");
+    }
+  }
+
+  // Numbers are read as values of text: a word that is none reads as 0.
+  static bool ReadsAsZero(std::string_view word) {
+    return ReadNumber(word) == 0 && word.find_first_not_of("0 ") != std::string_view::npos;
+  }
+
+  void CheckChar(int line, std::string_view given) {
+    const std::string_view word = FirstWord(given);
+    if (!word.empty() && !ReadsAsZero(word)) return;
+    std::string hint;
+    if (word.size() == 1)
+      hint = " (" + std::to_string(static_cast<unsigned char>(word.front())) + " shows " +
+             Quote(word) + ")";
+    Error(line, codes::kCharNotNumber,
+          "#char takes the character's code, a number" + hint + ": " +
+              (word.empty() ? std::string("without one it is 0") : Quote(word) + " reads as 0") +
+              ", which shows nothing");
+  }
+
+  void CheckCycle(int line, std::string_view given) {
+    // "#cycle 0" stops the object on purpose.
+    const std::string_view word = FirstWord(given);
+    if (!word.empty() && !ReadsAsZero(word)) return;
+    Error(line, codes::kCycleWithoutNumber,
+          "#cycle takes the number of ticks between turns, 1 or more: " +
+              (word.empty() ? std::string("without one") : Quote(word) + " reads as 0, and") +
+              " it sets 0, so the object never acts again");
+  }
+
+  // The amount follows the counter; without one, or with a word that is no number, the
+  // command adds or takes 0.
+  void CheckAmount(int line, const std::string& command, std::string_view given) {
+    WordReader words(given);
+    const std::string_view counter = words.NextView();
+    const std::string_view amount = words.NextView();
+    if (!amount.empty() && !ReadsAsZero(amount)) return;
+    Error(line, codes::kNoAmount,
+          "#" + command + " " + std::string(counter) + " needs an amount, a number: " +
+              (amount.empty() ? std::string("without one") : Quote(amount) + " reads as 0, and") +
+              " it " + (command == "give" ? "adds" : "takes") + " nothing");
   }
 
   // Words of a kind phrase that are no colour or element (or, for put, direction).
@@ -267,6 +358,7 @@ class ProgramCheck {
   const WorldFacts& facts_;
   std::vector<Finding>& findings_;
   std::string shared_;
+  std::set<int> explained_;  // lines whose "if blocked" reads a direction as its command
 };
 
 // A line the interpreter collects as text: not a label, comment, name, command or step.
@@ -298,6 +390,10 @@ void ProgramCheck::CheckTexts() {
 void ProgramCheck::CheckText(const std::vector<ProgramLine>& texts) {
   if (texts.empty()) return;
   if (texts.size() == 1) {
+    if (!texts.front().text.empty() && texts.front().text.front() == '!')
+      Report(texts.front().number, Severity::kWarning, codes::kLoneChoice,
+             "a text of one line goes to the message line as it stands: a choice is offered "
+             "only in a text of two lines or more");
     if (!FitsMessageLine(texts.front().text))
       Report(
           texts.front().number, Severity::kWarning, codes::kCutText,

@@ -28,7 +28,7 @@ const char* const kSource =
     "@ A B\n"                                                                       // 9
     "'''\n"                                                                         // 10
     "[board.legend]\n"                                                              // 11
-    "\"@\" = \"player\"\n"                                                          // 12
+    "\"@\" = \"player white\"\n"                                                    // 12
     "\"A\" = \"object white\"\n"                                                    // 13
     "\"B\" = \"object white\"\n"                                                    // 14
     "[[board.creature]]\n"                                                          // 15
