@@ -81,6 +81,17 @@ json PositionJson(TextPlace place, const language::TextLines& lines, PositionEnc
   return {{"line", place.line}, {"character", language::ColumnOfByte(line, place.byte, encoding)}};
 }
 
+// Where the word that starts at `start` ends: at a blank or the end of the line, and at
+// least one character on.
+std::size_t WordEnd(std::string_view line, std::size_t start) {
+  std::size_t end = std::min(start, line.size());
+  while (end < line.size() && line[end] != ' ' && line[end] != '\t') ++end;
+  if (end > start || end == line.size()) return end;
+  ++end;
+  while (end < line.size() && (static_cast<unsigned char>(line[end]) & 0xC0) == 0x80) ++end;
+  return end;
+}
+
 json Markdown(const std::string& value) {
   (void)kMarkdown;
   return {{"kind", "markdown"}, {"value", value}};
@@ -112,7 +123,7 @@ json DiagnosticJson(const language::Diagnostic& diagnostic, const language::Text
   const std::string_view line = lines.Line(diagnostic.line);
   // A finding without a column covers its whole line.
   const std::size_t start = diagnostic.column < 0 ? 0 : static_cast<std::size_t>(diagnostic.column);
-  const std::size_t end = diagnostic.column < 0 ? line.size() : std::min(line.size(), start + 1);
+  const std::size_t end = diagnostic.column < 0 ? line.size() : WordEnd(line, start);
   json out = {
       {"range", RangeJson({{diagnostic.line, start}, {diagnostic.line, end}}, lines, encoding)},
       {"severity", diagnostic.severity == Severity::kError ? kErrorSeverity : kWarningSeverity},

@@ -1,55 +1,49 @@
 #include "language/world_diagnostics.h"
 
-#include <cassert>
-
-#include "checker/check_world.h"
-#include "language/finding_codes.h"
 #include "language/open_texts.h"
-#include "source/loaded_world.h"
-#include "source/world_source.h"
+#include "language/text_positions.h"
+#include "source/source_check.h"
 
 namespace tessaly::language {
 namespace {
 
-void AddProblems(const std::vector<authoring::SourceProblem>& problems, WorldDiagnostics& out) {
-  for (const authoring::SourceProblem& problem : problems)
-    out[NormalPath(problem.place.file)].push_back(
-        {problem.place.line - 1, -1, Severity::kError, CodeOf(problem), "build", problem.what});
-}
+namespace fs = std::filesystem;
 
-// Where the source wrote what a finding is about: its program line, else its creature,
-// else its board.
-std::optional<authoring::SourcePlace> PlaceOf(const authoring::SourceMap& map, const Finding& f) {
-  std::optional<authoring::SourcePlace> place;
-  if (f.board > 0 && f.slot > 0 && f.line >= 0) place = map.ProgramLine(f.board, f.slot, f.line);
-  if (!place && f.board > 0 && f.slot > 0) place = map.Creature(f.board, f.slot);
-  if (!place && f.board > 0) place = map.Board(f.board);
-  return place;
-}
-
-void AddFindings(const authoring::BuiltWorld& built, const WorldPlace& world,
-                 WorldDiagnostics& out) {
-  auto loaded = authoring::LoadWorldBytes(built.bytes, world.root.string());
-  // What the source reader built, the game's reader reads: anything else is our fault.
-  assert(loaded);
-  if (!loaded) return;
-  for (const Finding& finding : CheckWorld(*(*loaded)->game)) {
-    const auto place = PlaceOf(built.places, finding);
-    // A finding about the world as a whole belongs to the file holding its fields.
-    const std::filesystem::path file =
-        place ? NormalPath(place->file) : (world.folder ? world.root / "world.toml" : world.root);
-    const int line = place ? place->line - 1 : 0;
-    out[file].push_back({line, -1, finding.severity, CodeOf(finding), "check", finding.what});
+// The byte of a line where its `column`-th character (from 1) starts; -1 for none known.
+int ByteOfCharacterColumn(const fs::path& file, int line, int column,
+                          const authoring::SourceFiles& files,
+                          std::map<fs::path, std::string>& texts) {
+  if (column < 1) return -1;
+  auto text = texts.find(file);
+  if (text == texts.end()) {
+    auto read = files.Read(file, 64 * std::size_t{1024 * 1024});
+    text = texts.emplace(file, read ? *std::move(read) : std::string()).first;
   }
+  const std::string_view row = TextLines(text->second).Line(line);
+  std::size_t byte = 0;
+  for (int c = 1; c < column && byte < row.size(); ++c) {
+    ++byte;
+    while (byte < row.size() && (static_cast<unsigned char>(row[byte]) & 0xC0) == 0x80) ++byte;
+  }
+  return static_cast<int>(byte);
 }
 
 }  // namespace
 
 WorldDiagnostics DiagnoseWorld(const WorldPlace& world, const authoring::SourceFiles& files) {
   WorldDiagnostics out;
-  const authoring::BuildOutcome outcome = authoring::BuildWorldSource(world.root, files);
-  AddProblems(outcome.problems, out);
-  if (outcome.world) AddFindings(*outcome.world, world, out);
+  const authoring::SourceCheck check = authoring::CheckWorldSource(world.root, files);
+  std::map<fs::path, std::string> texts;
+  for (const authoring::SourceFinding& finding : check.findings) {
+    // A finding about the world as a whole belongs to the file holding its fields; one the
+    // source holds no line for (a folder's missing world.toml) to its first line.
+    fs::path file = NormalPath(finding.place.file);
+    if (file == world.root && world.folder) file = world.root / "world.toml";
+    const int line = std::max(finding.place.line, 1) - 1;
+    const int column = ByteOfCharacterColumn(file, line, finding.place.column, files, texts);
+    out[file].push_back({line, column, finding.severity, finding.code,
+                         check.built ? "check" : "build", finding.message});
+  }
   return out;
 }
 

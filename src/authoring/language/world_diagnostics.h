@@ -15,7 +15,7 @@ namespace tessaly::language {
 
 struct Diagnostic {
   int line = 0;     // from 0
-  int column = -1;  // the byte of the line from 0; -1 where the whole line is meant
+  int column = -1;  // the byte of the line (from 0) it starts at; -1 for the whole line
   Severity severity = Severity::kError;
   std::string code;
   std::string source;  // "build" or "check": which of the two found it

@@ -24,6 +24,7 @@ tiles = '''
 at = "@"
 [[creature]]
 at = "O"
+p1 = 2
 program = '''
 @Keeper
 #end
@@ -42,7 +43,8 @@ TEST(WorldDiagnostics, AnUnsavedTextIsCheckedInPlaceOfItsFile) {
       testing::WriteSourceFolder(testing::ScratchDir(), {"name = \"Title\"\n", std::string(kHall)});
   const WorldPlace world{folder, true};
   OpenTexts open;
-  EXPECT_TRUE(DiagnoseWorld(world, open).empty()) << "the files on the disk are clean";
+  for (const auto& [file, list] : DiagnoseWorld(world, open))
+    for (const Diagnostic& d : list) ADD_FAILURE() << file << ": " << d.message;
   const fs::path hall = folder / "boards" / "2-board.toml";
   const std::string typo = WithLine(kHall, "#end", "#wlak n");
   open.Open(hall, typo);
@@ -72,6 +74,29 @@ TEST(WorldDiagnostics, ABuildErrorIsFoundInTheFileThatHoldsIt) {
     unknownKey = unknownKey || (d.line == 2 && d.message.find("cycle") != std::string::npos);
   }
   EXPECT_TRUE(unknownKey) << "the unknown key at its line";
+}
+
+TEST(WorldDiagnostics, AFindingsColumnIsTheByteOfItsCharacter) {
+  const fs::path folder = testing::WriteSourceFolder(testing::ScratchDir(), {"name = \"Title\"\n"});
+  OpenTexts open;
+  const fs::path hall = folder / "boards" / "2-hall.toml";
+  // The glyph before the stray character takes two bytes.
+  open.Open(hall, R"(tiles = '''
+«@ %
+'''
+[legend]
+"«" = "normal white"
+"@" = "player white"
+[[creature]]
+at = "@"
+)");
+  const WorldDiagnostics found = DiagnoseWorld({folder, true}, open);
+  ASSERT_TRUE(found.count(hall));
+  const Diagnostic& stray = found.at(hall).at(0);
+  EXPECT_NE(stray.message.find("%"), std::string::npos) << stray.message;
+  EXPECT_EQ(stray.line, 1);
+  EXPECT_EQ(stray.column, 4);
+  EXPECT_FALSE(stray.code.empty());
 }
 
 TEST(WorldDiagnostics, ABoardFileNotSavedYetIsPartOfTheWorld) {

@@ -118,6 +118,7 @@ describe('tessaly-world lsp through a protocol client', () => {
       const typo = found.find((d) => d.message.includes('#wlak'));
       assert.equal(typo.range.start.line, board.first);
       assert.equal(typo.severity, 1);
+      assert.ok(typo.code, 'a finding carries its code');
       // A finding without a column covers its line.
       assert.deepEqual([typo.range.start.character, typo.range.end.character], [0, 7]);
       server.connection.sendNotification(DidChangeTextDocumentNotification.type, {
