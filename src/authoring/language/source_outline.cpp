@@ -258,6 +258,23 @@ SourceOutline OutlineOf(std::string_view text, int boardNumber) {
   return scanner.Take();
 }
 
+SourceOutline ProgramFileOutlineOf(std::string_view text) {
+  ProgramOutline program;
+  std::size_t start = 0;
+  for (int n = 0; start < text.size(); ++n) {
+    std::size_t end = text.find('\n', start);
+    if (end == std::string_view::npos) end = text.size();
+    std::string_view line = text.substr(start, end - start);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    program.lines.push_back(LineText(n, line, 0, line.size()));
+    start = end + 1;
+  }
+  SourceOutline outline;
+  outline.boards.push_back({0, 0, {}, {}, {}, {}});
+  outline.boards.back().creatures.push_back({1, 0, {}, {}, std::move(program)});
+  return outline;
+}
+
 int BoardNumberOfFile(std::string_view fileName) {
   int number = 0;
   std::size_t digits = 0;

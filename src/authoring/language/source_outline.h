@@ -73,6 +73,10 @@ struct SourceOutline {
 // world.toml and a one-file source, whose [[board]] tables count from 1.
 SourceOutline OutlineOf(std::string_view text, int boardNumber);
 
+// A program file of a source folder: its whole text one program, of a creature of a board
+// that cannot be told (numbered 0).
+SourceOutline ProgramFileOutlineOf(std::string_view text);
+
 // The board number a board file's name starts with; 0 when it starts with none.
 int BoardNumberOfFile(std::string_view fileName);
 

@@ -34,7 +34,12 @@ WorldDocument ReadWorldDocument(const fs::path& path, const authoring::SourceFil
   WorldDocument document{NormalPath(path), {}, {}, {}};
   document.text = TextOf(document.path, files);
   document.world = WorldOfFile(document.path, files);
-  document.outline = OutlineOf(document.text, BoardNumberIn(document.path, document.world));
+  // A file of a source folder that is no TOML is a program file.
+  const bool programFile =
+      document.world && document.world->folder && document.path.extension() != ".toml";
+  document.outline = programFile
+                         ? ProgramFileOutlineOf(document.text)
+                         : OutlineOf(document.text, BoardNumberIn(document.path, document.world));
   return document;
 }
 

@@ -2,6 +2,7 @@
 // source folder.
 #include <gtest/gtest.h>
 #include <algorithm>
+#include <fstream>
 
 #include "language/completion.h"
 #include "language/document_symbols.h"
@@ -189,6 +190,18 @@ TEST_F(LanguageRequests, ProgramTokensCoverTheProgramsInDocumentBytes) {
   EXPECT_TRUE(std::any_of(tokens.begin(), tokens.end(), [&](const ProgramToken& t) {
     return t.range.start == keeper && t.kind == editing::SpanKind::kName;
   }));
+}
+
+TEST(ProgramFileRequests, AProgramFileOfASourceFolderIsOneProgram) {
+  const auto folder = testing::WriteSourceFolder(testing::ScratchDir(), {"name = \"Title\"\n"});
+  std::filesystem::create_directories(folder / "programs");
+  std::ofstream(folder / "programs" / "guard.txt") << "@Guard\n#wa\n:talk\n";
+  const WorldDocument document =
+      ReadWorldDocument(folder / "programs" / "guard.txt", authoring::DiskFiles());
+  const auto completions = CompletionsAt(document, {1, 3}, {});
+  EXPECT_TRUE(Offers(completions, "walk"));
+  EXPECT_TRUE(Offers(completions, "talk"));
+  EXPECT_FALSE(ProgramTokensOf(document).empty());
 }
 
 }  // namespace

@@ -89,6 +89,16 @@ TEST(SourceOutline, AProgramNotClosedYetRunsToTheEndOfTheText) {
   EXPECT_EQ(program.lines[1].bytes, "#se");
 }
 
+TEST(SourceOutline, AProgramFileIsOneProgramLineForLine) {
+  const SourceOutline outline = ProgramFileOutlineOf("@Guard\r\n#end\n:talk");
+  ASSERT_EQ(outline.boards.size(), 1u);
+  const ProgramOutline& program = *outline.boards[0].creatures.at(0).program;
+  EXPECT_EQ(program.Name(), "Guard");
+  ASSERT_EQ(program.lines.size(), 3u);
+  EXPECT_EQ(program.lines[1].bytes, "#end");
+  EXPECT_EQ(program.lines[2].docLine, 2);
+}
+
 TEST(SourceOutline, BoardNumbersComeFromTheFileNames) {
   EXPECT_EQ(BoardNumberOfFile("03-cellar.toml"), 3);
   EXPECT_EQ(BoardNumberOfFile("12.toml"), 12);
