@@ -11,6 +11,7 @@
 #include "language/semantic_tokens.h"
 #include "language_fixture.h"
 #include "source/source_files.h"
+#include "support/test_paths.h"
 
 namespace tessaly::language {
 namespace {
