@@ -7,11 +7,6 @@
 namespace tessaly::language {
 namespace {
 
-bool Holds(const TextRange& range, TextPlace place) {
-  return place.line == range.start.line && place.byte >= range.start.byte &&
-         place.byte <= range.end.byte;
-}
-
 // The first live label of each program reached that takes the message, as the interpreter
 // jumps to it.
 std::vector<Location> LabelsReached(const WorldDocument& document, const ProgramPlace& at,
@@ -41,7 +36,7 @@ std::vector<Location> DefinitionsAt(const WorldDocument& document, TextPlace pla
                                     const std::vector<WorldBoard>& boards) {
   if (const auto at = ProgramAt(document.outline, place)) {
     for (const LabelSend& send : SendsOf(*at->creature->program))
-      if (Holds(send.range, place)) return LabelsReached(document, *at, send);
+      if (Within(send.range, place)) return LabelsReached(document, *at, send);
     return {};
   }
   const auto value = ValueAt(document.outline, place);

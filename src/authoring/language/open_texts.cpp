@@ -30,9 +30,13 @@ const std::string* OpenTexts::Find(const fs::path& path) const {
   return found == texts_.end() ? nullptr : &found->second;
 }
 
-std::string OpenTexts::TextOf(const fs::path& path) const {
-  auto text = Read(path, kMostOpenText);
+std::string TextOfFile(const fs::path& path, const authoring::SourceFiles& files) {
+  auto text = files.Read(path, kMostOpenText);
   return text ? *std::move(text) : std::string();
+}
+
+std::string OpenTexts::TextOf(const fs::path& path) const {
+  return TextOfFile(path, *this);
 }
 
 Result<std::string> OpenTexts::Read(const fs::path& path, std::size_t most) const {

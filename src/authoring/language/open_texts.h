@@ -14,6 +14,10 @@ namespace tessaly::language {
 // gone, links resolved as far as the path exists.
 std::filesystem::path NormalPath(const std::filesystem::path& path);
 
+// The text of a file as `files` gives it, within the source reader's limit; empty when it
+// cannot be read.
+std::string TextOfFile(const std::filesystem::path& path, const authoring::SourceFiles& files);
+
 class OpenTexts : public authoring::SourceFiles {
  public:
   void Open(const std::filesystem::path& path, std::string text);

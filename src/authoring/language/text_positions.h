@@ -23,6 +23,13 @@ struct TextRange {
   bool operator==(const TextRange&) const = default;
 };
 
+// Whether a range on one line holds the place, its ends included: a cursor at the end of
+// a word is in it.
+inline bool Within(const TextRange& range, TextPlace place) {
+  return place.line == range.start.line && place.byte >= range.start.byte &&
+         place.byte <= range.end.byte;
+}
+
 // The column of a byte of a line; a byte inside a character counts as that character.
 std::size_t ColumnOfByte(std::string_view line, std::size_t byte, PositionEncoding encoding);
 // The byte a column stands at; a column past the end gives the end, one inside a

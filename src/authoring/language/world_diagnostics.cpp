@@ -16,8 +16,7 @@ int ByteOfCharacterColumn(const fs::path& file, int line, int column,
   if (column < 1) return -1;
   auto text = texts.find(file);
   if (text == texts.end()) {
-    auto read = files.Read(file, 64 * std::size_t{1024 * 1024});
-    text = texts.emplace(file, read ? *std::move(read) : std::string()).first;
+    text = texts.emplace(file, TextOfFile(file, files)).first;
   }
   const std::string_view row = TextLines(text->second).Line(line);
   std::size_t byte = 0;

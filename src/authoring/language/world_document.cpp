@@ -9,13 +9,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::size_t kMostText = 64 * std::size_t{1024 * 1024};
-
-std::string TextOf(const fs::path& path, const authoring::SourceFiles& files) {
-  auto text = files.Read(path, kMostText);
-  return text ? *std::move(text) : std::string();
-}
-
 // The number of the board a file holds: a board file's own, 0 for a world's fields or a
 // one-file source.
 int BoardNumberIn(const fs::path& path, const std::optional<WorldPlace>& world) {
@@ -23,16 +16,11 @@ int BoardNumberIn(const fs::path& path, const std::optional<WorldPlace>& world) 
   return BoardNumberOfFile(path.filename().string());
 }
 
-bool Holds(const TextRange& range, TextPlace place) {
-  return place.line == range.start.line && place.byte >= range.start.byte &&
-         place.byte <= range.end.byte;
-}
-
 }  // namespace
 
 WorldDocument ReadWorldDocument(const fs::path& path, const authoring::SourceFiles& files) {
   WorldDocument document{NormalPath(path), {}, {}, {}};
-  document.text = TextOf(document.path, files);
+  document.text = TextOfFile(document.path, files);
   document.world = WorldOfFile(document.path, files);
   // A file of a source folder that is no TOML is a program file.
   const bool programFile =
@@ -58,11 +46,11 @@ std::optional<ProgramPlace> ProgramAt(const SourceOutline& outline, TextPlace pl
 std::optional<ValuePlace> ValueAt(const SourceOutline& outline, TextPlace place) {
   for (const BoardOutline& board : outline.boards) {
     for (const ValueText& entry : board.legend)
-      if (Holds(entry.range, place)) return ValuePlace{&board, &entry, ValueKind::kLegend};
+      if (Within(entry.range, place)) return ValuePlace{&board, &entry, ValueKind::kLegend};
     for (const ValueText& exit : board.exits)
-      if (Holds(exit.range, place)) return ValuePlace{&board, &exit, ValueKind::kExit};
+      if (Within(exit.range, place)) return ValuePlace{&board, &exit, ValueKind::kExit};
     for (const CreatureOutline& creature : board.creatures)
-      if (creature.destination && Holds(creature.destination->range, place))
+      if (creature.destination && Within(creature.destination->range, place))
         return ValuePlace{&board, &*creature.destination, ValueKind::kDestination};
   }
   return std::nullopt;
@@ -75,14 +63,14 @@ std::vector<WorldBoard> BoardsOfWorld(const WorldPlace& world,
     boards.push_back({board.number, board.name ? board.name->text : "", file, board.line});
   };
   if (!world.folder) {
-    for (const BoardOutline& board : OutlineOf(TextOf(world.root, files), 0).boards)
+    for (const BoardOutline& board : OutlineOf(TextOfFile(world.root, files), 0).boards)
       add(board, world.root);
     return boards;
   }
   for (const fs::path& file : files.List(world.root / "boards")) {
     const int number = BoardNumberOfFile(file.filename().string());
     if (file.extension() != ".toml" || number == 0) continue;
-    for (const BoardOutline& board : OutlineOf(TextOf(file, files), number).boards)
+    for (const BoardOutline& board : OutlineOf(TextOfFile(file, files), number).boards)
       add(board, NormalPath(file));
   }
   std::sort(boards.begin(), boards.end(),

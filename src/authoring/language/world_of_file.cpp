@@ -30,12 +30,10 @@ bool IsSourceFolder(const fs::path& folder, const authoring::SourceFiles& files)
 // A .toml file of its own is a world when it holds a [[board]] table, as every world has
 // a title board: the other TOML files an editor opens (a project's settings) are not.
 bool HoldsBoards(const fs::path& file, const authoring::SourceFiles& files) {
-  constexpr std::size_t kMostText = 64 * std::size_t{1024 * 1024};
-  const auto text = files.Read(file, kMostText);
-  if (!text) return false;
-  for (std::size_t at = 0; at < text->size();) {
-    std::size_t end = std::min(text->find('\n', at), text->size());
-    std::string_view line = std::string_view(*text).substr(at, end - at);
+  const std::string text = TextOfFile(file, files);
+  for (std::size_t at = 0; at < text.size();) {
+    std::size_t end = std::min(text.find('\n', at), text.size());
+    std::string_view line = std::string_view(text).substr(at, end - at);
     line.remove_prefix(std::min(line.find_first_not_of(" \t"), line.size()));
     const std::size_t close = line.find("]]");
     if (line.starts_with("[[") && close != std::string_view::npos) {
