@@ -92,6 +92,7 @@ void DiagnoseEachTime(benchmark::State& state, const fs::path& source) {
   OpenServer open(board, TextOf(board));
   const std::string change = open.Change(TextOf(board) + "\n# typed\n");
   const auto later = language_server::Clock::now() + std::chrono::hours(1);
+  open.server.PublishDue(later);
   std::size_t findings = 0;
   for (auto _ : state) {
     open.findings = 0;
@@ -99,8 +100,26 @@ void DiagnoseEachTime(benchmark::State& state, const fs::path& source) {
     open.server.PublishDue(later);
     findings = open.findings;
   }
-  state.counters["findings"] = static_cast<double>(findings);
+  // The other files' findings are as they were, and are not sent again.
+  state.counters["findings sent"] = static_cast<double>(findings);
 }
+
+// Opening a board of the largest world's source: the whole world is checked and every
+// file's findings sent.
+void BM_OpenBoardOfLargestWorldSource(benchmark::State& state) {
+  static const fs::path source = LargestWorldSource();
+  const fs::path board = OpenBoard(source);
+  const std::string text = TextOf(board);
+  const auto later = language_server::Clock::now() + std::chrono::hours(1);
+  std::size_t findings = 0;
+  for (auto _ : state) {
+    OpenServer open(board, text);
+    open.server.PublishDue(later);
+    findings = open.findings;
+  }
+  state.counters["findings sent"] = static_cast<double>(findings);
+}
+BENCHMARK(BM_OpenBoardOfLargestWorldSource)->Unit(benchmark::kMillisecond);
 
 void BM_DiagnoseDemoSource(benchmark::State& state) {
   DiagnoseEachTime(state, language::NormalPath(testing::SourceDir() / "worlds" / "demo"));

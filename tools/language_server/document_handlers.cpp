@@ -21,6 +21,7 @@ void LanguageServer::Opened(const json& params) {
   const fs::path path = DocumentPath(params);
   open_.Open(path, params.at("textDocument").at("text").get<std::string>());
   documents_.erase(path);
+  changed_.insert(path);
   // A world just opened is checked at once; there is no typing to wait for.
   Schedule(path, Clock::duration::zero());
 }
@@ -32,6 +33,7 @@ void LanguageServer::Changed(const json& params) {
   if (!changes.is_array() || changes.empty()) return;
   open_.Open(path, changes.back().at("text").get<std::string>());
   documents_.erase(path);
+  changed_.insert(path);
   Schedule(path, pause_);
 }
 
@@ -39,6 +41,7 @@ void LanguageServer::Closed(const json& params) {
   const fs::path path = DocumentPath(params);
   open_.Close(path);
   documents_.erase(path);
+  changed_.insert(path);
   // The file on the disk may differ from the text the editor had.
   Schedule(path, Clock::duration::zero());
 }
@@ -68,28 +71,37 @@ void LanguageServer::PublishDue(Clock::time_point now) {
   }
 }
 
+void LanguageServer::SendDiagnostics(const fs::path& file,
+                                     const std::vector<language::Diagnostic>& diagnostics) {
+  const std::string text = open_.TextOf(file);
+  const language::TextLines lines(text);
+  json list = json::array();
+  for (const language::Diagnostic& diagnostic : diagnostics)
+    list.push_back(DiagnosticJson(diagnostic, lines, encoding_));
+  send_({{"jsonrpc", "2.0"},
+         {"method", "textDocument/publishDiagnostics"},
+         {"params", {{"uri", UriOfPath(file)}, {"diagnostics", list}}}});
+  changed_.erase(file);
+}
+
 void LanguageServer::Publish(const language::WorldPlace& world) {
-  const language::WorldDiagnostics found = language::DiagnoseWorld(world, open_);
-  std::set<fs::path>& published = published_[world.root];
+  language::WorldDiagnostics found = language::DiagnoseWorld(world, open_);
+  language::WorldDiagnostics& told = published_[world.root];
+  // A keystroke in one board leaves the other files' findings as they were: only what
+  // changed is sent, so that a world of thousands of findings costs one file's.
   for (const auto& [file, diagnostics] : found) {
-    const std::string text = open_.TextOf(file);
-    const language::TextLines lines(text);
-    json list = json::array();
-    for (const language::Diagnostic& diagnostic : diagnostics)
-      list.push_back(DiagnosticJson(diagnostic, lines, encoding_));
-    send_({{"jsonrpc", "2.0"},
-           {"method", "textDocument/publishDiagnostics"},
-           {"params", {{"uri", UriOfPath(file)}, {"diagnostics", list}}}});
+    const auto before = told.find(file);
+    if (before == told.end() || before->second != diagnostics || changed_.count(file))
+      SendDiagnostics(file, diagnostics);
   }
-  // Files mended since the last time are cleared, and an open file without findings is
-  // told so, so that its editor knows it was checked.
+  // Files mended since are cleared, and an open file without findings is told so once
+  // its text has changed, so that its editor knows it was checked.
+  for (const auto& [file, diagnostics] : told)
+    if (!found.count(file)) SendDiagnostics(file, {});
   for (const fs::path& file : language::FilesOfWorld(world, open_))
-    if (!found.count(file) && (published.count(file) || open_.Find(file)))
-      send_({{"jsonrpc", "2.0"},
-             {"method", "textDocument/publishDiagnostics"},
-             {"params", {{"uri", UriOfPath(file)}, {"diagnostics", json::array()}}}});
-  published.clear();
-  for (const auto& [file, diagnostics] : found) published.insert(file);
+    if (!found.count(file) && !told.count(file) && changed_.count(file) && open_.Find(file))
+      SendDiagnostics(file, {});
+  told = std::move(found);
 }
 
 }  // namespace tessaly::language_server

@@ -15,6 +15,7 @@
 #include "language/navigation.h"
 #include "language/open_texts.h"
 #include "language/text_positions.h"
+#include "language/world_diagnostics.h"
 #include "language/world_document.h"
 
 namespace tessaly::language_server {
@@ -61,6 +62,8 @@ class LanguageServer {
   void Closed(const json& params);
   void Schedule(const std::filesystem::path& file, Clock::duration delay);
   void Publish(const language::WorldPlace& world);
+  void SendDiagnostics(const std::filesystem::path& file,
+                       const std::vector<language::Diagnostic>& diagnostics);
   // Requests about a place or a document.
   json Completion(const json& params);
   json HoverAt(const json& params);
@@ -90,8 +93,11 @@ class LanguageServer {
   std::map<std::filesystem::path, language::WorldDocument> documents_;
   // The worlds to check, by root, and when.
   std::map<std::filesystem::path, std::pair<language::WorldPlace, Clock::time_point>> due_;
-  // The files of each world that have findings published, to clear them once mended.
-  std::map<std::filesystem::path, std::set<std::filesystem::path>> published_;
+  // What each world's files were told last: a file whose findings and text are the same
+  // is not told again, and one whose findings are mended is cleared.
+  std::map<std::filesystem::path, language::WorldDiagnostics> published_;
+  // The files whose text changed since they were last told.
+  std::set<std::filesystem::path> changed_;
 };
 
 }  // namespace tessaly::language_server
