@@ -8,7 +8,7 @@
 namespace tessaly::language {
 namespace {
 
-enum class Table { kWorld, kBoard, kLegend, kCreature, kOther };
+enum class Table { kWorld, kWorldLegend, kBoard, kLegend, kCreature, kOther };
 
 std::string_view TrimLeft(std::string_view text) {
   const std::size_t first = text.find_first_not_of(" \t");
@@ -115,7 +115,7 @@ class Scanner {
       outline_.boards.push_back({static_cast<int>(outline_.boards.size()) + 1, n, {}, {}, {}, {}});
       table_ = Table::kBoard;
     } else if (outline_.boards.empty()) {
-      table_ = Table::kOther;
+      table_ = oneFile_ && !array && name == "legend" ? Table::kWorldLegend : Table::kOther;
     } else if (array && name == inBoard + "creature") {
       auto& creatures = outline_.boards.back().creatures;
       creatures.push_back({static_cast<int>(creatures.size()) + 1, n, {}, {}, {}});
@@ -194,6 +194,9 @@ class Scanner {
     switch (table_) {
       case Table::kWorld:
         if (value.key == "name") outline_.worldName = std::move(value);
+        break;
+      case Table::kWorldLegend:
+        outline_.legend.push_back(std::move(value));
         break;
       case Table::kBoard:
         if (value.key == "name") outline_.boards.back().name = std::move(value);

@@ -66,6 +66,7 @@ struct BoardOutline {
 
 struct SourceOutline {
   std::optional<ValueText> worldName;  // the world's own name, in world.toml or a one-file source
+  std::vector<ValueText> legend;       // the legend every board shares
   std::vector<BoardOutline> boards;
 };
 

@@ -44,6 +44,8 @@ std::optional<ProgramPlace> ProgramAt(const SourceOutline& outline, TextPlace pl
 }
 
 std::optional<ValuePlace> ValueAt(const SourceOutline& outline, TextPlace place) {
+  for (const ValueText& entry : outline.legend)
+    if (Within(entry.range, place)) return ValuePlace{nullptr, &entry, ValueKind::kLegend};
   for (const BoardOutline& board : outline.boards) {
     for (const ValueText& entry : board.legend)
       if (Within(entry.range, place)) return ValuePlace{&board, &entry, ValueKind::kLegend};

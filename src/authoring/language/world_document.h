@@ -36,7 +36,7 @@ std::optional<ProgramPlace> ProgramAt(const SourceOutline& outline, TextPlace pl
 // A one-line value of the document and the board it belongs to.
 enum class ValueKind { kLegend, kDestination, kExit };
 struct ValuePlace {
-  const BoardOutline* board = nullptr;
+  const BoardOutline* board = nullptr;  // none for the legend every board shares
   const ValueText* value = nullptr;
   ValueKind kind = ValueKind::kLegend;
 };

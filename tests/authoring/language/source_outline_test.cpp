@@ -54,6 +54,8 @@ TEST(SourceOutline, LegendValuesAndExitsKeepTheirRanges) {
 
 TEST(SourceOutline, OneFileSourcesCountTheirBoardsAndReadBasicStrings) {
   constexpr std::string_view kOneFile = R"(name = "TWO"
+[legend]
+"#" = "normal yellow"
 [[board]]
 name = "Title"
 [[board]]
@@ -70,9 +72,11 @@ program = """
   const SourceOutline outline = OutlineOf(kOneFile, 0);
   ASSERT_TRUE(outline.worldName);
   EXPECT_EQ(outline.worldName->text, "TWO");
+  ASSERT_EQ(outline.legend.size(), 1u) << "the legend every board shares";
+  EXPECT_EQ(outline.legend[0].text, "normal yellow");
   ASSERT_EQ(outline.boards.size(), 2u);
   EXPECT_EQ(outline.boards[1].number, 2);
-  EXPECT_EQ(outline.boards[1].line, 3);
+  EXPECT_EQ(outline.boards[1].line, 5);
   ASSERT_EQ(outline.boards[1].legend.size(), 1u);
   EXPECT_EQ(outline.boards[1].legend[0].key, "\"");
   ASSERT_EQ(outline.boards[1].creatures.size(), 1u);
