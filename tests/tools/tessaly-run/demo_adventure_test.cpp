@@ -208,5 +208,30 @@ TEST(DemoAdventure, AGameSavedMidwayPlaysOnToTheSameEnding) {
   EXPECT_EQ(restored.at("score"), whole.at("score"));
 }
 
+// What the game never does with a world is not what the adventure relies on: no board keeps
+// a stored message (it is never shown on arrival), none is dark, no torch is handed out or
+// spoken of, and the name shows whole on the title's status line (twelve characters).
+TEST(DemoAdventure, PromisesNothingTheGameDoesNotDo) {
+  const fs::path dir = testing::ScratchDir();
+  const fs::path source = dir / "demo.toml";
+  const auto run = testing::RunProgram(
+      "tessaly-world", {"decompile", testing::BundledWorld("demo").string(), source.string()}, dir);
+  ASSERT_EQ(run.status, 0) << run.err;
+  std::ifstream file(source);
+  std::string line;
+  int boards = 0;
+  while (std::getline(file, line)) {
+    SCOPED_TRACE(line);
+    if (line.rfind("[[board]]", 0) == 0) ++boards;
+    EXPECT_NE(line.rfind("message =", 0), 0u) << "board " << boards;
+    EXPECT_NE(line.rfind("dark =", 0), 0u) << "board " << boards;
+    EXPECT_EQ(line.find("torch"), std::string::npos) << "board " << boards;
+    if (line.rfind("name = ", 0) == 0 && boards == 0) {
+      EXPECT_LE(line.size(), std::string("name = \"\"").size() + 12) << "the world's name";
+    }
+  }
+  EXPECT_EQ(boards, 8);
+}
+
 }  // namespace
 }  // namespace tessaly
