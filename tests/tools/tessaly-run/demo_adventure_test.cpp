@@ -208,6 +208,44 @@ TEST(DemoAdventure, AGameSavedMidwayPlaysOnToTheSameEnding) {
   EXPECT_EQ(restored.at("score"), whole.at("score"));
 }
 
+// The other way past the Bellkeeper: his toll. Too poor, he sends the player to the bells;
+// with ten gems (from the cheat console here, to keep the walk short) he takes them and
+// steps aside without the bells.
+TEST(DemoAdventure, TheTollIsTheOtherWayPastTheBellkeeper) {
+  const fs::path dir = testing::ScratchDir();
+  const fs::path world = testing::BundledWorld("demo");
+  const auto parts = Milestones();
+  const std::size_t bellHall = 10;
+  std::string keys = Joined(parts, 0, bellHall);
+  std::string payChoice;
+  for (int line = 0; line < 6; ++line) payChoice += "1 down\n1 -\n";
+  payChoice += "1 enter\n4 -\n";
+  keys += "20 up\n3 -\n" + payChoice;
+  const Json poor = Played(dir, world, keys);
+  EXPECT_EQ(poor.at("board").at("Message"), "Bellkeeper: You have too few gems. Ring, then!");
+  EXPECT_EQ(CreaturesOf(poor, kObject), 5) << "the Bellkeeper still stands in the way";
+  keys += "1 kp0\ncheat gems\n1 -\n1 kp0\ncheat gems\n1 -\n";
+  const long gems = Count(Played(dir, world, keys), "gems");
+  ASSERT_GE(gems, 10);
+  keys += "1 up\n3 -\n" + payChoice;
+  const Json paid = Played(dir, world, keys);
+  EXPECT_EQ(Count(paid, "gems"), gems - 10);
+  EXPECT_EQ(CreaturesOf(paid, kObject), 4) << "the Bellkeeper became a fake wall";
+  EXPECT_FALSE(HasFlag(paid, "rang"));
+  EXPECT_EQ(BoardName(Played(dir, world, keys + "1 enter\n1 -\n6 up\n2 -\n")), "Lantern Hill");
+}
+
+// Whoever comes back down from the Bell Hall is not caught above the shop's wall: the
+// upper transporter takes a step south down to the floor.
+TEST(DemoAdventure, TheShopsTransportersLeadBackDown) {
+  const fs::path dir = testing::ScratchDir();
+  const auto parts = Milestones();
+  const Json back = Played(dir, testing::BundledWorld("demo"),
+                           Joined(parts, 0, 10) + "1 down\n2 -\n6 down\n2 -\n");
+  EXPECT_EQ(BoardName(back), "The Clockwork Shop");
+  EXPECT_EQ(PlayerAt(back), (std::pair<long, long>{30, 12}));
+}
+
 // What the game never does with a world is not what the adventure relies on: no board keeps
 // a stored message (it is never shown on arrival), none is dark, no torch is handed out or
 // spoken of, and the name shows whole on the title's status line (twelve characters).
