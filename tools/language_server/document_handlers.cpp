@@ -46,6 +46,34 @@ void LanguageServer::Closed(const json& params) {
   Schedule(path, Clock::duration::zero());
 }
 
+void LanguageServer::WatchFiles() {
+  if (!clientWatches_) return;
+  // The answer says nothing the server needs; it is passed over when it comes.
+  const json watchers = {{{"globPattern", "**/*.toml"}}, {{"globPattern", "**/*.txt"}}};
+  send_({{"jsonrpc", "2.0"},
+         {"id", "watch-sources"},
+         {"method", "client/registerCapability"},
+         {"params",
+          {{"registrations",
+            {{{"id", "tessaly-sources"},
+              {"method", "workspace/didChangeWatchedFiles"},
+              {"registerOptions", {{"watchers", watchers}}}}}}}}});
+}
+
+// A file changed on the disk (a checkout, another program): its world is checked again,
+// unless the editor holds the file open, whose text is what counts.
+void LanguageServer::FilesChanged(const json& params) {
+  for (const json& change : params.at("changes")) {
+    const auto path = PathOfUri(change.at("uri").get<std::string>());
+    if (!path) continue;
+    const fs::path normal = language::NormalPath(*path);
+    if (open_.Find(normal)) continue;
+    documents_.erase(normal);
+    changed_.insert(normal);
+    Schedule(normal, pause_);
+  }
+}
+
 void LanguageServer::Schedule(const fs::path& file, Clock::duration delay) {
   const auto world = language::WorldOfFile(file, open_);
   if (!world) return;

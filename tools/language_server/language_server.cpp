@@ -113,6 +113,8 @@ void LanguageServer::Notice(const std::string& method, const json& params) {
   if (method == "textDocument/didOpen") return Opened(params);
   if (method == "textDocument/didChange") return Changed(params);
   if (method == "textDocument/didClose") return Closed(params);
+  if (method == "initialized") return WatchFiles();
+  if (method == "workspace/didChangeWatchedFiles") return FilesChanged(params);
   // Saving changes nothing the server reads: it has the text already.
 }
 
@@ -120,6 +122,9 @@ json LanguageServer::Initialize(const json& params) {
   if (initialized_) throw Refusal{kInvalidRequest, "the server is initialized already"};
   initialized_ = true;
   if (OffersUtf8(params)) encoding_ = language::PositionEncoding::kUtf8;
+  const json watching =
+      params.value("/capabilities/workspace/didChangeWatchedFiles"_json_pointer, json::object());
+  clientWatches_ = watching.is_object() && watching.value("dynamicRegistration", false);
   const json options = params.value("initializationOptions", json::object());
   if (options.is_object() && options.contains("diagnosticsDelay"))
     pause_ = std::chrono::milliseconds(options["diagnosticsDelay"].get<int>());

@@ -58,6 +58,9 @@ class LanguageServer {
   json Initialize(const json& params);
   // Documents.
   void Opened(const json& params);
+  // Asks the client to say when a source's files change on the disk, where it can.
+  void WatchFiles();
+  void FilesChanged(const json& params);
   void Changed(const json& params);
   void Closed(const json& params);
   void Schedule(const std::filesystem::path& file, Clock::duration delay);
@@ -85,6 +88,7 @@ class LanguageServer {
   Send send_;
   bool initialized_ = false;
   bool shutDown_ = false;
+  bool clientWatches_ = false;
   bool exited_ = false;
   language::PositionEncoding encoding_ = language::PositionEncoding::kUtf16;
   Clock::duration pause_ = std::chrono::milliseconds(150);

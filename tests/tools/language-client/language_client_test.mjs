@@ -4,7 +4,7 @@
 //   node --test language_client_test.mjs  (TESSALY_WORLD and DEMO_SOURCE name the tool and
 //   the source folder)
 import { spawn } from 'node:child_process';
-import { cpSync, mkdtempSync, readdirSync, readFileSync, rmSync } from 'node:fs';
+import { cpSync, mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
@@ -17,7 +17,7 @@ const {
   InitializedNotification, DidOpenTextDocumentNotification, DidChangeTextDocumentNotification,
   PublishDiagnosticsNotification, CompletionRequest, DefinitionRequest, HoverRequest,
   ReferencesRequest, SemanticTokensRequest, DocumentSymbolRequest, ShutdownRequest,
-  ExitNotification,
+  ExitNotification, DidChangeWatchedFilesNotification, RegistrationRequest,
 } = protocol;
 
 const tool = process.env.TESSALY_WORLD;
@@ -59,10 +59,10 @@ function startServer() {
   return { child, connection, exited, diagnosticsOf };
 }
 
-async function initialize(server, encodings = ['utf-16']) {
+async function initialize(server, encodings = ['utf-16'], workspace = {}) {
   const result = await server.connection.sendRequest(InitializeRequest.type, {
     processId: process.pid, rootUri: null,
-    capabilities: { general: { positionEncodings: encodings } },
+    capabilities: { general: { positionEncodings: encodings }, workspace },
     initializationOptions: { diagnosticsDelay: 50 },
   });
   await server.connection.sendNotification(InitializedNotification.type, {});
@@ -70,11 +70,12 @@ async function initialize(server, encodings = ['utf-16']) {
 }
 
 // A board file of the copy, its program lines found by their opening quotes: our own lines
-// go at the end of the first program, before its closing quotes.
-function boardWithLines(folder, lines) {
+// go at the end of the first program, before its closing quotes. `skip` passes over as many
+// boards that have such a program.
+function boardWithLines(folder, lines, skip = 0) {
   const opens = (row) => /^program\s*=\s*'''\s*$/.test(row);
   const name = readdirSync(join(folder, 'boards')).filter((f) => f.endsWith('.toml')).sort()
-    .find((f) => readFileSync(join(folder, 'boards', f), 'utf8').split('\n').some(opens));
+    .filter((f) => readFileSync(join(folder, 'boards', f), 'utf8').split('\n').some(opens))[skip];
   assert.ok(name, "a board has a program written between ''' lines");
   const path = join(folder, 'boards', name);
   const original = readFileSync(path, 'utf8');
@@ -212,6 +213,18 @@ describe('tessaly-world lsp through a protocol client', () => {
     assert.ok(symbols[0].children.some((c) => c.children.some((l) => l.name === ':tessalyjump')));
   });
 
+  test('a file changed on the disk is checked again when the client says so', async () => {
+    const other = boardWithLines(folder, ['#jmup'], 1);
+    assert.notEqual(other.uri, board.uri);
+    writeFileSync(new URL(other.uri), other.text);
+    server.connection.sendNotification(DidChangeWatchedFilesNotification.type, {
+      changes: [{ uri: other.uri, type: 2 }],
+    });
+    const found = await server.diagnosticsOf(
+      other.uri, (list) => list.some((d) => d.message.includes('#jmup')));
+    assert.equal(found.find((d) => d.message.includes('#jmup')).range.start.line, other.first);
+  });
+
   test('a malformed message is answered with an error and the server goes on', async () => {
     const errors = [];
     server.connection.onUnhandledNotification(() => {});
@@ -237,8 +250,17 @@ describe('tessaly-world lsp through a protocol client', () => {
 
 test('the server ends when its input is closed, and offers UTF-8 where asked', async () => {
   const server = startServer();
-  const result = await initialize(server, ['utf-8', 'utf-16']);
+  const registered = new Promise((resolve) => {
+    server.connection.onRequest(RegistrationRequest.type, (params) => {
+      resolve(params.registrations.map((r) => r.method));
+      return null;
+    });
+  });
+  const result = await initialize(server, ['utf-8', 'utf-16'],
+    { didChangeWatchedFiles: { dynamicRegistration: true } });
   assert.equal(result.capabilities.positionEncoding, 'utf-8');
+  // A client that can watch files is asked to watch the sources'.
+  assert.deepEqual(await registered, ['workspace/didChangeWatchedFiles']);
   server.child.stdin.end();
   assert.equal(await server.exited, 1);
   server.connection.dispose();
