@@ -3,6 +3,8 @@
 #include <cstdlib>
 
 #include "language/program_messages.h"
+#include "text/case_fold.h"
+#include "text/label_messages.h"
 
 namespace tessaly::language {
 namespace {
@@ -21,6 +23,19 @@ std::vector<Location> LabelsReached(const WorldDocument& document, const Program
   return found;
 }
 
+// "#bind NAME": the program it runs, the first after the player's slot whose name starts
+// with NAME (its own, maybe).
+std::vector<Location> BoundProgram(const WorldDocument& document, const ProgramPlace& at) {
+  const std::string& line = at.line->bytes;
+  if (!StartsWithIgnoringCase(line, "#bind ") || at.character < 6) return {};
+  const std::string name = line.substr(6);
+  for (const BoardProgram& target : ProgramsOf(*at.board))
+    if (target.creature->slot > 1 && !target.program->lines.empty() &&
+        IsAddressedTo(target.program->Code(), name))
+      return {{document.path, target.program->lines.front().RangeOf(0, 0)}};
+  return {};
+}
+
 std::vector<Location> BoardFile(const std::vector<WorldBoard>& boards, const std::string& number) {
   char* end = nullptr;
   const long wanted = std::strtol(number.c_str(), &end, 10);
@@ -37,7 +52,7 @@ std::vector<Location> DefinitionsAt(const WorldDocument& document, TextPlace pla
   if (const auto at = ProgramAt(document.outline, place)) {
     for (const LabelSend& send : SendsOf(*at->creature->program))
       if (Within(send.range, place)) return LabelsReached(document, *at, send);
-    return {};
+    return BoundProgram(document, *at);
   }
   const auto value = ValueAt(document.outline, place);
   if (!value || value->kind == ValueKind::kLegend) return {};

@@ -49,6 +49,7 @@ program = '''@Keeper
 #send guard:tal
 #walk n
 :wake
+#bind guard
 '''
 
 [[creature]]
