@@ -4,7 +4,6 @@
 
 #include "language/program_messages.h"
 #include "text/case_fold.h"
-#include "text/label_messages.h"
 
 namespace tessaly::language {
 namespace {
@@ -23,15 +22,14 @@ std::vector<Location> LabelsReached(const WorldDocument& document, const Program
   return found;
 }
 
-// "#bind NAME": the program it runs, the first after the player's slot whose name starts
-// with NAME (its own, maybe).
+// "#bind NAME": the program it runs, the first after the player's slot whose "@" line is
+// NAME, letter case aside (its own, maybe).
 std::vector<Location> BoundProgram(const WorldDocument& document, const ProgramPlace& at) {
   const std::string& line = at.line->bytes;
   if (!StartsWithIgnoringCase(line, "#bind ") || at.character < 6) return {};
   const std::string name = line.substr(6);
   for (const BoardProgram& target : ProgramsOf(*at.board))
-    if (target.creature->slot > 1 && !target.program->lines.empty() &&
-        IsAddressedTo(target.program->Code(), name))
+    if (target.creature->slot > 1 && EqualIgnoringCase(target.program->Name(), name))
       return {{document.path, target.program->lines.front().RangeOf(0, 0)}};
   return {};
 }

@@ -50,6 +50,7 @@ program = '''@Keeper
 #walk n
 :wake
 #bind guard
+#bind guar
 '''
 
 [[creature]]
