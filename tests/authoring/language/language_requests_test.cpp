@@ -134,6 +134,7 @@ TEST_F(LanguageRequests, DefinitionsLandOnTheLabelsAMessageReaches) {
       {At("contact talk", 9), {At("\n:talk", 1).line}},  // what runs after a condition
       {At("guard:tal", 2), {At("\n:talk", 1).line}},     // a label a message's start takes
       {At("#bind guard", 7), {At("@Guard").line}},       // the program a bind runs
+      {At("#bind guar\n", 7), {}},                       // a name is its whole word
       {At("Halt!", 1), {}},                              // text sends nothing
   };
   for (const Case& c : cases) {
