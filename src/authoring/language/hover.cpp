@@ -72,19 +72,15 @@ std::string LabelHover(const ProgramPlace& at, const ProgramLabel& label) {
   if (label.zapped) text += " (zapped: no message lands here until `#restore`)";
   if (const auto when = GameMessage(label.label))
     text += "\n\nSent by the game when " + std::string(*when) + ".";
+  const ProgramOutline& own = *at.creature->program;
   std::string senders;
-  for (const BoardProgram& sender : ProgramsOf(*at.board))
-    for (const LabelSend& send : SendsOf(*sender.program)) {
-      bool reaches = false;
-      for (const BoardProgram& target : Addressed(*at.board, *sender.program, send.name))
-        reaches = reaches || target.program == at.creature->program.operator->();
-      if (!reaches || !LabelTakes(label, send.label)) continue;
-      const std::string who = sender.program == &*at.creature->program
-                                  ? std::string("this program")
-                                  : "@" + authoring::ShownText(sender.program->Name());
-      senders += "\n- line " + std::to_string(send.docLine + 1) + ", " + who + ": " +
-                 Quoted(*sender.program->LineAt(send.docLine));
-    }
+  for (const SendFrom& from : SendersTo(*at.board, own, label)) {
+    const ProgramOutline& sender = *from.sender.program;
+    const std::string who =
+        &sender == &own ? std::string("this program") : "@" + authoring::ShownText(sender.Name());
+    senders += "\n- line " + std::to_string(from.send.docLine + 1) + ", " + who + ": " +
+               Quoted(*sender.LineAt(from.send.docLine));
+  }
   text += senders.empty() ? "\n\nNo program of this board sends to it." : "\n\nSent by:" + senders;
   return text;
 }
@@ -97,14 +93,12 @@ std::string SendHover(const ProgramPlace& at, const LabelSend& send) {
                                         : "the objects named " + authoring::ShownText(send.name)) +
                      " to **:" + authoring::ShownText(send.label) + "**";
   std::string lands;
-  for (const BoardProgram& target : Addressed(*at.board, own, send.name))
-    for (const ProgramLabel& label : LabelsOf(*target.program))
-      if (!label.zapped && LabelTakes(label, send.label)) {
-        lands += "\n- line " + std::to_string(label.docLine + 1) + ", " +
-                 (target.program == &own ? std::string("this program")
-                                         : "@" + authoring::ShownText(target.program->Name()));
-        break;
-      }
+  for (const LabelReached& landing : LandingsOf(*at.board, own, send)) {
+    const ProgramOutline& target = *landing.target.program;
+    lands +=
+        "\n- line " + std::to_string(landing.label.docLine + 1) + ", " +
+        (&target == &own ? std::string("this program") : "@" + authoring::ShownText(target.Name()));
+  }
   if (lands.empty()) return text + "\n\nNo program it reaches has such a label.";
   return text + "\n\nLands on:" + lands;
 }

@@ -8,17 +8,11 @@
 namespace tessaly::language {
 namespace {
 
-// The first live label of each program reached that takes the message, as the interpreter
-// jumps to it.
 std::vector<Location> LabelsReached(const WorldDocument& document, const ProgramPlace& at,
                                     const LabelSend& send) {
   std::vector<Location> found;
-  for (const BoardProgram& target : Addressed(*at.board, *at.creature->program, send.name))
-    for (const ProgramLabel& label : LabelsOf(*target.program))
-      if (!label.zapped && LabelTakes(label, send.label)) {
-        found.push_back({document.path, label.range});
-        break;
-      }
+  for (const LabelReached& landing : LandingsOf(*at.board, *at.creature->program, send))
+    found.push_back({document.path, landing.label.range});
   return found;
 }
 
@@ -65,12 +59,8 @@ std::vector<Location> ReferencesAt(const WorldDocument& document, TextPlace plac
   for (const ProgramLabel& label : LabelsOf(own)) {
     if (label.docLine != place.line) continue;
     if (withLabel) found.push_back({document.path, label.range});
-    for (const BoardProgram& sender : ProgramsOf(*at->board))
-      for (const LabelSend& send : SendsOf(*sender.program)) {
-        if (!LabelTakes(label, send.label)) continue;
-        for (const BoardProgram& target : Addressed(*at->board, *sender.program, send.name))
-          if (target.program == &own) found.push_back({document.path, send.range});
-      }
+    for (const SendFrom& from : SendersTo(*at->board, own, label))
+      found.push_back({document.path, from.send.range});
   }
   return found;
 }

@@ -94,6 +94,30 @@ std::vector<LabelSend> SendsOf(const ProgramOutline& program) {
   return sends;
 }
 
+std::vector<LabelReached> LandingsOf(const BoardOutline& board, const ProgramOutline& sender,
+                                     const LabelSend& send) {
+  std::vector<LabelReached> landings;
+  for (const BoardProgram& target : Addressed(board, sender, send.name))
+    for (const ProgramLabel& label : LabelsOf(*target.program))
+      if (!label.zapped && LabelTakes(label, send.label)) {
+        landings.push_back({target, label});
+        break;
+      }
+  return landings;
+}
+
+std::vector<SendFrom> SendersTo(const BoardOutline& board, const ProgramOutline& program,
+                                const ProgramLabel& label) {
+  std::vector<SendFrom> senders;
+  for (const BoardProgram& sender : ProgramsOf(board))
+    for (const LabelSend& send : SendsOf(*sender.program)) {
+      if (!LabelTakes(label, send.label)) continue;
+      for (const BoardProgram& target : Addressed(board, *sender.program, send.name))
+        if (target.program == &program) senders.push_back({sender, send});
+    }
+  return senders;
+}
+
 bool LabelTakes(const ProgramLabel& line, const std::string& label) {
   return !label.empty() && StartsWithIgnoringCase(line.label, label);
 }

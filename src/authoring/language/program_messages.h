@@ -42,4 +42,22 @@ std::vector<BoardProgram> ProgramsOf(const BoardOutline& board);
 std::vector<BoardProgram> Addressed(const BoardOutline& board, const ProgramOutline& sender,
                                     const std::string& name);
 
+// A label a message lands on, in the program that holds it.
+struct LabelReached {
+  BoardProgram target;
+  ProgramLabel label;
+};
+// The first live label that takes the message in each program it reaches, as play jumps.
+std::vector<LabelReached> LandingsOf(const BoardOutline& board, const ProgramOutline& sender,
+                                     const LabelSend& send);
+
+// A place that sends to a label, in the program that holds it.
+struct SendFrom {
+  BoardProgram sender;
+  LabelSend send;
+};
+// Every place of the board's programs whose message reaches `label` of `program`.
+std::vector<SendFrom> SendersTo(const BoardOutline& board, const ProgramOutline& program,
+                                const ProgramLabel& label);
+
 }  // namespace tessaly::language
