@@ -127,6 +127,7 @@ std::vector<Completion> CompletionsAt(const WorldDocument& document, TextPlace p
   }
   const auto value = ValueAt(document.outline, place);
   if (!value) return {};
+  if (value->kind == ValueKind::kProgramFile) return {};
   if (value->kind == ValueKind::kLegend) {
     const TextRange range = TileWordRange(*value->value, place);
     Offers offers(range);

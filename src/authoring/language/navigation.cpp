@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "language/open_texts.h"
 #include "language/program_messages.h"
 #include "text/case_fold.h"
 
@@ -28,6 +29,14 @@ std::vector<Location> BoundProgram(const WorldDocument& document, const ProgramP
   return {};
 }
 
+// A program file is named from the source folder, or from the folder of a one-file source.
+std::vector<Location> ProgramFile(const WorldDocument& document, const std::string& name) {
+  if (!document.world || name.empty()) return {};
+  const std::filesystem::path& root = document.world->root;
+  const std::filesystem::path folder = document.world->folder ? root : root.parent_path();
+  return {{NormalPath(folder / name), {{0, 0}, {0, 0}}}};
+}
+
 std::vector<Location> BoardFile(const std::vector<WorldBoard>& boards, const std::string& number) {
   char* end = nullptr;
   const long wanted = std::strtol(number.c_str(), &end, 10);
@@ -48,6 +57,7 @@ std::vector<Location> DefinitionsAt(const WorldDocument& document, TextPlace pla
   }
   const auto value = ValueAt(document.outline, place);
   if (!value || value->kind == ValueKind::kLegend) return {};
+  if (value->kind == ValueKind::kProgramFile) return ProgramFile(document, value->value->text);
   return BoardFile(boards, value->value->text);
 }
 

@@ -118,7 +118,7 @@ class Scanner {
       table_ = oneFile_ && !array && name == "legend" ? Table::kWorldLegend : Table::kOther;
     } else if (array && name == inBoard + "creature") {
       auto& creatures = outline_.boards.back().creatures;
-      creatures.push_back({static_cast<int>(creatures.size()) + 1, n, {}, {}, {}});
+      creatures.push_back({static_cast<int>(creatures.size()) + 1, n, {}, {}, {}, {}});
       table_ = Table::kCreature;
     } else {
       table_ = name == inBoard + "legend" ? Table::kLegend : Table::kOther;
@@ -208,6 +208,7 @@ class Scanner {
         CreatureOutline& creature = outline_.boards.back().creatures.back();
         if (value.key == "at") creature.at = std::move(value);
         if (value.key == "destination") creature.destination = std::move(value);
+        if (value.key == "program_file") creature.programFile = std::move(value);
         break;
       }
       case Table::kOther:
@@ -274,7 +275,7 @@ SourceOutline ProgramFileOutlineOf(std::string_view text) {
   }
   SourceOutline outline;
   outline.boards.push_back({0, 0, {}, {}, {}, {}});
-  outline.boards.back().creatures.push_back({1, 0, {}, {}, std::move(program)});
+  outline.boards.back().creatures.push_back({1, 0, {}, {}, std::move(program), {}});
   return outline;
 }
 

@@ -53,6 +53,7 @@ struct CreatureOutline {
   std::optional<ValueText> at;
   std::optional<ValueText> destination;
   std::optional<ProgramOutline> program;
+  std::optional<ValueText> programFile;  // a program written in a file of its own
 };
 
 struct BoardOutline {

@@ -54,6 +54,8 @@ std::optional<ValuePlace> ValueAt(const SourceOutline& outline, TextPlace place)
     for (const CreatureOutline& creature : board.creatures)
       if (creature.destination && Within(creature.destination->range, place))
         return ValuePlace{&board, &*creature.destination, ValueKind::kDestination};
+      else if (creature.programFile && Within(creature.programFile->range, place))
+        return ValuePlace{&board, &*creature.programFile, ValueKind::kProgramFile};
   }
   return std::nullopt;
 }

@@ -34,7 +34,7 @@ struct ProgramPlace {
 std::optional<ProgramPlace> ProgramAt(const SourceOutline& outline, TextPlace place);
 
 // A one-line value of the document and the board it belongs to.
-enum class ValueKind { kLegend, kDestination, kExit };
+enum class ValueKind { kLegend, kDestination, kExit, kProgramFile };
 struct ValuePlace {
   const BoardOutline* board = nullptr;  // none for the legend every board shares
   const ValueText* value = nullptr;

@@ -56,6 +56,10 @@ program = '''@Keeper
 [[creature]]
 at = "P"
 destination = 2
+
+[[creature]]
+at = [7, 1]
+program_file = "programs/guard.txt"
 )";
 
 // The line (from 0) and byte of the `n`-th (from 0) occurrence of `needle` in `text`, plus

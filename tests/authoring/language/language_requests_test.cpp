@@ -154,6 +154,10 @@ TEST_F(LanguageRequests, ADestinationOrAnExitLeadsToItsBoardsFile) {
   const auto exit = DefinitionsAt(document, At("north = 2", 8), Boards());
   ASSERT_EQ(exit.size(), 1u);
   EXPECT_EQ(exit[0].file.filename(), "2-board.toml");
+  // A program file is named from the source folder.
+  const auto program = DefinitionsAt(document, At("programs/guard", 3), {});
+  ASSERT_EQ(program.size(), 1u);
+  EXPECT_EQ(program[0].file, document.world->root / "programs" / "guard.txt");
 }
 
 TEST_F(LanguageRequests, ReferencesOfALabelAreThePlacesThatSendToIt) {
@@ -172,7 +176,7 @@ TEST_F(LanguageRequests, SymbolsListTheBoardItsCreaturesAndTheirLabels) {
   const auto symbols = SymbolsOf(document);
   ASSERT_EQ(symbols.size(), 1u);
   EXPECT_EQ(symbols[0].name, "board 3: Yard");
-  ASSERT_EQ(symbols[0].children.size(), 4u);
+  ASSERT_EQ(symbols[0].children.size(), 5u);
   EXPECT_EQ(symbols[0].children[0].name, "creature 1");
   EXPECT_EQ(symbols[0].children[1].name, "@Guard");
   std::vector<std::string> labels;

@@ -18,7 +18,9 @@ TEST(SourceOutline, ProgramLinesStandAtTheirDocumentLines) {
   EXPECT_EQ(board.number, 3);
   ASSERT_TRUE(board.name);
   EXPECT_EQ(board.name->text, "Yard");
-  ASSERT_EQ(board.creatures.size(), 4u);
+  ASSERT_EQ(board.creatures.size(), 5u);
+  ASSERT_TRUE(board.creatures[4].programFile);
+  EXPECT_EQ(board.creatures[4].programFile->text, "programs/guard.txt");
   EXPECT_FALSE(board.creatures[0].program);
   const ProgramOutline& guard = *board.creatures[1].program;
   EXPECT_EQ(guard.Name(), "Guard");
