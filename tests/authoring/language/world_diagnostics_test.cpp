@@ -109,6 +109,21 @@ TEST(WorldDiagnostics, ABoardFileNotSavedYetIsPartOfTheWorld) {
   EXPECT_EQ(FilesOfWorld({folder, true}, open).back(), hall);
 }
 
+TEST(WorldDiagnostics, AOneFileWorldIsCheckedFromItsUnsavedText) {
+  const fs::path file = testing::ScratchDir() / "one.toml";
+  std::ofstream(file) << "name = \"ONE\"\n";
+  OpenTexts open;
+  const std::string text = "start_board = 1\n[[board]]\nname = \"Title\"\nsize = 3\n";
+  open.Open(file, text);
+  const auto world = WorldOfFile(file, open);
+  ASSERT_TRUE(world);
+  EXPECT_FALSE(world->folder);
+  const WorldDiagnostics found = DiagnoseWorld(*world, open);
+  ASSERT_EQ(found.size(), 1u);
+  EXPECT_EQ(found.begin()->first, NormalPath(file));
+  EXPECT_EQ(found.begin()->second.at(0).line, 3) << "the unknown key's line";
+}
+
 TEST(WorldOfFile, AFileBelongsToTheSourceFolderAboveIt) {
   const fs::path scratch = testing::ScratchDir();
   const fs::path folder = testing::WriteSourceFolder(scratch, {"name = \"Title\"\n"});
