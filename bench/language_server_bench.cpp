@@ -133,19 +133,25 @@ void BM_DiagnoseLargestWorldSource(benchmark::State& state) {
 BENCHMARK(BM_DiagnoseLargestWorldSource)->Unit(benchmark::kMillisecond);
 
 // A keystroke that makes a program line "#" and the completion asked for there, as the
-// client sends them: the change (whole text), then the request, answered in JSON.
-void BM_CompleteAfterHashInLargestWorld(benchmark::State& state) {
-  static const fs::path source = LargestWorldSource();
-  const fs::path board = OpenBoard(source);
-  std::string text = TextOf(board);
+// client sends them: the change, then the request, answered in JSON.
+void CompleteEachTime(benchmark::State& state, const fs::path& file) {
+  std::string text = TextOf(file);
   const std::size_t program = text.find("program = '''\n");
-  if (program == std::string::npos) return state.SkipWithError("the board holds no program");
+  if (program == std::string::npos) return state.SkipWithError("the file holds no program");
   const std::size_t line = text.find('\n', program) + 1;
   text.insert(line, "#\n");
   const int lineNumber =
       static_cast<int>(std::count(text.begin(), text.begin() + static_cast<long>(line), '\n'));
-  OpenServer open(board, text);
-  const std::string change = open.Change(text);
+  OpenServer open(file, text);
+  // The keystroke as a client sends it to a server that takes changes: the "#" typed anew.
+  const json range = {{"start", {{"line", lineNumber}, {"character", 0}}},
+                      {"end", {{"line", lineNumber}, {"character", 1}}}};
+  const std::string change = json{{"jsonrpc", "2.0"},
+                                  {"method", "textDocument/didChange"},
+                                  {"params",
+                                   {{"textDocument", {{"uri", open.uri}, {"version", 2}}},
+                                    {"contentChanges", {{{"range", range}, {"text", "#"}}}}}}}
+                                 .dump();
   const std::string request = json{{"jsonrpc", "2.0"},
                                    {"id", 2},
                                    {"method", "textDocument/completion"},
@@ -158,9 +164,28 @@ void BM_CompleteAfterHashInLargestWorld(benchmark::State& state) {
     open.server.Receive(request);
   }
   state.counters["items"] = static_cast<double>(open.items);
-  state.counters["board bytes"] = static_cast<double>(text.size());
+  state.counters["file bytes"] = static_cast<double>(text.size());
+}
+
+// In a board file of the largest world's source folder.
+void BM_CompleteAfterHashInLargestWorld(benchmark::State& state) {
+  static const fs::path source = LargestWorldSource();
+  CompleteEachTime(state, OpenBoard(source));
 }
 BENCHMARK(BM_CompleteAfterHashInLargestWorld)->Unit(benchmark::kMillisecond);
+
+// In the one file of the same world's source, 2 MB that each keystroke reads again.
+void BM_CompleteAfterHashInLargestWorldOneFile(benchmark::State& state) {
+  static const fs::path source = [] {
+    const fs::path file = Scratch().folder / "largest.toml";
+    const auto files =
+        authoring::DecompileWorld(Scratch().largestWorld, authoring::SourceForm::OneFile);
+    if (files) std::ofstream(file, std::ios::binary) << files->front().text;
+    return language::NormalPath(file);
+  }();
+  CompleteEachTime(state, source);
+}
+BENCHMARK(BM_CompleteAfterHashInLargestWorldOneFile)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace tessaly::bench

@@ -2,6 +2,7 @@
 #include "language/world_diagnostics.h"
 #include "language_server/language_server.h"
 #include "language_server/protocol_values.h"
+#include "language_server/text_changes.h"
 #include "language_server/uri_paths.h"
 
 namespace tessaly::language_server {
@@ -28,10 +29,12 @@ void LanguageServer::Opened(const json& params) {
 
 void LanguageServer::Changed(const json& params) {
   const fs::path path = DocumentPath(params);
-  // The whole text comes with each change, as the server asked; the last one holds.
-  const json& changes = params.at("contentChanges");
-  if (!changes.is_array() || changes.empty()) return;
-  open_.Open(path, changes.back().at("text").get<std::string>());
+  // Each change holds its range and what replaces it (or the whole text), in order.
+  const std::string* open = open_.Find(path);
+  if (!open) throw Refusal{kInvalidParams, "the document is not open"};
+  std::string text = *open;
+  for (const json& change : params.at("contentChanges")) ApplyChange(text, change, encoding_);
+  open_.Open(path, std::move(text));
   documents_.erase(path);
   changed_.insert(path);
   Schedule(path, pause_);

@@ -28,7 +28,7 @@ bool OffersUtf8(const json& params) {
 json Capabilities(language::PositionEncoding encoding) {
   return {{"positionEncoding", encoding == language::PositionEncoding::kUtf8 ? "utf-8" : "utf-16"},
           {"textDocumentSync",
-           {{"openClose", true}, {"change", 1}, {"save", {{"includeText", false}}}}},
+           {{"openClose", true}, {"change", 2}, {"save", {{"includeText", false}}}}},
           {"completionProvider", {{"triggerCharacters", {"#", ":", "/", "?", "!", " ", "\""}}}},
           {"hoverProvider", true},
           {"definitionProvider", true},

@@ -122,8 +122,14 @@ describe('tessaly-world lsp through a protocol client', () => {
       assert.ok(typo.code, 'a finding carries its code');
       // A finding without a column covers its line.
       assert.deepEqual([typo.range.start.character, typo.range.end.character], [0, 7]);
+      // Mended as an editor sends a keystroke: the range it replaces.
       server.connection.sendNotification(DidChangeTextDocumentNotification.type, {
-        textDocument: { uri: board.uri, version: 3 }, contentChanges: [{ text: board.original }],
+        textDocument: { uri: board.uri, version: 3 },
+        contentChanges: [{
+          range: { start: { line: board.first, character: 1 },
+            end: { line: board.first, character: 5 } },
+          text: 'walk',
+        }],
       });
       const mended = await server.diagnosticsOf(
         board.uri, (list) => !list.some((d) => d.message.includes('#wlak')));

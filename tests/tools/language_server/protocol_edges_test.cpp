@@ -6,6 +6,7 @@
 
 #include "language_server/language_server.h"
 #include "language_server/message_frames.h"
+#include "language_server/text_changes.h"
 #include "language_server/uri_paths.h"
 
 namespace tessaly::language_server {
@@ -57,6 +58,45 @@ TEST(UriPaths, PathsGoThereAndBackWhateverTheyHold) {
   EXPECT_FALSE(PathOfUri("file:///a%2"));
   EXPECT_FALSE(PathOfUri("file:///a%zz"));
   EXPECT_FALSE(PathOfUri("file://server/share/a.toml"));
+}
+
+TEST(TextChanges, ARangeIsReplacedWhereTheEncodingCountsIt) {
+  const std::string text =
+      "a\xC2\xAB"
+      "b\r\nsecond\nthird";  // "a«b" CRLF "second" LF "third"
+  struct Case {
+    json change;
+    language::PositionEncoding encoding;
+    std::string after;
+  };
+  const auto at = [](int line, int character) {
+    return json{{"line", line}, {"character", character}};
+  };
+  const auto range = [&](json start, json end, std::string replacement) {
+    return json{{"range", {{"start", start}, {"end", end}}}, {"text", replacement}};
+  };
+  using E = language::PositionEncoding;
+  const Case cases[] = {
+      {range(at(0, 2), at(0, 3), "B"), E::kUtf16,
+       "a\xC2\xAB"
+       "B\r\nsecond\nthird"},
+      {range(at(0, 3), at(0, 4), "B"), E::kUtf8,
+       "a\xC2\xAB"
+       "B\r\nsecond\nthird"},
+      {range(at(0, 3), at(1, 3), ""), E::kUtf16,
+       "a\xC2\xAB"
+       "bond\nthird"},
+      {range(at(2, 5), at(2, 5), "!"), E::kUtf16,
+       "a\xC2\xAB"
+       "b\r\nsecond\nthird!"},
+      {range(at(9, 0), at(9, 0), "\nfourth"), E::kUtf16, text + "\nfourth"},
+      {json{{"text", "new"}}, E::kUtf16, "new"},
+  };
+  for (const Case& c : cases) {
+    std::string changed = text;
+    ApplyChange(changed, c.change, c.encoding);
+    EXPECT_EQ(changed, c.after) << c.change.dump();
+  }
 }
 
 // A server whose answers are kept.
