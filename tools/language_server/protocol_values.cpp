@@ -31,6 +31,8 @@ int CompletionKindNumber(language::CompletionKind kind) {
       return 6;  // Variable
     case K::kBoard:
       return 17;  // File
+    case K::kFlag:
+      return 6;  // Variable
   }
   return 1;
 }

@@ -9,6 +9,7 @@
 #include "source/text_codec.h"
 #include "source/tile_words.h"
 #include "text/case_fold.h"
+#include "text/text_reading.h"
 
 namespace tessaly::language {
 namespace {
@@ -55,6 +56,18 @@ void AddNames(const BoardOutline& board, Offers& offers, bool colon) {
   }
 }
 
+// The flags the board's programs set: "#set FLAG", also after a condition.
+void AddFlags(const BoardOutline& board, Offers& offers) {
+  for (const BoardProgram& program : ProgramsOf(board))
+    for (const ProgramLineText& line : program.program->lines) {
+      const std::size_t set = LowerAscii(line.bytes).find("#set ");
+      if (set == std::string::npos) continue;
+      const std::string rest = line.bytes.substr(set + 5);
+      const std::string flag = rest.substr(0, rest.find(' '));
+      if (!flag.empty()) offers.Add(authoring::ShownText(flag), CK::kFlag, "a flag #set sets");
+    }
+}
+
 void OfferInProgram(const ProgramPlace& at, Offers& offers) {
   const Expectation expected = ExpectedAt(at.line->bytes, at.character);
   const ProgramOutline& own = *at.creature->program;
@@ -67,6 +80,7 @@ void OfferInProgram(const ProgramPlace& at, Offers& offers) {
   if (expected.what & kOwnLabels) AddLabels(own, offers, {});
   if (expected.what & kObjectNames) AddNames(*at.board, offers, true);
   if (expected.what & kBindNames) AddNames(*at.board, offers, false);
+  if (expected.what & kFlags) AddFlags(*at.board, offers);
   if (expected.what & kNamedLabels)
     for (const BoardProgram& program : Addressed(*at.board, own, expected.name))
       AddLabels(*program.program, offers, authoring::ShownText(program.program->Name()));

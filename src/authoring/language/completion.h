@@ -19,7 +19,8 @@ enum class CompletionKind {
   kElement,
   kColour,
   kCounter,
-  kBoard
+  kBoard,
+  kFlag
 };
 
 struct Completion {

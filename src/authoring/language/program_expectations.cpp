@@ -40,7 +40,8 @@ unsigned Continuation(std::vector<std::string> words) {
 unsigned AfterCondition(std::vector<std::string> words) {
   std::size_t at = 0;
   if (at < words.size() && words[at] == "not") ++at;
-  if (at == words.size()) return kConditions;
+  // Any word that is no condition tests a flag.
+  if (at == words.size()) return kConditions | kFlags;
   const std::string& keyword = words[at++];
   const std::vector<std::string> rest(words.begin() + static_cast<long>(at), words.end());
   if (keyword == "blocked") {
@@ -78,6 +79,7 @@ unsigned AfterCommand(const std::string& command, std::vector<std::string> words
   if (command == "send") return kOwnLabels | kObjectNames;
   if (command == "zap" || command == "restore") return kOwnLabels;
   if (command == "bind") return kBindNames;
+  if (command == "set" || command == "clear") return words.empty() ? kFlags : kNothing;
   return kNothing;
 }
 

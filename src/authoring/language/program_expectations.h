@@ -20,6 +20,7 @@ enum Expected : unsigned {
   kColours = 1u << 7,
   kCounters = 1u << 8,
   kBindNames = 1u << 9,  // names of objects, without the colon
+  kFlags = 1u << 10,     // the flags the board's programs set
 };
 
 struct Expectation {

@@ -34,6 +34,7 @@ program = '''
 #end
 :talk
 Halt! «Who» goes there?
+#set alarm
 #send keeper:wake
 #keeper:wake
 !talk;Again?

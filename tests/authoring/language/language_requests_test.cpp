@@ -66,6 +66,10 @@ TEST_F(LanguageRequests, CompletionOffersTheWordsTheLineReads) {
   // A choice offers this program's labels, live ones only once.
   const auto choice = CompletionsAt(document, At("!talk", 3), {});
   EXPECT_EQ(Labels(choice), std::vector<std::string>{"talk"});
+  // A condition may test a flag some program of the board sets.
+  const auto condition = CompletionsAt(document, At("contact talk"), {});
+  EXPECT_TRUE(Offers(condition, "contact"));
+  EXPECT_TRUE(Offers(condition, "alarm"));
 }
 
 TEST_F(LanguageRequests, CompletionInValuesOffersTileWordsAndBoards) {
