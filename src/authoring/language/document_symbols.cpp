@@ -63,6 +63,8 @@ int LineCount(const std::string& text) {
 std::vector<Symbol> SymbolsOf(const WorldDocument& document) {
   std::vector<Symbol> symbols;
   const auto& boards = document.outline.boards;
+  // A program file lists its labels.
+  if (document.outline.programFile) return CreatureSymbol(boards.at(0).creatures.at(0)).children;
   const int lines = LineCount(document.text);
   if (const auto& name = document.outline.worldName)
     symbols.push_back({name->text, "the world", SymbolKind::kWorld, name->range, name->range, {}});

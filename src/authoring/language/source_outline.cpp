@@ -274,6 +274,7 @@ SourceOutline ProgramFileOutlineOf(std::string_view text) {
     start = end + 1;
   }
   SourceOutline outline;
+  outline.programFile = true;
   outline.boards.push_back({0, 0, {}, {}, {}, {}});
   outline.boards.back().creatures.push_back({1, 0, {}, {}, std::move(program), {}});
   return outline;

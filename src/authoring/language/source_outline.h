@@ -69,6 +69,7 @@ struct SourceOutline {
   std::optional<ValueText> worldName;  // the world's own name, in world.toml or a one-file source
   std::vector<ValueText> legend;       // the legend every board shares
   std::vector<BoardOutline> boards;
+  bool programFile = false;  // the whole text one program, of a board that cannot be told
 };
 
 // `boardNumber` is the number of the board a board file holds (from its name), or 0 for

@@ -213,6 +213,9 @@ TEST(ProgramFileRequests, AProgramFileOfASourceFolderIsOneProgram) {
   EXPECT_TRUE(Offers(completions, "walk"));
   EXPECT_TRUE(Offers(completions, "talk"));
   EXPECT_FALSE(ProgramTokensOf(document).empty());
+  const auto symbols = SymbolsOf(document);
+  ASSERT_EQ(symbols.size(), 1u);
+  EXPECT_EQ(symbols[0].name, ":talk");
 }
 
 }  // namespace
