@@ -7,6 +7,7 @@
 #include "desktop/cp437_text.h"
 #include "desktop/editor/board_canvas.h"
 #include "desktop/editor/board_list.h"
+#include "desktop/editor/board_scroll.h"
 #include "desktop/editor/editor_window.h"
 #include "desktop/editor/findings_list.h"
 #include "desktop/editor/play_test_view.h"
@@ -135,7 +136,7 @@ void EditorWindow::StartPlayTest() {
 
 void EditorWindow::EndPlayTest() {
   playTest_->Stop();
-  pages_->setCurrentWidget(canvas_);
+  pages_->setCurrentWidget(scroll_);
   for (const auto& [name, command] : actions_) command->setEnabled(true);
   menuBar()->setEnabled(true);
   for (QDockWidget* dock : findChildren<QDockWidget*>()) dock->setEnabled(true);

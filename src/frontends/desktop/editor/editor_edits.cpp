@@ -8,8 +8,10 @@
 #include "desktop/editor/colour_picker.h"
 #include "desktop/editor/editor_window.h"
 #include "desktop/editor/element_palette.h"
+#include "desktop/editor/key_colour_row.h"
 #include "editing/area_editing.h"
 #include "editing/board_editing.h"
+#include "editing/colour_names.h"
 #include "editing/element_defaults.h"
 #include "editing/tile_editing.h"
 #include "editing/undo.h"
@@ -55,22 +57,46 @@ void EditorWindow::UpdateCommands() {
   action("editorPaste")->setEnabled(clip_.has_value());
 }
 
+// "Door, white on blue (1f), the blue key's"; a text tile names its character.
+QString EditorWindow::TileText(const editing::TileContent& tile) const {
+  QString text = QString::fromStdString(editing::ElementTitle(tile.element));
+  if (IsTextElement(tile.element))
+    return text + QString(", character %1").arg(tile.color, 2, 16, QChar('0'));
+  text += QString(", %1 (%2)")
+              .arg(QString::fromStdString(editing::ColourName(tile.color)))
+              .arg(tile.color, 2, 16, QChar('0'));
+  if (const int key = editing::KeyColourOf(tile.element, tile.color);
+      editing::HasKeyColour(tile.element))
+    text += key == 0 ? QString(", black")
+                     : QString(", the %1 key's").arg(editing::KeyColourName(key).c_str());
+  return text;
+}
+
+QString EditorWindow::ToolText() const {
+  QString text = "   tool: " + ToolName(canvas_->Tool());
+  if (const auto corner = canvas_->ShapeCorner()) {
+    const QRect area = QRect(*corner, canvas_->Cursor()).normalized();
+    text += QString(" from (%1, %2), %3 x %4 (Space draws, Escape cancels)")
+                .arg(corner->x())
+                .arg(corner->y())
+                .arg(area.width())
+                .arg(area.height());
+  }
+  return text;
+}
+
 QString EditorWindow::StatusText() const {
   const QPoint at = canvas_->Cursor();
   const editing::TileContent tile = editing::TileAt(*document_, board_, at.x(), at.y());
-  QString text = QString("(%1, %2)  %3, colour %4")
-                     .arg(at.x())
-                     .arg(at.y())
-                     .arg(QString::fromStdString(editing::ElementTitle(tile.element)))
-                     .arg(tile.color, 2, 16, QChar('0'));
+  QString text = QString("(%1, %2)  %3").arg(at.x()).arg(at.y()).arg(TileText(tile));
   const int slot = editing::SlotAt(*document_, board_, at.x(), at.y());
   if (slot > 0) text += QString(", creature %1").arg(slot);
   text += QString("   creatures %1/255   size %2/%3 bytes")
               .arg(editing::CreatureCount(*document_, board_))
               .arg(editing::EncodedSize(*document_, board_))
               .arg(editing::SizeLimit());
-  text += QString("   pattern: %1")
-              .arg(QString::fromStdString(editing::ElementTitle(pattern_.element)));
+  text += "   pattern: " + TileText(pattern_);
+  text += ToolText();
   if (canvas_->Drawing()) text += "   DRAWING";
   if (canvas_->Typing()) text += "   TYPING (Escape ends it)";
   return text;
@@ -84,13 +110,38 @@ void EditorWindow::UpdateStatus() {
 void EditorWindow::ChooseElement(std::uint8_t element) {
   pattern_ = editing::TileContent{element, editing::DefaultColor(element), std::nullopt};
   palette_->ShowChosen(element);
-  colours_->ShowColour(pattern_.color);
+  ShowPatternColour();
   UpdateStatus();
   canvas_->setFocus(Qt::OtherFocusReason);
 }
 
+// A key or a door offers its seven colours by name beside the colour swatches.
+void EditorWindow::ShowPatternColour() {
+  colours_->ShowColour(pattern_.color);
+  const bool keyed = editing::HasKeyColour(pattern_.element);
+  keyColours_->setVisible(keyed);
+  if (keyed) keyColours_->ShowKey(editing::KeyColourOf(pattern_.element, pattern_.color));
+}
+
+// A swatch picked for a key or a door names its key colour: a door takes it as its
+// background, where the game reads it, so the key of that colour opens it.
 void EditorWindow::ChooseColour(std::uint8_t colour) {
+  if (editing::HasKeyColour(pattern_.element)) {
+    const int foreground = colour & 0x0F;
+    int key = foreground % 8;
+    if (key == 0) key = (colour >> 4) & 7;
+    if (key != 0) return ChooseKeyColour(key);
+  }
   pattern_.color = colour;
+  ShowPatternColour();
+  UpdateStatus();
+  canvas_->setFocus(Qt::OtherFocusReason);
+}
+
+void EditorWindow::ChooseKeyColour(int key) {
+  if (!editing::HasKeyColour(pattern_.element)) return;
+  pattern_.color = editing::KeyColourByte(pattern_.element, key);
+  ShowPatternColour();
   UpdateStatus();
   canvas_->setFocus(Qt::OtherFocusReason);
 }
@@ -146,7 +197,7 @@ void EditorWindow::Type(QPoint tile, char character) {
 void EditorWindow::Pick(QPoint tile) {
   pattern_ = editing::TileAt(*document_, board_, tile.x(), tile.y());
   palette_->ShowChosen(pattern_.element);
-  colours_->ShowColour(pattern_.color);
+  ShowPatternColour();
   UpdateStatus();
 }
 

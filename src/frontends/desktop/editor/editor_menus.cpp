@@ -14,14 +14,19 @@ namespace {
 // What the board's own keys and the mouse do; the menus show their own shortcuts.
 constexpr const char* kBoardKeys =
     "Arrows: move the cursor (Shift + arrows select a rectangle)\n"
-    "Space or a click: plot the pattern; a drag plots as it goes\n"
-    "Tab: draw as the cursor moves, on or off\n"
+    "Ctrl + click, or the middle button: move the cursor without drawing\n"
+    "Tools (the tool bar): P pencil, R rectangle, Shift + R filled rectangle, L line,\n"
+    "    F fill, S selection; a tool stays chosen until another is\n"
+    "Space or a click: use the tool; a drag draws as it goes (a shape from press to release)\n"
+    "R, Shift + R or L: the cursor is the shape's corner; move, then Space draws, Escape cancels\n"
+    "Tab: the pencil draws as the cursor moves, on or off\n"
     "F: fill the area of the same element and colour\n"
     "Delete: clear the tile, or the selection\n"
     "C or a right click: copy the tile, with its creature, into the pattern\n"
     "T: type text onto the board until Escape\n"
     "Enter or a double click: the creature's fields\n"
-    "Shift + drag: select a rectangle; Escape drops it\n"
+    "Shift + drag, or a drag with the selection tool: select a rectangle; Escape drops it\n"
+    "Ctrl + G: the grid; Ctrl + = and Ctrl + -: zoom; Ctrl + 0: fit; Ctrl + wheel: zoom there\n"
     "Page Up, Page Down: the previous and next board\n"
     "F5: play-test from the cursor; Escape comes back";
 
@@ -45,6 +50,7 @@ void EditorWindow::BuildMenus() {
   BuildEditMenu();
   BuildBoardMenu();
   BuildWorldMenu();
+  BuildViewMenu();
   QMenu* play = menuBar()->addMenu("Play");
   play->setObjectName("editorPlay");
   AddCommand(play, "editorPlayTest", "Play-Test From the Cursor", Qt::Key_F5,

@@ -10,11 +10,14 @@
 #include <QStatusBar>
 #include <QVBoxLayout>
 
+#include "desktop/desktop_settings.h"
 #include "desktop/editor/board_canvas.h"
 #include "desktop/editor/board_list.h"
+#include "desktop/editor/board_scroll.h"
 #include "desktop/editor/colour_picker.h"
 #include "desktop/editor/element_palette.h"
 #include "desktop/editor/findings_list.h"
+#include "desktop/editor/key_colour_row.h"
 #include "desktop/editor/play_test_view.h"
 #include "desktop/qt_dialogs.h"
 #include "state/game.h"
@@ -50,6 +53,11 @@ EditorWindow::EditorWindow(Folders& folders, ModuleMusic& music, Dialogs* dialog
   };
   BuildPages();
   BuildMenus();
+  BuildToolBar();
+  view_ = ReadEditorView(DesktopSettingsPath(folders_));
+  canvas_->SetGrid(view_.grid);
+  canvas_->SetZoom(view_.zoom);
+  action("editorGrid")->setChecked(view_.grid);
   // Room for the board at its own size and the panels beside it, within the screen.
   resize(QSize(1100, 780).boundedTo(screen()->availableGeometry().size()));
   Adopt(editing::WorldDocument::NewWorld(), "");
@@ -61,8 +69,9 @@ void EditorWindow::BuildPages() {
   pages_ = new QStackedWidget(this);
   canvas_ = new BoardCanvas(pages_);
   canvas_->setObjectName("editorCanvas");
+  scroll_ = new BoardScroll(canvas_, pages_);
   playTest_ = new PlayTestView(folders_, music_, pages_);
-  pages_->addWidget(canvas_);
+  pages_->addWidget(scroll_);
   pages_->addWidget(playTest_);
   setCentralWidget(pages_);
   status_ = new QLabel(this);
@@ -86,6 +95,9 @@ void EditorWindow::BuildPages() {
     UpdateCommands();
   };
   canvas_->onType = [this](QPoint t, char c) { Type(t, c); };
+  canvas_->onShape = [this](CanvasTool tool, QPoint from, QPoint to) { Shape(tool, from, to); };
+  canvas_->onToolChanged = [this] { ShowTool(); };
+  canvas_->onZoomWheel = [this](int steps, QPoint at) { ZoomBy(steps, at); };
   canvas_->onCursorMoved = [this] { UpdateStatus(); };
   // A drawing run is one step, as a stroke of the mouse is.
   canvas_->onDrawingChanged = [this] {
@@ -120,6 +132,10 @@ QWidget* EditorWindow::BuildSidePanel() {
   colours_ = new ColourPicker(panel);
   colours_->onPicked = [this](std::uint8_t c) { ChooseColour(c); };
   layout->addWidget(colours_);
+  keyColours_ = new KeyColourRow(panel);
+  keyColours_->onChosen = [this](int key) { ChooseKeyColour(key); };
+  keyColours_->hide();
+  layout->addWidget(keyColours_);
   boardList_ = new BoardList(panel);
   // Chosen from a list, a board or a finding is drawn on next: the keys go to the board.
   boardList_->onGoTo = [this](int row) {

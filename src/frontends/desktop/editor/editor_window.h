@@ -15,6 +15,8 @@
 #include <vector>
 
 #include "checker/finding.h"
+#include "desktop/editor/canvas_tool.h"
+#include "desktop/editor/editor_settings.h"
 #include "desktop/key_bindings.h"
 #include "editing/area_editing.h"
 #include "editing/tile_editing.h"
@@ -32,6 +34,8 @@ namespace tessaly {
 struct Options;
 class BoardCanvas;
 class BoardList;
+class BoardScroll;
+class KeyColourRow;
 class ColourPicker;
 class ElementPalette;
 class FindingsList;
@@ -67,6 +71,8 @@ class EditorWindow : public QMainWindow {
   // The program of the creature in `slot` of the board shown, at `line` (from 0).
   void EditProgram(int slot, int line);
   BoardCanvas& canvas() { return *canvas_; }
+  BoardScroll& scroll() { return *scroll_; }
+  KeyColourRow& keyColours() { return *keyColours_; }
   ElementPalette& palette() { return *palette_; }
   ColourPicker& colours() { return *colours_; }
   BoardList& boardList() { return *boardList_; }
@@ -105,6 +111,8 @@ class EditorWindow : public QMainWindow {
   void BuildEditMenu();
   void BuildBoardMenu();
   void BuildWorldMenu();
+  void BuildViewMenu();
+  void BuildToolBar();
   QAction* AddCommand(QMenu* menu, const QString& name, const QString& caption,
                       const QKeySequence& keys, std::function<void()> command);
   void Adopt(std::unique_ptr<editing::WorldDocument> document, const std::string& path);
@@ -130,6 +138,17 @@ class EditorWindow : public QMainWindow {
   void Edit(QPoint tile);
   void ChooseElement(std::uint8_t element);
   void ChooseColour(std::uint8_t colour);
+  // A key or door of key colour `key` (1..7) becomes the pattern's colour.
+  void ChooseKeyColour(int key);
+  void ShowPatternColour();
+  void Shape(CanvasTool tool, QPoint from, QPoint to);
+  void ShowTool();
+  // Zooms to `zoom` (0 fits), about `at` of the canvas when given; kept for the next run.
+  void SetZoom(int zoom, std::optional<QPoint> at = std::nullopt);
+  void ZoomBy(int steps, std::optional<QPoint> at = std::nullopt);
+  void SetGrid(bool shown);
+  QString TileText(const editing::TileContent& tile) const;
+  QString ToolText() const;
   void Undo();
   void Redo();
   void CopySelection();
@@ -176,6 +195,9 @@ class EditorWindow : public QMainWindow {
 
   QStackedWidget* pages_ = nullptr;
   BoardCanvas* canvas_ = nullptr;
+  BoardScroll* scroll_ = nullptr;
+  KeyColourRow* keyColours_ = nullptr;
+  EditorView view_;
   ElementPalette* palette_ = nullptr;
   ColourPicker* colours_ = nullptr;
   BoardList* boardList_ = nullptr;
