@@ -60,6 +60,8 @@ class BoardCanvas : public QWidget {
   int ScaleFactor() const;
   // Where the board lies in the widget.
   QRect BoardRect() const;
+  // Where tiles lie in the widget.
+  QRect TileRect(QRect tiles) const;
   // The tile under a point of the widget, if any.
   std::optional<QPoint> TileAt(QPoint point) const;
   const QImage& BoardImage() const { return picture_.image(); }
@@ -104,7 +106,6 @@ class BoardCanvas : public QWidget {
   // Plots every tile from the cursor to `tile`, so a fast drag leaves no gaps.
   void DragTo(QPoint tile);
   void Call(const std::function<void(QPoint)>& request) const;
-  QRect TileRect(QRect tiles) const;
   // What Space does with the tool chosen.
   void UseTool();
   // A shape tool chosen by its key marks the cursor as the shape's corner.

@@ -2,6 +2,7 @@
 #include <QDockWidget>
 #include <QMenuBar>
 #include <QStackedWidget>
+#include <QTimer>
 
 #include "checker/finding_text.h"
 #include "desktop/cp437_text.h"
@@ -92,12 +93,19 @@ void EditorWindow::MoveBoard(int from, int to) {
   if (Done(editing::MoveBoard(*document_, from, to), "Move Board")) GoToBoard(to);
 }
 
+bool EditorWindow::IsSavedGame() const {
+  return document_->game().header.SavedGameMark != 0;
+}
+
 void EditorWindow::CheckWorld() {
+  findingsPause_->stop();
+  checkedAt_ = document_->history().Position();
   std::vector<Finding> found = editing::CheckDocument(*document_);
   QStringList texts;
   for (const Finding& finding : found)
     texts << QString::fromStdString(FindingText(finding, document_->game(), name_));
   findings_->Show(std::move(found), texts);
+  findings_->ShowWorldName(QString::fromStdString(name_));
 }
 
 void EditorWindow::GoToFinding(const Finding& finding) {

@@ -2,16 +2,19 @@
 // the editing model, and what the window shows after each.
 #include <QAction>
 #include <QLabel>
+#include <QTimer>
 
 #include "desktop/editor/board_canvas.h"
 #include "desktop/editor/board_list.h"
 #include "desktop/editor/colour_picker.h"
+#include "desktop/editor/creature_list_panel.h"
 #include "desktop/editor/editor_window.h"
 #include "desktop/editor/element_palette.h"
 #include "desktop/editor/key_colour_row.h"
 #include "editing/area_editing.h"
 #include "editing/board_editing.h"
 #include "editing/colour_names.h"
+#include "editing/creature_list.h"
 #include "editing/element_defaults.h"
 #include "editing/tile_editing.h"
 #include "editing/undo.h"
@@ -31,14 +34,17 @@ bool EditorWindow::Done(const Status& outcome, const QString& what) {
 
 void EditorWindow::Changed() {
   canvas_->Show(document_->game(), board_);
+  creatures_->Show(editing::CreaturesOf(*document_, board_));
   ShowBoards();
   UpdateStatus();
   UpdateTitle();
   UpdateCommands();
+  if (document_->history().Position() != checkedAt_) findingsPause_->start();
 }
 
 void EditorWindow::UpdateTitle() {
-  setWindowTitle(QString("Tessaly Editor - %1[*]").arg(QString::fromStdString(name_)));
+  setWindowTitle(QString("Tessaly Editor - %1%2[*]")
+                     .arg(QString::fromStdString(name_), IsSavedGame() ? " (a saved game)" : ""));
   setWindowModified(document_->Modified());
 }
 
@@ -89,6 +95,7 @@ QString EditorWindow::StatusText() const {
   const QPoint at = canvas_->Cursor();
   const editing::TileContent tile = editing::TileAt(*document_, board_, at.x(), at.y());
   QString text = QString("(%1, %2)  %3").arg(at.x()).arg(at.y()).arg(TileText(tile));
+  if (IsSavedGame()) text = "A saved game, not a world: " + text;
   const int slot = editing::SlotAt(*document_, board_, at.x(), at.y());
   if (slot > 0) text += QString(", creature %1").arg(slot);
   text += QString("   creatures %1/255   size %2/%3 bytes")

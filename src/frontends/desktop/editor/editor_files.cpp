@@ -153,6 +153,7 @@ void EditorWindow::Adopt(std::unique_ptr<editing::WorldDocument> document,
       path.empty() ? "Untitled" : QFileInfo(QString::fromStdString(path)).fileName().toStdString();
   clip_.reset();
   findings_->Reset();
+  checkedAt_ = -1;
   board_ = 0;
   GoToBoard(document_->BoardCount() > 1 ? 2 : 1);
   // The pattern starts as a solid wall.

@@ -85,12 +85,17 @@ void EditorWindow::BuildEditMenu() {
   QAction* redo = AddCommand(edit, "editorRedo", "Redo", QKeySequence::Redo, [this] { Redo(); });
   redo->setShortcuts(
       {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+  AddCommand(edit, "editorHistory", "History...", QKeySequence(Qt::CTRL | Qt::Key_H),
+             [this] { ShowHistory(); });
   edit->addSeparator();
   AddCommand(edit, "editorCut", "Cut", QKeySequence::Cut, [this] { CutSelection(); });
   AddCommand(edit, "editorCopy", "Copy", QKeySequence::Copy, [this] { CopySelection(); });
   AddCommand(edit, "editorPaste", "Paste at the Cursor", QKeySequence::Paste, [this] { Paste(); });
   AddCommand(edit, "editorMove", "Move Selection to the Cursor", QKeySequence(Qt::CTRL | Qt::Key_M),
              [this] { MoveSelection(); });
+  edit->addSeparator();
+  AddCommand(edit, "editorFind", "Find and Replace...", QKeySequence::Find,
+             [this] { StartSearch(); });
   edit->addSeparator();
   AddCommand(edit, "editorPick", "Copy Tile into the Pattern (C)", {},
              [this] { Pick(canvas_->Cursor()); });

@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <QStackedWidget>
 #include <QStatusBar>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "desktop/desktop_settings.h"
@@ -15,6 +16,7 @@
 #include "desktop/editor/board_list.h"
 #include "desktop/editor/board_scroll.h"
 #include "desktop/editor/colour_picker.h"
+#include "desktop/editor/creature_list_panel.h"
 #include "desktop/editor/element_palette.h"
 #include "desktop/editor/findings_list.h"
 #include "desktop/editor/key_colour_row.h"
@@ -25,10 +27,8 @@
 
 namespace tessaly {
 
-namespace {
-
-QDockWidget* Dock(QMainWindow* window, const QString& name, const QString& title, QWidget* content,
-                  Qt::DockWidgetArea area) {
+QDockWidget* EditorDock(QMainWindow* window, const QString& name, const QString& title,
+                        QWidget* content, Qt::DockWidgetArea area) {
   auto* dock = new QDockWidget(title, window);
   dock->setObjectName(name);
   dock->setWidget(content);
@@ -37,6 +37,9 @@ QDockWidget* Dock(QMainWindow* window, const QString& name, const QString& title
   return dock;
 }
 
+namespace {
+// As the program editor's: long enough not to check between the tiles of a stroke.
+constexpr int kFindingsPause = 400;
 }  // namespace
 
 EditorWindow::EditorWindow(Folders& folders, ModuleMusic& music, Dialogs* dialogs, QWidget* parent)
@@ -111,16 +114,30 @@ void EditorWindow::BuildPages() {
 
   palette_ = new ElementPalette(this);
   palette_->onChosen = [this](std::uint8_t e) { ChooseElement(e); };
-  Dock(this, "editorPaletteDock", "Elements", palette_, Qt::LeftDockWidgetArea);
-  Dock(this, "editorSideDock", "Colour and boards", BuildSidePanel(), Qt::RightDockWidgetArea);
+  EditorDock(this, "editorPaletteDock", "Elements", palette_, Qt::LeftDockWidgetArea);
+  EditorDock(this, "editorSideDock", "Colour and boards", BuildSidePanel(),
+             Qt::RightDockWidgetArea);
   findings_ = new FindingsList(this);
   findings_->onCheck = [this] { CheckWorld(); };
+  findingsPause_ = new QTimer(this);
+  findingsPause_->setSingleShot(true);
+  findingsPause_->setInterval(kFindingsPause);
+  connect(findingsPause_, &QTimer::timeout, this, [this] { CheckWorld(); });
   findings_->onChosen = [this](const Finding& f) {
     GoToFinding(f);
     canvas_->setFocus(Qt::OtherFocusReason);
   };
+  creatures_ = new CreatureListPanel(this);
+  creatures_->onChosen = [this](const editing::CreatureRow& row) {
+    canvas_->SetCursor(QPoint(row.x, row.y));
+  };
+  creatures_->onEdit = [this](const editing::CreatureRow& row) { Edit(QPoint(row.x, row.y)); };
+  EditorDock(this, "editorCreaturesDock", "Creatures", creatures_, Qt::RightDockWidgetArea);
+  BuildSearch();
   QDockWidget* found =
-      Dock(this, "editorFindingsDock", "Findings", findings_, Qt::BottomDockWidgetArea);
+      EditorDock(this, "editorFindingsDock", "Findings", findings_, Qt::BottomDockWidgetArea);
+  tabifyDockWidget(found, searchDock_);
+  found->raise();
   // A few lines of findings; the board keeps the room.
   resizeDocks({found}, {110}, Qt::Vertical);
 }

@@ -19,6 +19,7 @@
 #include "desktop/editor/editor_settings.h"
 #include "desktop/key_bindings.h"
 #include "editing/area_editing.h"
+#include "editing/text_search.h"
 #include "editing/tile_editing.h"
 #include "editing/world_document.h"
 #include "format/result.h"
@@ -26,8 +27,10 @@
 
 class QAction;
 class QDialog;
+class QDockWidget;
 class QLabel;
 class QStackedWidget;
+class QTimer;
 
 namespace tessaly {
 
@@ -37,9 +40,15 @@ class BoardList;
 class BoardScroll;
 class KeyColourRow;
 class ColourPicker;
+class CreatureListPanel;
+class SearchPanel;
 class ElementPalette;
 class FindingsList;
 class PlayTestView;
+
+// A panel of the editor docked in `area`, movable and floating, not closed.
+QDockWidget* EditorDock(QMainWindow* window, const QString& name, const QString& title,
+                        QWidget* content, Qt::DockWidgetArea area);
 
 class EditorWindow : public QMainWindow {
  public:
@@ -77,6 +86,8 @@ class EditorWindow : public QMainWindow {
   ColourPicker& colours() { return *colours_; }
   BoardList& boardList() { return *boardList_; }
   FindingsList& findings() { return *findings_; }
+  CreatureListPanel& creatures() { return *creatures_; }
+  SearchPanel& search() { return *search_; }
   PlayTestView& playTest() { return *playTest_; }
   bool PlayTesting() const;
   const editing::TileContent& pattern() const { return pattern_; }
@@ -151,6 +162,7 @@ class EditorWindow : public QMainWindow {
   QString ToolText() const;
   void Undo();
   void Redo();
+  void ShowHistory();
   void CopySelection();
   void CutSelection();
   void Paste();
@@ -172,9 +184,20 @@ class EditorWindow : public QMainWindow {
   void MoveBoard(int from, int to);
   void EditBoardInfo(int board);
   void EditWorldInfo();
-  void RunDialog(QDialog& dialog);
+  // Runs a dialog beside `avoid` (global), what it edits, when given.
+  void RunDialog(QDialog& dialog, std::optional<QRect> avoid = std::nullopt);
+  QRect OnScreen(QRect tiles) const;
 
   void CheckWorld();
+  bool IsSavedGame() const;
+  void BuildSearch();
+  void StartSearch();
+  void Search();
+  void OpenMatch(const editing::TextMatch& match);
+  void ReplaceOne(const editing::TextMatch& match);
+  void ReplaceAll();
+  // Asks before a replacement renames an object that other programs send to.
+  bool MayRename(const std::vector<editing::TextMatch>& changed);
   void GoToFinding(const Finding& finding);
 
   void StartPlayTest();
@@ -202,6 +225,12 @@ class EditorWindow : public QMainWindow {
   ColourPicker* colours_ = nullptr;
   BoardList* boardList_ = nullptr;
   FindingsList* findings_ = nullptr;
+  CreatureListPanel* creatures_ = nullptr;
+  SearchPanel* search_ = nullptr;
+  // The findings are made again after a pause in the changes, off the edit's path.
+  QTimer* findingsPause_ = nullptr;
+  long checkedAt_ = -1;  // the history's position the findings were made at
+  QDockWidget* searchDock_ = nullptr;
   PlayTestView* playTest_ = nullptr;
   QLabel* status_ = nullptr;
   std::map<QString, QAction*> actions_;

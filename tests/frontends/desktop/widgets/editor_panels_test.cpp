@@ -1,0 +1,229 @@
+// The editor's panels and dialogs: the creatures of a board, search and replace across the
+// world, the history, dialogs placed beside what they edit, findings kept fresh.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTextBlock>
+#include <QTreeWidget>
+
+#include "desktop/editor/creature_dialog.h"
+#include "desktop/editor/creature_list_panel.h"
+#include "desktop/editor/dialog_placement.h"
+#include "desktop/editor/findings_list.h"
+#include "desktop/editor/history_dialog.h"
+#include "desktop/editor/program_editor.h"
+#include "desktop/editor/program_text_edit.h"
+#include "desktop/editor/search_panel.h"
+#include "editing/creature_editing.h"
+#include "editing/undo.h"
+#include "format/catalogue.h"
+#include "frontends/desktop/widgets/editor_fixture.h"
+
+namespace tessaly {
+namespace {
+
+struct EditorPanels : EditorFixture, ::testing::Test {
+  // A lion at (5, 5), a guard at (6, 5) and a door the guard sends to at (7, 5).
+  EditorWindow& Furnished() {
+    EditorWindow& editor = EditFixture();
+    editing::WorldDocument& document = editor.document();
+    EXPECT_TRUE(editing::Plot(document, 2, 5, 5, {kLion, 0x0C, {}}));
+    EXPECT_TRUE(editing::Plot(document, 2, 6, 5, {kObject, 0x0F, {}}));
+    EXPECT_TRUE(editing::SetProgram(document, 2, 3, "@guard\r#send door:open\rHalt!"));
+    EXPECT_TRUE(editing::Plot(document, 2, 7, 5, {kObject, 0x0E, {}}));
+    EXPECT_TRUE(editing::SetProgram(document, 2, 4, "@door\r#end\r:open\rCreak."));
+    editor.GoToBoard(2);  // shows what the model changed
+    return editor;
+  }
+  QStringList Column(QTreeWidget* tree, int column) {
+    QStringList texts;
+    for (int i = 0; i < tree->topLevelItemCount(); ++i)
+      texts << tree->topLevelItem(i)->text(column);
+    return texts;
+  }
+};
+
+TEST_F(EditorPanels, TheCreaturesPanelListsFiltersAndGoesToACreature) {
+  EditorWindow& editor = Furnished();
+  QTreeWidget* list = editor.creatures().list();
+  EXPECT_EQ(Column(list, 0), QStringList({"1", "2", "3", "4"}));
+  EXPECT_EQ(Column(list, 1), QStringList({"Player", "Lion", "Object", "Object"}));
+  EXPECT_EQ(Column(list, 2), QStringList({"", "", "guard", "door"}));
+  EXPECT_EQ(Column(list, 3), QStringList({"(30, 12)", "(5, 5)", "(6, 5)", "(7, 5)"}));
+  QComboBox* kinds = editor.creatures().kinds();
+  kinds->setCurrentIndex(kinds->findText("Object"));
+  EXPECT_EQ(Column(list, 0), QStringList({"3", "4"}));
+  list->setCurrentItem(list->topLevelItem(1));
+  EXPECT_EQ(editor.canvas().Cursor(), QPoint(7, 5));
+  // The filter stays through changes, and a creature added shows at once.
+  editor.canvas().SetCursor({8, 5});
+  Choose(editor, kObject);
+  Keys({Qt::Key_Space});
+  EXPECT_EQ(Column(list, 0), QStringList({"3", "4", "5"}));
+}
+
+TEST_F(EditorPanels, CtrlFFindsInEveryProgramAndOpensTheProgramOnItsLine) {
+  EditorWindow& editor = Furnished();
+  QTest::keyClick(&editor.canvas(), Qt::Key_F, Qt::ControlModifier);
+  SearchPanel& search = editor.search();
+  EXPECT_TRUE(search.findText->hasFocus());
+  QTest::keyClicks(search.findText, "open");
+  QTest::keyClick(search.findText, Qt::Key_Return);
+  ASSERT_EQ(search.Matches().size(), 2u);
+  EXPECT_EQ(Column(search.list, 0), QStringList({"2", "2"}));
+  EXPECT_EQ(Column(search.list, 1), QStringList({"3", "4"}));
+  EXPECT_EQ(Column(search.list, 2), QStringList({"2", "3"}));
+  int openedLine = -1;
+  editor.runDialog = [&](QDialog& dialog) {
+    auto* program = dynamic_cast<ProgramEditor*>(&dialog);
+    ASSERT_NE(program, nullptr);
+    openedLine = program->text->textCursor().blockNumber();
+    dialog.reject();
+  };
+  search.list->setCurrentItem(search.list->topLevelItem(1));
+  emit search.list->itemActivated(search.list->topLevelItem(1), 0);
+  EXPECT_EQ(openedLine, 2);
+  EXPECT_EQ(editor.canvas().Cursor(), QPoint(7, 5));
+}
+
+TEST_F(EditorPanels, ReplaceAllIsOneStepAndAsksBeforeRenamingWhatOthersSendTo) {
+  EditorWindow& editor = Furnished();
+  SearchPanel& search = editor.search();
+  QStringList asked;
+  bool agree = false;
+  editor.confirm = [&](const QString&, const QString& text, const QString&) {
+    asked << text;
+    return agree;
+  };
+  const auto code = [&editor](int slot) { return editor.document().game().creature(2, slot).Code; };
+  search.findText->setText("door");
+  search.replaceText->setText("gate");
+  search.findText->returnPressed();
+  search.replaceAll->click();
+  ASSERT_EQ(asked.size(), 1);
+  EXPECT_TRUE(asked[0].contains("@door")) << asked[0].toStdString();
+  EXPECT_EQ(code(4), "@door\r#end\r:open\rCreak.");
+  agree = true;
+  search.replaceAll->click();
+  EXPECT_EQ(code(3), "@guard\r#send gate:open\rHalt!");
+  EXPECT_EQ(code(4), "@gate\r#end\r:open\rCreak.");
+  EXPECT_TRUE(search.Matches().empty());  // searched again
+  editor.action("editorUndo")->trigger();
+  EXPECT_EQ(code(3), "@guard\r#send door:open\rHalt!");
+  EXPECT_EQ(code(4), "@door\r#end\r:open\rCreak.");
+  // One match alone, which renames nothing.
+  asked.clear();
+  search.findText->setText("Halt");
+  search.replaceText->setText("Stop");
+  search.findText->returnPressed();
+  search.replaceOne->click();
+  EXPECT_TRUE(asked.empty());
+  EXPECT_EQ(code(3), "@guard\r#send door:open\rStop!");
+}
+
+TEST_F(EditorPanels, TheHistoryGoesBackToTheStepChosen) {
+  EditorWindow& editor = EditFixture();
+  for (QPoint tile : {QPoint(2, 2), QPoint(3, 2), QPoint(4, 2)}) {
+    editor.canvas().SetCursor(tile);
+    Keys({Qt::Key_Space});
+  }
+  QStringList shown;
+  editor.runDialog = [&](QDialog& dialog) {
+    auto& history = dynamic_cast<HistoryDialog&>(dialog);
+    for (int i = 0; i < history.steps->count(); ++i) shown << history.steps->item(i)->text();
+    EXPECT_EQ(history.steps->currentRow(), 3);
+    history.steps->setCurrentRow(1);
+    history.accept();
+  };
+  editor.action("editorHistory")->trigger();
+  EXPECT_EQ(shown.mid(1), QStringList({"Plot, board 2", "Plot, board 2", "Plot, board 2"}));
+  EXPECT_EQ(editing::TileAt(editor.document(), 2, 2, 2).element, kSolid);
+  EXPECT_EQ(editing::TileAt(editor.document(), 2, 3, 2).element, kEmpty);
+  EXPECT_EQ(editor.action("editorRedo")->text(), "Redo Plot");
+  editor.runDialog = [](QDialog& dialog) {
+    auto& history = dynamic_cast<HistoryDialog&>(dialog);
+    EXPECT_TRUE(history.steps->item(3)->text().endsWith("(undone)"));
+    history.steps->setCurrentRow(3);
+    history.accept();
+  };
+  editor.action("editorHistory")->trigger();
+  EXPECT_EQ(editing::TileAt(editor.document(), 2, 4, 2).element, kSolid);
+}
+
+TEST(DialogPlacement, BesideWhatItEditsWithinTheScreen) {
+  const QRect screen(0, 0, 1000, 800);
+  const QSize size(300, 200);
+  struct Case {
+    const char* where;
+    QRect avoid;
+    QPoint at;
+  };
+  for (const Case& c : {Case{"room on the right", {100, 300, 10, 18}, {118, 208}},
+                        Case{"at the right edge", {900, 300, 10, 18}, {592, 208}},
+                        Case{"a wide thing", {50, 100, 900, 300}, {349, 408}},
+                        Case{"near the top", {900, 0, 10, 18}, {592, 0}},
+                        Case{"no room anywhere", {0, 0, 1000, 800}, {349, 600}}}) {
+    const QPoint at = PlaceBeside(size, c.avoid, screen);
+    EXPECT_EQ(at, c.at) << c.where;
+    EXPECT_TRUE(screen.contains(QRect(at, size))) << c.where;
+    if (std::string(c.where) != "no room anywhere") {
+      EXPECT_FALSE(QRect(at, size).intersects(c.avoid)) << c.where;
+    }
+  }
+}
+
+TEST_F(EditorPanels, TheCreatureDialogOpensBesideItsTile) {
+  EditorWindow& editor = Furnished();
+  editor.resize(900, 700);
+  QApplication::processEvents();
+  QRect dialogAt, tileAt;
+  editor.runDialog = [&](QDialog& dialog) {
+    dialog.show();  // unplaced, a dialog opens over the middle of its window
+    QApplication::processEvents();
+    dialogAt = dialog.geometry();
+    dialog.reject();
+  };
+  // A lion under the middle of the window, where a dialog opens unless placed.
+  BoardCanvas& canvas = editor.canvas();
+  const auto middle =
+      canvas.TileAt(canvas.mapFromGlobal(editor.mapToGlobal(editor.rect().center())));
+  ASSERT_TRUE(middle);
+  ASSERT_TRUE(editing::Plot(editor.document(), 2, middle->x(), middle->y(), {kLion, 0x0C, {}}));
+  canvas.SetCursor(*middle);
+  const QRect tile = canvas.TileRect(QRect(*middle, QSize(1, 1)));
+  tileAt = QRect(canvas.mapToGlobal(tile.topLeft()), tile.size());
+  Keys({Qt::Key_Return});
+  ASSERT_FALSE(dialogAt.isEmpty());
+  EXPECT_FALSE(dialogAt.intersects(tileAt));
+}
+
+TEST_F(EditorPanels, FindingsAreMadeAgainAfterAPauseAndNameTheFile) {
+  EditorWindow& editor = Furnished();
+  // The guard sends to a door with the label; a program sent to a missing label is a finding.
+  ASSERT_TRUE(editing::SetProgram(editor.document(), 2, 3, "@guard\r#send door:shut"));
+  editor.GoToBoard(2);
+  EXPECT_TRUE(editor.findings().Findings().empty());  // not on the edit's path
+  QTest::qWait(700);
+  ASSERT_FALSE(editor.findings().Findings().empty());
+  const QLabel* named = editor.findChild<QLabel*>("editorFindingsWorld");
+  EXPECT_TRUE(named->text().contains("fixture.qor")) << named->text().toStdString();
+}
+
+TEST_F(EditorPanels, ASavedGameSaysSoInTheTitleAndTheStatusLine) {
+  EditorWindow& editor = EditFixture();
+  editor.document().game().header.SavedGameMark = 1;
+  auto bytes = editor.document().WorldBytes();
+  ASSERT_TRUE(bytes);
+  editor.document().game().header.SavedGameMark = 0;
+  ASSERT_TRUE(editor.OpenBytes(*bytes, "game.sav", ""));
+  EXPECT_TRUE(editor.windowTitle().contains("game.sav (a saved game)"))
+      << editor.windowTitle().toStdString();
+  EXPECT_TRUE(editor.StatusText().startsWith("A saved game")) << editor.StatusText().toStdString();
+}
+
+}  // namespace
+}  // namespace tessaly
