@@ -102,7 +102,10 @@ QString EditorWindow::StatusText() const {
               .arg(editing::CreatureCount(*document_, board_))
               .arg(editing::EncodedSize(*document_, board_))
               .arg(editing::SizeLimit());
-  text += "   pattern: " + TileText(pattern_);
+  if (stamp_ >= 0)
+    text += QString("   pattern: the stamp \"%1\"").arg(stampList_[stamp_].kept.name);
+  else
+    text += "   pattern: " + TileText(pattern_);
   text += ToolText();
   if (canvas_->Drawing()) text += "   DRAWING";
   if (canvas_->Typing()) text += "   TYPING (Escape ends it)";
@@ -115,6 +118,7 @@ void EditorWindow::UpdateStatus() {
 }
 
 void EditorWindow::ChooseElement(std::uint8_t element) {
+  if (stamp_ >= 0) ChooseStamp(-1);
   pattern_ = editing::TileContent{element, editing::DefaultColor(element), std::nullopt};
   palette_->ShowChosen(element);
   ShowPatternColour();
@@ -155,6 +159,7 @@ void EditorWindow::ChooseKeyColour(int key) {
 
 void EditorWindow::Plot(QPoint tile) {
   clickChanged_ = false;
+  if (stamp_ >= 0) return PlotStamp(tile);
   // Plotting what the tile already shows would only replace its creature with a new one.
   const editing::TileContent there = editing::TileAt(*document_, board_, tile.x(), tile.y());
   if (there.element == pattern_.element && there.color == pattern_.color && !pattern_.creature)
@@ -202,6 +207,7 @@ void EditorWindow::Type(QPoint tile, char character) {
 
 // The tile, its creature with it, becomes the pattern.
 void EditorWindow::Pick(QPoint tile) {
+  if (stamp_ >= 0) ChooseStamp(-1);
   pattern_ = editing::TileAt(*document_, board_, tile.x(), tile.y());
   palette_->ShowChosen(pattern_.element);
   ShowPatternColour();

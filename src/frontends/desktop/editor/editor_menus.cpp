@@ -91,6 +91,7 @@ void EditorWindow::BuildEditMenu() {
   AddCommand(edit, "editorCut", "Cut", QKeySequence::Cut, [this] { CutSelection(); });
   AddCommand(edit, "editorCopy", "Copy", QKeySequence::Copy, [this] { CopySelection(); });
   AddCommand(edit, "editorPaste", "Paste at the Cursor", QKeySequence::Paste, [this] { Paste(); });
+  AddCommand(edit, "editorKeepStamp", "Keep Selection as a Stamp...", {}, [this] { KeepStamp(); });
   AddCommand(edit, "editorMove", "Move Selection to the Cursor", QKeySequence(Qt::CTRL | Qt::Key_M),
              [this] { MoveSelection(); });
   edit->addSeparator();

@@ -91,6 +91,7 @@ void EditorWindow::BuildPages() {
     clickChanged_ = false;
   };
   canvas_->onStrokeStarts = [this] {
+    stampedAt_.reset();
     stroke_ = std::make_unique<editing::StepGroup>(*document_, "Draw");
   };
   canvas_->onStrokeEnds = [this] {
@@ -134,6 +135,7 @@ void EditorWindow::BuildPages() {
   creatures_->onEdit = [this](const editing::CreatureRow& row) { Edit(QPoint(row.x, row.y)); };
   EditorDock(this, "editorCreaturesDock", "Creatures", creatures_, Qt::RightDockWidgetArea);
   BuildSearch();
+  BuildStamps();
   QDockWidget* found =
       EditorDock(this, "editorFindingsDock", "Findings", findings_, Qt::BottomDockWidgetArea);
   tabifyDockWidget(found, searchDock_);

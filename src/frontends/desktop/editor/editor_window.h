@@ -42,6 +42,7 @@ class KeyColourRow;
 class ColourPicker;
 class CreatureListPanel;
 class SearchPanel;
+class StampPanel;
 class ElementPalette;
 class FindingsList;
 class PlayTestView;
@@ -88,6 +89,9 @@ class EditorWindow : public QMainWindow {
   FindingsList& findings() { return *findings_; }
   CreatureListPanel& creatures() { return *creatures_; }
   SearchPanel& search() { return *search_; }
+  StampPanel& stamps() { return *stampPanel_; }
+  // The stamp plotted instead of the pattern, -1 for none.
+  int ChosenStamp() const { return stamp_; }
   PlayTestView& playTest() { return *playTest_; }
   bool PlayTesting() const;
   const editing::TileContent& pattern() const { return pattern_; }
@@ -106,6 +110,8 @@ class EditorWindow : public QMainWindow {
   std::function<KeyBindings()> playBindings;
   // Runs a dialog of the editor; modal by default, the tests fill and close it instead.
   std::function<void(QDialog&)> runDialog;
+  // Asks for a line of text (a stamp's name); empty when cancelled. A box unless replaced.
+  std::function<QString(const QString& title, const QString& label)> askText;
   // The window closed, its world saved or let go.
   std::function<void()> onClosed;
 
@@ -163,6 +169,12 @@ class EditorWindow : public QMainWindow {
   void Undo();
   void Redo();
   void ShowHistory();
+  void BuildStamps();
+  void KeepStamp();
+  void ChooseStamp(int row);
+  void DeleteStamp(int row);
+  void ShowStamps();
+  void PlotStamp(QPoint tile);
   void CopySelection();
   void CutSelection();
   void Paste();
@@ -227,6 +239,17 @@ class EditorWindow : public QMainWindow {
   FindingsList* findings_ = nullptr;
   CreatureListPanel* creatures_ = nullptr;
   SearchPanel* search_ = nullptr;
+  StampPanel* stampPanel_ = nullptr;
+  // Each stamp as kept, and its clip (none for one damaged in the settings file, which is
+  // kept as it is and cannot be chosen).
+  struct Stamp {
+    KeptStamp kept;
+    std::optional<editing::Clip> clip;
+    QString damage;
+  };
+  std::vector<Stamp> stampList_;
+  int stamp_ = -1;
+  std::optional<QPoint> stampedAt_;  // the last stamp of the stroke
   // The findings are made again after a pause in the changes, off the edit's path.
   QTimer* findingsPause_ = nullptr;
   long checkedAt_ = -1;  // the history's position the findings were made at

@@ -10,6 +10,8 @@
 #include <QTextBlock>
 #include <QTreeWidget>
 
+#include <QSettings>
+#include "desktop/desktop_settings.h"
 #include "desktop/editor/creature_dialog.h"
 #include "desktop/editor/creature_list_panel.h"
 #include "desktop/editor/dialog_placement.h"
@@ -18,6 +20,7 @@
 #include "desktop/editor/program_editor.h"
 #include "desktop/editor/program_text_edit.h"
 #include "desktop/editor/search_panel.h"
+#include "desktop/editor/stamp_panel.h"
 #include "editing/creature_editing.h"
 #include "editing/undo.h"
 #include "format/catalogue.h"
@@ -152,6 +155,53 @@ TEST_F(EditorPanels, TheHistoryGoesBackToTheStepChosen) {
   };
   editor.action("editorHistory")->trigger();
   EXPECT_EQ(editing::TileAt(editor.document(), 2, 4, 2).element, kSolid);
+}
+
+TEST_F(EditorPanels, AStampIsKeptAcrossRunsAndPlottedLikeThePattern) {
+  {
+    EditorWindow& editor = Furnished();
+    editor.askText = [](const QString&, const QString&) { return QString("guard post"); };
+    editor.canvas().SetCursor({5, 5});
+    Keys({Qt::Key_Right, Qt::Key_Right}, Qt::ShiftModifier);  // the lion and the guard
+    editor.stamps().keepButton()->click();
+    EXPECT_EQ(editor.ChosenStamp(), 0);
+    EXPECT_TRUE(editor.StatusText().contains("the stamp \"guard post\""))
+        << editor.StatusText().toStdString();
+    editor.canvas().SetCursor({20, 20});
+    Keys({Qt::Key_Space});
+    EXPECT_EQ(editing::TileAt(editor.document(), 2, 20, 20).element, kLion);
+    EXPECT_EQ(editing::TileAt(editor.document(), 2, 21, 20).creature->Code,
+              "@guard\r#send door:open\rHalt!");
+    // A tile chosen in the palette is the pattern again.
+    Choose(editor, kSolid);
+    EXPECT_EQ(editor.ChosenStamp(), -1);
+    editor.askUnsaved = [](const QString&) { return EditorWindow::Unsaved::Discard; };
+    editor.close();
+    QApplication::processEvents();
+    QTest::qWait(1);
+  }
+  // A stamp damaged in the settings file is shown so, and kept as it is.
+  const QString settings = DesktopSettingsPath(platform);
+  {
+    QSettings file(settings, QSettings::IniFormat);
+    file.beginWriteArray("EditorStamps");
+    file.setArrayIndex(1);
+    file.setValue("name", "broken");
+    file.setValue("clip", "clip 9");
+    file.endArray();
+  }
+  EditorWindow& again = Editor();
+  QListWidget* list = again.stamps().list();
+  ASSERT_EQ(list->count(), 2);
+  EXPECT_TRUE(list->item(1)->text().startsWith("broken (damaged"))
+      << list->item(1)->text().toStdString();
+  list->setCurrentRow(1);
+  EXPECT_EQ(again.ChosenStamp(), -1);
+  list->setCurrentRow(0);
+  EXPECT_EQ(again.ChosenStamp(), 0);
+  again.canvas().SetCursor({40, 3});
+  Keys({Qt::Key_Space});
+  EXPECT_EQ(editing::TileAt(again.document(), 2, 41, 3).element, kObject);
 }
 
 TEST(DialogPlacement, BesideWhatItEditsWithinTheScreen) {
