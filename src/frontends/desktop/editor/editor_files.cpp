@@ -79,16 +79,14 @@ bool EditorWindow::OpenPath(const std::string& path) {
     return false;
   }
   std::unique_ptr<editing::WorldDocument> document = *std::move(opened);
-  // A source folder is built from many files; the world is saved to a file of its own.
-  if (!IsSourceFolder(path)) {
-    Adopt(std::move(document), path);
-    return true;
+  Adopt(std::move(document), path);
+  // A source folder saves back into its files, named by the folder.
+  if (IsSourceFolder(path)) {
+    const std::filesystem::path source(path);
+    const auto folder = std::filesystem::is_directory(source) ? source : source.parent_path();
+    name_ = folder.filename().string() + " (source folder)";
+    UpdateTitle();
   }
-  Adopt(std::move(document), "");
-  const std::filesystem::path source(path);
-  const auto folder = std::filesystem::is_directory(source) ? source : source.parent_path();
-  name_ = folder.filename().string() + " (source folder)";
-  UpdateTitle();
   return true;
 }
 

@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <set>
 
 #include "desktop/cheat_window.h"
 #include "desktop/editor/board_canvas.h"
@@ -42,6 +43,7 @@
 #include "play/make_game.h"
 #include "play/world_reader.h"
 #include "source/world_decompile.h"
+#include "source/world_source.h"
 #include "state/game.h"
 #include "state/keyboard.h"
 #include "support/run_program.h"
@@ -351,7 +353,7 @@ TEST(EditorWindowCommand, SavesAndOpensTheSourceFormat) {
   EXPECT_EQ(editing::TileAt(editor.document(), 2, 10, 5).element, kNormal);
 }
 
-TEST(EditorWindowCommand, ASourceFolderOpensWholeAndIsNeverSavedOverOneOfItsFiles) {
+TEST(EditorWindowCommand, ASourceFolderSavesBackIntoItsFilesInItsOwnNaming) {
   EditorFixture f;
   EditorWindow& editor = f.EditFixture();
   const std::string world = testing::ReadFile(f.path);
@@ -359,21 +361,52 @@ TEST(EditorWindowCommand, ASourceFolderOpensWholeAndIsNeverSavedOverOneOfItsFile
       authoring::DecompileWorldBytes(std::vector<std::uint8_t>(world.begin(), world.end()),
                                      "fixture.qor", authoring::SourceForm::Folder);
   ASSERT_TRUE(files) << files.reason();
+  namespace fs = std::filesystem;
   const auto source = f.folder / "mine";
   for (const auto& file : *files) {
-    std::filesystem::create_directories((source / file.name).parent_path());
-    std::ofstream(source / file.name, std::ios::binary) << file.text;
+    // The author names the board files in a style of their own.
+    const std::string name = file.name == "world.toml"            ? file.name
+                             : file.name.starts_with("boards/1-") ? "boards/01-front.toml"
+                                                                  : "boards/02-start-here.toml";
+    fs::create_directories((source / name).parent_path());
+    std::ofstream(source / name, std::ios::binary) << file.text;
   }
-  const std::string worldToml = testing::ReadFile(source / "world.toml");
-  ASSERT_TRUE(editor.OpenPath((source / "world.toml").string()));
+  std::ofstream(source / "notes.txt") << "mine";
+  ASSERT_TRUE(editor.OpenPath(source.string()));
   EXPECT_EQ(editor.document().BoardCount(), 2);
   EXPECT_EQ(editing::TileAt(editor.document(), 2, 10, 5).element, kNormal);
   EXPECT_TRUE(editor.windowTitle().contains("mine")) << editor.windowTitle().toStdString();
   f.Keys({Qt::Key_Right, Qt::Key_Space});
-  // Save asks where (the dialog is cancelled here): the folder's files are left alone.
-  EXPECT_FALSE(editor.Save());
-  EXPECT_EQ(f.platform.dialogFilters.size(), 1u);
-  EXPECT_EQ(testing::ReadFile(source / "world.toml"), worldToml);
+  editor.action("editorBoardAdd")->trigger();
+  ASSERT_TRUE(editor.Save());
+  EXPECT_TRUE(f.platform.dialogFilters.empty());  // saved where it came from, asking nothing
+  const auto boardFiles = [&source] {
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(source / "boards"))
+      names.insert(entry.path().filename().string());
+    return names;
+  };
+  EXPECT_EQ(boardFiles(),
+            (std::set<std::string>{"01-front.toml", "02-start-here.toml", "03-new-board.toml"}));
+  EXPECT_EQ(testing::ReadFile(source / "notes.txt"), "mine");
+  const auto built = [&source] {
+    authoring::BuildOutcome outcome = authoring::BuildWorldSource(source.string());
+    EXPECT_TRUE(outcome.world) << (outcome.problems.empty() ? "" : outcome.problems[0].Text());
+    return outcome;
+  };
+  {
+    auto outcome = built();
+    ASSERT_TRUE(outcome.world);
+    EXPECT_EQ(outcome.world->bytes, *editor.document().WorldBytes());
+  }
+  // A board deleted: its file is set aside, not lost, and the folder still builds.
+  editor.action("editorBoardDelete")->trigger();
+  ASSERT_TRUE(editor.Save());
+  EXPECT_EQ(boardFiles(), (std::set<std::string>{"01-front.toml", "02-start-here.toml",
+                                                 "03-new-board.toml.removed"}));
+  auto outcome = built();
+  ASSERT_TRUE(outcome.world);
+  EXPECT_EQ(outcome.world->bytes, *editor.document().WorldBytes());
 }
 
 TEST(EditorWindowCommand, AFileThatIsNotAWorldIsRefusedAndTheWorldKept) {
