@@ -6,12 +6,14 @@
 
 #include "checker/finding_text.h"
 #include "desktop/cp437_text.h"
+#include "desktop/desktop_settings.h"
 #include "desktop/editor/board_canvas.h"
 #include "desktop/editor/board_list.h"
 #include "desktop/editor/board_scroll.h"
 #include "desktop/editor/editor_window.h"
 #include "desktop/editor/findings_list.h"
 #include "desktop/editor/play_test_view.h"
+#include "desktop/editor/world_map_dialog.h"
 #include "editing/board_editing.h"
 #include "editing/document_checks.h"
 #include "editing/play_test.h"
@@ -47,6 +49,34 @@ void EditorWindow::ShowBoards() {
   for (int b = FirstBoard(); b <= LastBoard(); ++b)
     names << QString::fromStdString(editing::InfoOf(*document_, b).name);
   boardList_->Show(names, board_ - FirstBoard());
+}
+
+void EditorWindow::RefreshPictures() {
+  picturesPause_->stop();
+  thumbnails_.Refresh(document_->game(), LastBoard());
+  std::vector<QImage> pictures;
+  for (int b = FirstBoard(); b <= LastBoard(); ++b) pictures.push_back(thumbnails_.Of(b));
+  boardList_->ShowPictures(pictures);
+}
+
+const BoardThumbnails& EditorWindow::Pictures() {
+  RefreshPictures();
+  return thumbnails_;
+}
+
+std::map<int, QPointF> EditorWindow::MapPlaces() const {
+  if (path_.empty()) return unsavedPlaces_;
+  return ReadMapPlaces(DesktopSettingsPath(folders_), QString::fromStdString(path_));
+}
+
+void EditorWindow::ShowWorldMap() {
+  WorldMapDialog map(*document_, Pictures(), MapPlaces(), this);
+  RunDialog(map);
+  if (path_.empty())
+    unsavedPlaces_ = map.Places();
+  else
+    WriteMapPlaces(map.Places(), DesktopSettingsPath(folders_), QString::fromStdString(path_));
+  if (map.Chosen() != 0) GoToBoard(map.Chosen());
 }
 
 void EditorWindow::AddBoard() {

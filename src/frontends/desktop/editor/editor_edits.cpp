@@ -40,6 +40,7 @@ void EditorWindow::Changed() {
   UpdateTitle();
   UpdateCommands();
   if (document_->history().Position() != checkedAt_) findingsPause_->start();
+  picturesPause_->start();
 }
 
 void EditorWindow::UpdateTitle() {

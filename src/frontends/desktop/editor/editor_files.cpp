@@ -150,6 +150,7 @@ void EditorWindow::Adopt(std::unique_ptr<editing::WorldDocument> document,
   name_ =
       path.empty() ? "Untitled" : QFileInfo(QString::fromStdString(path)).fileName().toStdString();
   clip_.reset();
+  unsavedPlaces_.clear();
   findings_->Reset();
   checkedAt_ = -1;
   board_ = 0;

@@ -115,6 +115,8 @@ void EditorWindow::BuildBoardMenu() {
   AddCommand(board, "editorBoardDown", "Move Board Later", {},
              [this] { MoveBoard(board_, board_ + 1); });
   board->addSeparator();
+  AddCommand(board, "editorWorldMap", "World Map...",
+             QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_M), [this] { ShowWorldMap(); });
   AddCommand(board, "editorBoardInfo", "Board Information...", QKeySequence(Qt::CTRL | Qt::Key_I),
              [this] { EditBoardInfo(board_); });
   AddCommand(board, "editorBoardPrevious", "Previous Board", QKeySequence(Qt::Key_PageUp),

@@ -13,6 +13,12 @@ const char* const kZoom = "Editor/Zoom";
 const char* const kGrid = "Editor/Grid";
 const char* const kStamps = "EditorStamps";
 
+// A world's key: its path, which may hold anything a settings key may not.
+QString MapKey(const QString& worldPath) {
+  return "EditorMaps/" + QString::fromLatin1(worldPath.toUtf8().toBase64(
+                             QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals));
+}
+
 bool FolderIsThere(const QString& settingsPath) {
   // As the program's own settings: a folder that is not there is not made.
   return QFileInfo(settingsPath).dir().exists();
@@ -33,6 +39,32 @@ void WriteEditorView(const EditorView& view, const QString& settingsPath) {
   QSettings file(settingsPath, QSettings::IniFormat);
   file.setValue(kZoom, view.zoom);
   file.setValue(kGrid, view.grid);
+  file.sync();
+}
+
+std::map<int, QPointF> ReadMapPlaces(const QString& settingsPath, const QString& worldPath) {
+  const QSettings file(settingsPath, QSettings::IniFormat);
+  std::map<int, QPointF> places;
+  // "board x y" each.
+  for (const QString& entry : file.value(MapKey(worldPath)).toStringList()) {
+    const QStringList parts = entry.split(' ');
+    bool board = false, x = false, y = false;
+    if (parts.size() != 3) continue;
+    const int b = parts[0].toInt(&board);
+    const QPointF at(parts[1].toDouble(&x), parts[2].toDouble(&y));
+    if (board && x && y) places[b] = at;
+  }
+  return places;
+}
+
+void WriteMapPlaces(const std::map<int, QPointF>& places, const QString& settingsPath,
+                    const QString& worldPath) {
+  if (!FolderIsThere(settingsPath)) return;
+  QStringList entries;
+  for (const auto& [board, at] : places)
+    entries << QString("%1 %2 %3").arg(board).arg(at.x()).arg(at.y());
+  QSettings file(settingsPath, QSettings::IniFormat);
+  file.setValue(MapKey(worldPath), entries);
   file.sync();
 }
 

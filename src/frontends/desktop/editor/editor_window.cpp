@@ -40,6 +40,7 @@ QDockWidget* EditorDock(QMainWindow* window, const QString& name, const QString&
 namespace {
 // As the program editor's: long enough not to check between the tiles of a stroke.
 constexpr int kFindingsPause = 400;
+constexpr int kPicturesPause = 250;
 }  // namespace
 
 EditorWindow::EditorWindow(Folders& folders, ModuleMusic& music, Dialogs* dialogs, QWidget* parent)
@@ -124,6 +125,10 @@ void EditorWindow::BuildPages() {
   findingsPause_->setSingleShot(true);
   findingsPause_->setInterval(kFindingsPause);
   connect(findingsPause_, &QTimer::timeout, this, [this] { CheckWorld(); });
+  picturesPause_ = new QTimer(this);
+  picturesPause_->setSingleShot(true);
+  picturesPause_->setInterval(kPicturesPause);
+  connect(picturesPause_, &QTimer::timeout, this, [this] { RefreshPictures(); });
   findings_->onChosen = [this](const Finding& f) {
     GoToFinding(f);
     canvas_->setFocus(Qt::OtherFocusReason);
@@ -166,6 +171,7 @@ QWidget* EditorWindow::BuildSidePanel() {
   boardList_->onDelete = [this](int row) { DeleteBoard(row + 1); };
   boardList_->onMove = [this](int from, int to) { MoveBoard(from + 1, to + 1); };
   boardList_->onInformation = [this](int row) { EditBoardInfo(row + 1); };
+  boardList_->onDropped = [this] { ShowBoards(); };
   layout->addWidget(new QLabel("Boards", panel));
   layout->addWidget(boardList_, 1);
   return panel;

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "checker/finding.h"
+#include "desktop/editor/board_thumbnails.h"
 #include "desktop/editor/canvas_tool.h"
 #include "desktop/editor/editor_settings.h"
 #include "desktop/key_bindings.h"
@@ -86,6 +87,8 @@ class EditorWindow : public QMainWindow {
   ElementPalette& palette() { return *palette_; }
   ColourPicker& colours() { return *colours_; }
   BoardList& boardList() { return *boardList_; }
+  // The boards' pictures, brought up to date now rather than after the pause.
+  const BoardThumbnails& Pictures();
   FindingsList& findings() { return *findings_; }
   CreatureListPanel& creatures() { return *creatures_; }
   SearchPanel& search() { return *search_; }
@@ -108,6 +111,8 @@ class EditorWindow : public QMainWindow {
   std::function<bool()> soundWorks;
   // The player's keys for the play-test; the defaults unless given.
   std::function<KeyBindings()> playBindings;
+  // The world map's places, by board, as kept for this world.
+  std::map<int, QPointF> MapPlaces() const;
   // Runs a dialog of the editor; modal by default, the tests fill and close it instead.
   std::function<void(QDialog&)> runDialog;
   // Asks for a line of text (a stamp's name); empty when cancelled. A box unless replaced.
@@ -140,6 +145,8 @@ class EditorWindow : public QMainWindow {
   // The world changed (or may have): redraw, list the boards, say where things stand.
   void Changed();
   void ShowBoards();
+  void RefreshPictures();
+  void ShowWorldMap();
   void UpdateStatus();
   void UpdateTitle();
   void UpdateCommands();
@@ -252,6 +259,11 @@ class EditorWindow : public QMainWindow {
   std::optional<QPoint> stampedAt_;  // the last stamp of the stroke
   // The findings are made again after a pause in the changes, off the edit's path.
   QTimer* findingsPause_ = nullptr;
+  // The boards' pictures too, only those whose tiles changed.
+  QTimer* picturesPause_ = nullptr;
+  BoardThumbnails thumbnails_;
+  // The map's places of a world not saved yet, for this run.
+  std::map<int, QPointF> unsavedPlaces_;
   long checkedAt_ = -1;  // the history's position the findings were made at
   QDockWidget* searchDock_ = nullptr;
   PlayTestView* playTest_ = nullptr;

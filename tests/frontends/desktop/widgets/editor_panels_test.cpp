@@ -10,8 +10,11 @@
 #include <QTextBlock>
 #include <QTreeWidget>
 
+#include <QGraphicsPixmapItem>
 #include <QSettings>
 #include "desktop/desktop_settings.h"
+#include "desktop/editor/board_list.h"
+#include "desktop/editor/board_thumbnails.h"
 #include "desktop/editor/creature_dialog.h"
 #include "desktop/editor/creature_list_panel.h"
 #include "desktop/editor/dialog_placement.h"
@@ -21,6 +24,8 @@
 #include "desktop/editor/program_text_edit.h"
 #include "desktop/editor/search_panel.h"
 #include "desktop/editor/stamp_panel.h"
+#include "desktop/editor/world_map_dialog.h"
+#include "editing/board_editing.h"
 #include "editing/creature_editing.h"
 #include "editing/undo.h"
 #include "format/catalogue.h"
@@ -202,6 +207,77 @@ TEST_F(EditorPanels, AStampIsKeptAcrossRunsAndPlottedLikeThePattern) {
   again.canvas().SetCursor({40, 3});
   Keys({Qt::Key_Space});
   EXPECT_EQ(editing::TileAt(again.document(), 2, 41, 3).element, kObject);
+}
+
+TEST_F(EditorPanels, ThumbnailsArePaintedAfterAPauseOnlyForBoardsThatChanged) {
+  EditorWindow& editor = Furnished();
+  editor.action("editorBoardAdd")->trigger();
+  editor.action("editorBoardAdd")->trigger();
+  QListWidget* list = editor.boardList().list();
+  ASSERT_EQ(list->count(), 4);
+  QTest::qWait(400);
+  for (int row = 0; row < 4; ++row) EXPECT_FALSE(list->item(row)->icon().isNull()) << row;
+  BoardThumbnails pictures;
+  editing::WorldDocument& document = editor.document();
+  EXPECT_GT(pictures.Refresh(document.game(), 4), 0);
+  EXPECT_EQ(pictures.Refresh(document.game(), 4), 0);  // nothing changed
+  ASSERT_TRUE(editing::Plot(document, 2, 1, 1, {kSolid, 0x0E, {}}));
+  EXPECT_EQ(pictures.Refresh(document.game(), 4), 1);
+  const QImage second = pictures.Of(2);
+  ASSERT_TRUE(editing::MoveBoard(document, 2, 4));
+  EXPECT_EQ(pictures.Refresh(document.game(), 4), 0);
+  EXPECT_EQ(pictures.Of(4), second);
+}
+
+TEST_F(EditorPanels, ADragInTheBoardListReordersTheBoards) {
+  EditorWindow& editor = Furnished();
+  editor.action("editorBoardAdd")->trigger();
+  editing::BoardInfo third = editing::InfoOf(editor.document(), 3);
+  third.name = "Third";
+  third.exitWest = 2;
+  ASSERT_TRUE(editing::SetBoardInfo(editor.document(), 3, third));
+  editor.GoToBoard(3);
+  QListWidget* list = editor.boardList().list();
+  // What a drop of row 2 above row 1 does to the list's rows.
+  ASSERT_TRUE(list->model()->moveRow(QModelIndex(), 2, QModelIndex(), 1));
+  QApplication::processEvents();
+  EXPECT_EQ(editing::InfoOf(editor.document(), 2).name, "Third");
+  EXPECT_EQ(editing::InfoOf(editor.document(), 2).exitWest, 3);  // the exit followed
+  EXPECT_TRUE(list->item(1)->text().endsWith("Third")) << list->item(1)->text().toStdString();
+  // Above the title board: refused, and the list shows the boards as they are.
+  ASSERT_TRUE(list->model()->moveRow(QModelIndex(), 2, QModelIndex(), 0));
+  QApplication::processEvents();
+  EXPECT_TRUE(list->item(0)->text().startsWith("1. ")) << list->item(0)->text().toStdString();
+  EXPECT_EQ(platform.messageBoxes.size(), 1u);  // why it was refused
+}
+
+TEST_F(EditorPanels, TheWorldMapShowsTheLinksKeepsThePlacesAndOpensABoard) {
+  EditorWindow& editor = Furnished();
+  Creature passage = editing::DefaultCreature(kPassage, 0, 0);
+  passage.P3 = 40;  // board 41, which the world does not have
+  ASSERT_TRUE(editing::Plot(editor.document(), 2, 9, 9, {kPassage, 0x1F, passage}));
+  std::vector<WorldMapDialog::Arrow> arrows;
+  editor.runDialog = [&](QDialog& dialog) {
+    auto& map = dynamic_cast<WorldMapDialog&>(dialog);
+    arrows = map.Arrows();
+    map.Item(2)->setPos(500, 300);
+    map.reject();
+  };
+  editor.action("editorWorldMap")->trigger();
+  ASSERT_EQ(arrows.size(), 1u);
+  EXPECT_EQ(arrows[0].link.to, 41);
+  EXPECT_TRUE(arrows[0].red);
+  QPointF kept;
+  editor.runDialog = [&](QDialog& dialog) {
+    auto& map = dynamic_cast<WorldMapDialog&>(dialog);
+    kept = map.Item(2)->pos();
+    map.Open(1);
+  };
+  editor.action("editorWorldMap")->trigger();
+  EXPECT_EQ(kept, QPointF(500, 300));
+  EXPECT_EQ(editor.CurrentBoard(), 1);
+  // Kept in the settings for this world's file, for the next run.
+  EXPECT_EQ(editor.MapPlaces().at(2), QPointF(500, 300));
 }
 
 TEST(DialogPlacement, BesideWhatItEditsWithinTheScreen) {
