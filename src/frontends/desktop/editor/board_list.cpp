@@ -12,6 +12,8 @@ BoardList::BoardList(QWidget* parent) : QWidget(parent), list_(new QListWidget(t
   list_->setObjectName("editorBoardList");
   list_->setFocusPolicy(Qt::ClickFocus);
   list_->setIconSize(QSize(60, 45));
+  // Room for a few boards with their pictures, however many panels share the side.
+  list_->setMinimumHeight(4 * 50);
   list_->setDragDropMode(QAbstractItemView::InternalMove);
   list_->setDefaultDropAction(Qt::MoveAction);
   connect(list_->model(), &QAbstractItemModel::rowsMoved, this,
@@ -79,13 +81,20 @@ void BoardList::Dropped(int from, int to) {
 
 void BoardList::Show(const QStringList& names, int current) {
   showing_ = true;
-  list_->clear();
   // Numbered as the board choices, the findings and the source format number them.
-  for (int i = 0; i < names.size(); ++i) {
-    auto* item = new QListWidgetItem(QString("%1. %2").arg(i + 1).arg(names[i]), list_);
-    if (i < static_cast<int>(pictures_.size())) item->setIcon(QPixmap::fromImage(pictures_[i]));
+  QStringList rows;
+  for (int i = 0; i < names.size(); ++i) rows << QString("%1. %2").arg(i + 1).arg(names[i]);
+  // The same boards keep their items: a press that chose a board may be starting a drag.
+  bool same = list_->count() == rows.size();
+  for (int i = 0; same && i < rows.size(); ++i) same = list_->item(i)->text() == rows[i];
+  if (!same) {
+    list_->clear();
+    for (int i = 0; i < rows.size(); ++i) {
+      auto* item = new QListWidgetItem(rows[i], list_);
+      if (i < static_cast<int>(pictures_.size())) item->setIcon(QPixmap::fromImage(pictures_[i]));
+    }
   }
-  list_->setCurrentRow(current);
+  if (list_->currentRow() != current) list_->setCurrentRow(current);
   showing_ = false;
 }
 

@@ -88,7 +88,11 @@ void SearchPanel::Show(std::vector<editing::TextMatch> matches) {
   list->clear();
   for (std::size_t i = 0; i < matches_.size(); ++i)
     list->addTopLevelItem(ItemOf(matches_[i], static_cast<int>(i)));
-  if (!matches_.empty()) list->setCurrentItem(list->topLevelItem(0));
+  if (!matches_.empty()) {
+    list->setCurrentItem(list->topLevelItem(0));
+    // The arrows choose a match and Enter opens it, straight from the search.
+    if (findText->hasFocus()) list->setFocus(Qt::OtherFocusReason);
+  }
   summary->setText(
       matches_.empty()
           ? QString("Not found.")
