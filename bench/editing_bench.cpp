@@ -30,6 +30,21 @@ std::unique_ptr<editing::WorldDocument> LargestWorld() {
   return document ? *std::move(document) : nullptr;
 }
 
+// A change and its undo, over and over; the change's refusal ends the run.
+template <typename Change>
+void ChangeAndUndo(benchmark::State& state, editing::WorldDocument& document, Change change) {
+  for (auto _ : state) {
+    if (const Status done = change(); !done) {
+      state.SkipWithError(done.reason().c_str());
+      break;
+    }
+    if (!editing::Undo(document)) {
+      state.SkipWithError("the change left nothing to undo");
+      break;
+    }
+  }
+}
+
 // What File > Open does with the file's bytes: every board decoded for editing.
 void BM_OpenTheLargestWorld(benchmark::State& state) {
   const std::vector<std::uint8_t> bytes = LargestWorldBytes();
@@ -48,17 +63,9 @@ BENCHMARK(BM_OpenTheLargestWorld)->Unit(benchmark::kMillisecond);
 void BM_FilledRectangleAndUndoOnAFullBoard(benchmark::State& state) {
   auto document = LargestWorld();
   const editing::TileContent wall{kSolid, 0x0E, std::nullopt};
-  for (auto _ : state) {
-    if (const Status done = editing::PlotRectangle(*document, 50, {1, 1, 20, 10}, true, wall);
-        !done) {
-      state.SkipWithError(done.reason().c_str());
-      break;
-    }
-    if (!editing::Undo(*document)) {
-      state.SkipWithError("the rectangle left nothing to undo");
-      break;
-    }
-  }
+  ChangeAndUndo(state, *document, [&] {
+    return editing::PlotRectangle(*document, 50, {1, 1, 20, 10}, true, wall);
+  });
 }
 BENCHMARK(BM_FilledRectangleAndUndoOnAFullBoard)->Unit(benchmark::kMillisecond);
 
@@ -66,16 +73,8 @@ BENCHMARK(BM_FilledRectangleAndUndoOnAFullBoard)->Unit(benchmark::kMillisecond);
 void BM_LineAndUndoOnAFullBoard(benchmark::State& state) {
   auto document = LargestWorld();
   const editing::TileContent wall{kSolid, 0x0E, std::nullopt};
-  for (auto _ : state) {
-    if (const Status done = editing::PlotLine(*document, 50, 1, 1, 60, 25, wall); !done) {
-      state.SkipWithError(done.reason().c_str());
-      break;
-    }
-    if (!editing::Undo(*document)) {
-      state.SkipWithError("the line left nothing to undo");
-      break;
-    }
-  }
+  ChangeAndUndo(state, *document,
+                [&] { return editing::PlotLine(*document, 50, 1, 1, 60, 25, wall); });
 }
 BENCHMARK(BM_LineAndUndoOnAFullBoard)->Unit(benchmark::kMillisecond);
 
@@ -100,16 +99,9 @@ BENCHMARK(BM_FindInTheLargestWorld)->Unit(benchmark::kMillisecond);
 // Replace All of a word in every program, as one step, and its undo.
 void BM_ReplaceAllAndUndoInTheLargestWorld(benchmark::State& state) {
   auto document = LargestWorld();
-  for (auto _ : state) {
-    if (const Status done = editing::ReplaceAll(*document, {"#end", false}, "#END"); !done) {
-      state.SkipWithError(done.reason().c_str());
-      break;
-    }
-    if (!editing::Undo(*document)) {
-      state.SkipWithError("the replace left nothing to undo");
-      break;
-    }
-  }
+  ChangeAndUndo(state, *document, [&] {
+    return editing::ReplaceAll(*document, {"#end", false}, "#END");
+  });
 }
 BENCHMARK(BM_ReplaceAllAndUndoInTheLargestWorld)->Unit(benchmark::kMillisecond);
 
@@ -131,16 +123,7 @@ BENCHMARK(BM_HistoryJumpOverFiftyStepsInTheLargestWorld)->Unit(benchmark::kMilli
 void BM_PlotAndUndoOnAFullBoard(benchmark::State& state) {
   auto document = LargestWorld();
   const editing::TileContent wall{kSolid, 0x0E, std::nullopt};
-  for (auto _ : state) {
-    if (const Status done = editing::Plot(*document, 50, 60, 25, wall); !done) {
-      state.SkipWithError(done.reason().c_str());
-      break;
-    }
-    if (!editing::Undo(*document)) {
-      state.SkipWithError("the plot left nothing to undo");
-      break;
-    }
-  }
+  ChangeAndUndo(state, *document, [&] { return editing::Plot(*document, 50, 60, 25, wall); });
 }
 BENCHMARK(BM_PlotAndUndoOnAFullBoard)->Unit(benchmark::kMicrosecond);
 
