@@ -28,7 +28,12 @@ constexpr const char* kBoardKeys =
     "Shift + drag, or a drag with the selection tool: select a rectangle; Escape drops it\n"
     "Ctrl + G: the grid; Ctrl + = and Ctrl + -: zoom; Ctrl + 0: fit; Ctrl + wheel: zoom there\n"
     "Page Up, Page Down: the previous and next board\n"
-    "F5: play-test from the cursor; Escape comes back";
+    "F5: play-test from the cursor; Escape comes back\n"
+    "\n"
+    "Panels: Creatures lists the board's creatures (choose one to go to it); Stamps keeps a\n"
+    "    selection under a name (choose one to plot it as the pattern); Search (Ctrl+F) finds\n"
+    "    and replaces in every program and board text; the boards' list reorders by drag\n"
+    "Ctrl+H: the history of changes; Ctrl+Shift+M: the world map";
 
 }  // namespace
 

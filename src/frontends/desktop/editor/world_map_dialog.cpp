@@ -156,8 +156,15 @@ void WorldMapDialog::DrawArrows() {
     // A missing board is a red mark beside the board its passage is on.
     const QPointF target = to ? to->sceneBoundingRect().center()
                               : fromBox.topRight() + QPointF(40, fromBox.height() / 2);
-    const QPointF start = Edge(fromBox, target);
-    const QPointF end = to ? Edge(to->sceneBoundingRect(), start) : target;
+    QPointF start = Edge(fromBox, target);
+    QPointF end = to ? Edge(to->sceneBoundingRect(), start) : target;
+    // A little to the right of its way, so the two ways between boards stay apart.
+    const QLineF way(start, end);
+    if (way.length() > 0) {
+      const QPointF aside = QLineF::fromPolar(5, way.angle() - 90).p2();
+      start += aside;
+      end += aside;
+    }
     const QPen pen(ColourOf(link), 2);
     drawn_.push_back(scene_->addLine(QLineF(start, end), pen));
     const QLineF back(end, start);
