@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTimer>
 #include <filesystem>
 
 #include "desktop/editor/board_canvas.h"
@@ -135,6 +136,9 @@ bool EditorWindow::SaveAs(bool source) {
   if (Save()) {
     name_ = QFileInfo(QString::fromStdString(path)).fileName().toStdString();
     UpdateTitle();
+    // The findings name the file the world is now saved as.
+    checkedAt_ = -1;
+    findingsPause_->start();
     return true;
   }
   path_ = before;

@@ -146,7 +146,7 @@ void EditorWindow::BuildPages() {
   tabifyDockWidget(found, searchDock_);
   found->raise();
   // A few lines of findings; the board keeps the room.
-  resizeDocks({found}, {110}, Qt::Vertical);
+  resizeDocks({found, searchDock_}, {110, 110}, Qt::Vertical);
 }
 
 QWidget* EditorWindow::BuildSidePanel() {
