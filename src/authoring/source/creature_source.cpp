@@ -16,9 +16,9 @@ constexpr long kLeast16 = std::numeric_limits<std::int16_t>::min();
 constexpr long kMost16 = std::numeric_limits<std::int16_t>::max();
 
 const std::vector<std::string_view> kCreatureKeys = {
-    "at",      "element",     "step",        "cycle",  "p1",    "p2",
-    "p3",      "destination", "follower",    "leader", "under", "instruction",
-    "program", "bound_to",    "code_length", "allow"};
+    "program_file", "at",      "element",     "step",        "cycle",  "p1",
+    "p2",           "p3",      "destination", "follower",    "leader", "under",
+    "instruction",  "program", "bound_to",    "code_length", "allow"};
 
 // What a creature's table says beyond its record: how to find its program and element.
 struct Pending {
@@ -26,6 +26,7 @@ struct Pending {
   std::optional<long> boundTo;
   const toml::node* boundNode = nullptr;
   std::vector<int> programLines;
+  std::string programFile;  // the file the lines are of, when not the creature's own
 };
 
 std::optional<std::pair<int, int>> ReadPosition(const Fields& fields, const ArtPlaces& places) {
@@ -110,6 +111,34 @@ void ReadParameters(const Fields& fields, int boards, Creature& c) {
   }
 }
 
+// A program from a file of the source folder, its lines the file's: the same bytes as the
+// file's text written inline as the program.
+void ReadProgramFile(const Fields& fields, const SourceContext& context, Creature& c,
+                     Pending& pending) {
+  const toml::node* node = fields.Node("program_file");
+  if (!node) return;
+  const auto name = node->value_exact<std::string>();
+  if (!name) {
+    fields.Error(*node, codes::kBadValue,
+                 "program_file needs the file's name in quotes: \"programs/guard.txt\"");
+    return;
+  }
+  const auto text = context.programFiles->Text(*name);
+  auto stored = text ? StoredText(*text) : Result<std::string>(text.failure());
+  if (stored && stored->size() > static_cast<std::size_t>(kMost16))
+    stored = Failure{"the program file " + *name + " holds " + std::to_string(stored->size()) +
+                     " characters, and a program at most " + std::to_string(kMost16)};
+  if (!stored) {
+    fields.Error(*node, codes::kProgramFile, stored.reason());
+    return;
+  }
+  c.Code = *std::move(stored);
+  c.Length = static_cast<std::int16_t>(c.Code.size());
+  pending.programFile = context.programFiles->PathOf(*name);
+  const auto breaks = static_cast<int>(std::count(c.Code.begin(), c.Code.end(), kLineEnd));
+  for (int k = 0; k <= breaks; ++k) pending.programLines.push_back(1 + k);
+}
+
 // The program's text, its lines separated by carriage returns as the game keeps them.
 void ReadProgram(const Fields& fields, Creature& c, Pending& pending) {
   const toml::node* node = fields.Node("program");
@@ -179,6 +208,7 @@ Creature ReadCreature(const Fields& fields, const SourceContext& context, const 
       static_cast<std::int16_t>(fields.Number("instruction", least, kMost16).value_or(0));
   c.Pointer = c.Currentinst;
   ReadProgram(fields, c, pending);
+  ReadProgramFile(fields, context, c, pending);
   ReadLinks(fields, c, pending, slot);
   pending.element = ReadElement(fields);
   c.Number = static_cast<std::uint8_t>(slot);
@@ -206,6 +236,7 @@ void BindPrograms(const Fields& board, int b, Game& game, std::vector<Pending>& 
     c.Code = game.creature(b, other).Code;
     c.Length = static_cast<std::int16_t>(c.Code.size());
     mine.programLines = pending[static_cast<std::size_t>(other - 1)].programLines;
+    mine.programFile = pending[static_cast<std::size_t>(other - 1)].programFile;
   }
 }
 
@@ -259,7 +290,9 @@ void ReadCreatures(const Fields& board, int b, const SourceContext& context, Gam
     const Pending& mine = pending[static_cast<std::size_t>(s - 1)];
     c.ID =
         static_cast<std::int16_t>(mine.element.value_or(derived[static_cast<std::size_t>(s - 1)]));
-    if (!mine.programLines.empty()) map.SetProgram(b, s, board.document().file, mine.programLines);
+    if (!mine.programLines.empty())
+      map.SetProgram(b, s, mine.programFile.empty() ? board.document().file : mine.programFile,
+                     mine.programLines);
   }
   game.board(b).CreatureCount = static_cast<std::int16_t>(n);
 }

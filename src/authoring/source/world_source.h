@@ -22,6 +22,9 @@ struct BuiltWorld {
 struct BuildOutcome {
   std::optional<BuiltWorld> world;
   std::vector<SourceProblem> problems;
+  // The files the build read, for a reload that watches them: world.toml, the board files
+  // and the program files, or the one file and its program files.
+  std::vector<std::filesystem::path> files;
 };
 
 [[nodiscard]] BuildOutcome BuildWorldSource(const std::filesystem::path& source);
