@@ -17,11 +17,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-void Write(const fs::path& path, const std::string& text) {
-  fs::create_directories(path.parent_path());
-  std::ofstream(path, std::ios::binary) << text;
-}
-
 std::string Board(const std::string& name, const std::string& art, const std::string& exits) {
   return "name = \"" + name + "\"\nexits = " + exits + "\ntiles = '''\n" + art +
          "\n'''\n[legend]\n\"@\" = \"player white\"\n\"*\" = \"gem red\"\n\"#\" = \"normal\"\n"
@@ -34,10 +29,10 @@ struct SourceReload : ::testing::Test {
   std::unique_ptr<Game> game = MakeGame(platform.seams());
 
   void SetUp() override {
-    Write(source / "world.toml", "name = \"RELOAD\"\n");
-    Write(source / "boards" / "1-title.toml", "[[creature]]\nat = [30, 20]\n");
-    Write(source / "boards" / "2-hall.toml", Board("Hall", "@", "{ east = 3 }"));
-    Write(source / "boards" / "3-cellar.toml", Board("Cellar", " @ *", "{ west = 2 }"));
+    WriteSourceFile(source / "world.toml", "name = \"RELOAD\"\n");
+    WriteSourceFile(source / "boards" / "1-title.toml", "[[creature]]\nat = [30, 20]\n");
+    WriteSourceFile(source / "boards" / "2-hall.toml", Board("Hall", "@", "{ east = 3 }"));
+    WriteSourceFile(source / "boards" / "3-cellar.toml", Board("Cellar", " @ *", "{ west = 2 }"));
     const auto first = authoring::BuildWorldSource(source);
     ASSERT_TRUE(first.world) << ProblemLines(first);
     ASSERT_TRUE(LoadWorld(*game, first.world->bytes, "source"));
@@ -58,7 +53,7 @@ struct SourceReload : ::testing::Test {
 
 TEST_F(SourceReload, ABoardFileChangedIsSeenOnTheBoardThePlayerIsOn) {
   PlayInTheCellar();
-  Write(source / "boards" / "3-cellar.toml", Board("Cellar", "#@ **", "{ west = 2 }"));
+  WriteSourceFile(source / "boards" / "3-cellar.toml", Board("Cellar", "#@ **", "{ west = 2 }"));
   const auto outcome = authoring::ReloadFromSource(*game, source);
   ASSERT_TRUE(outcome.world) << ProblemLines(outcome);
   EXPECT_EQ(game->state.Mode, kModePlaying);
@@ -76,7 +71,7 @@ TEST_F(SourceReload, ABoardFileChangedIsSeenOnTheBoardThePlayerIsOn) {
 TEST_F(SourceReload, ABoardThatIsGoneSendsThePlayerToTheStartBoard) {
   PlayInTheCellar();
   fs::remove(source / "boards" / "3-cellar.toml");
-  Write(source / "boards" / "2-hall.toml", Board("Hall", "@", "{}"));
+  WriteSourceFile(source / "boards" / "2-hall.toml", Board("Hall", "@", "{}"));
   const auto outcome = authoring::ReloadFromSource(*game, source);
   ASSERT_TRUE(outcome.world) << ProblemLines(outcome);
   EXPECT_EQ(game->state.CurrentBoard, 2);
@@ -85,7 +80,7 @@ TEST_F(SourceReload, ABoardThatIsGoneSendsThePlayerToTheStartBoard) {
 
 TEST_F(SourceReload, ASourceWithAMistakeLeavesTheGameAsItWas) {
   PlayInTheCellar();
-  Write(source / "boards" / "3-cellar.toml", "name = \"Cellar\nexits = {}\n");
+  WriteSourceFile(source / "boards" / "3-cellar.toml", "name = \"Cellar\nexits = {}\n");
   const auto outcome = authoring::ReloadFromSource(*game, source);
   EXPECT_FALSE(outcome.world);
   ASSERT_EQ(outcome.problems.size(), 1u) << ProblemLines(outcome);
@@ -96,7 +91,8 @@ TEST_F(SourceReload, ASourceWithAMistakeLeavesTheGameAsItWas) {
 
 // On the title, the new world's title shows and play has not started.
 TEST_F(SourceReload, OnTheTitleTheNewTitleShows) {
-  Write(source / "boards" / "1-title.toml", "name = \"New title\"\n[[creature]]\nat = [30, 20]\n");
+  WriteSourceFile(source / "boards" / "1-title.toml",
+                  "name = \"New title\"\n[[creature]]\nat = [30, 20]\n");
   ASSERT_TRUE(authoring::ReloadFromSource(*game, source).world);
   EXPECT_EQ(game->state.Mode, kModeTitle);
   EXPECT_EQ(game->board(1).BoardName, "New title");

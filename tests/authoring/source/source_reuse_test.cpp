@@ -13,11 +13,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-void Write(const fs::path& path, const std::string& text) {
-  fs::create_directories(path.parent_path());
-  std::ofstream(path, std::ios::binary) << text;
-}
-
 const char* const kGuard = "@guard\n#end\n:touch\nHalt!\n#end\n";
 
 // A hall whose two guards and a cellar whose guard run one program, and walls of one look.
@@ -50,10 +45,10 @@ fs::path Source(const std::string& name, const std::string& world, const std::st
   }
   const fs::path folder = scratch / name;
   fs::remove_all(folder);
-  Write(folder / "world.toml", "name = \"REUSE\"\n" + world);
-  Write(folder / "boards" / "1-title.toml", "[[creature]]\nat = [30, 20]\n");
-  Write(folder / "boards" / "2-hall.toml", Hall(program, ownLegend));
-  Write(folder / "boards" / "3-cellar.toml", Cellar(program, ownLegend));
+  WriteSourceFile(folder / "world.toml", "name = \"REUSE\"\n" + world);
+  WriteSourceFile(folder / "boards" / "1-title.toml", "[[creature]]\nat = [30, 20]\n");
+  WriteSourceFile(folder / "boards" / "2-hall.toml", Hall(program, ownLegend));
+  WriteSourceFile(folder / "boards" / "3-cellar.toml", Cellar(program, ownLegend));
   return folder;
 }
 
@@ -72,21 +67,21 @@ TEST(SourceReuse, ASharedLegendAndProgramFilesBuildToTheBytesOfTheInlineForms) {
       "shared",
       "[legend]\n\"#\" = \"normal yellow\"\n\"G\" = \"object white\"\n\"@\" = \"player white\"\n",
       "program_file = \"programs/guard.txt\"\n", false);
-  Write(shared / "programs" / "guard.txt", kGuard);
+  WriteSourceFile(shared / "programs" / "guard.txt", kGuard);
   EXPECT_TRUE(BuiltBytes(shared) == expected);
 
   // A board's own entry wins over the shared one; Windows line ends are one break each.
   const fs::path own = Source(
       "own", "[legend]\n\"#\" = \"water\"\n\"G\" = \"object white\"\n\"@\" = \"player white\"\n",
       "program_file = \"guard.txt\"\n", true);
-  Write(own / "guard.txt", "@guard\r\n#end\r\n:touch\r\nHalt!\r\n#end\r\n");
+  WriteSourceFile(own / "guard.txt", "@guard\r\n#end\r\n:touch\r\nHalt!\r\n#end\r\n");
   EXPECT_TRUE(BuiltBytes(own) == expected);
 }
 
 // What the checker finds in a program file points at the file's own line.
 TEST(SourceReuse, AFindingInAProgramFileIsAtItsLine) {
   const fs::path source = Source("finding", "", "program_file = \"guard.txt\"\n", true);
-  Write(source / "guard.txt", "@guard\n#end\n:touch\n#frob\n");
+  WriteSourceFile(source / "guard.txt", "@guard\n#end\n:touch\n#frob\n");
   const authoring::SourceCheck check = authoring::CheckWorldSource(source);
   ASSERT_TRUE(check.built);
   // Once a board: the hall's two guards share one program.
@@ -100,7 +95,7 @@ TEST(SourceReuse, AFindingInAProgramFileIsAtItsLine) {
 
 TEST(SourceReuse, AProgramFileOutsideTheFolderIsRefused) {
   const fs::path outside = fs::absolute(Source("outside", "", "", true) / "outside.txt");
-  Write(outside, "#end\n");
+  WriteSourceFile(outside, "#end\n");
   const struct {
     const char* what;
     std::string name;
