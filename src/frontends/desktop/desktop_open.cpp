@@ -36,6 +36,13 @@ Status OpenFromDesktop(Game& game, const std::string& path) {
   return IsSavedGamePath(path) ? RestoreGame(game, path) : LoadWorldFromDesktop(game, path);
 }
 
+bool LoadWorldOrSourceCommand(Game& game) {
+  PlaySFX(game, kSoundSilence);
+  game.loop.Speed = 5;
+  const std::string path = ShowOpenDialog(game, kWorldOrSourceFilter);
+  return !path.empty() && LoadWorldFromDesktop(game, path).ok();
+}
+
 Status LoadWorldFromDesktop(Game& game, const std::string& path) {
   // What Load World does around its dialog.
   PlaySFX(game, kSoundSilence);

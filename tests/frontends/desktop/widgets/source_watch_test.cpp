@@ -52,6 +52,13 @@ TEST(SourceWatch, ASourceOpensAsAWorldAndOneWithAMistakeSaysWhy) {
   EXPECT_EQ(game.state.WorldFileName, source.string());
   EXPECT_EQ(game.header.WorldName.Meant(), "WATCHED");
 
+  // Load World takes the world.toml of a source folder.
+  f.window->game().header.WorldName.Assign("");
+  f.platform.dialogAnswers.push_back((source / "world.toml").string());
+  f.window->action("mnuWorldLoad")->trigger();
+  f.Passes(1);
+  EXPECT_EQ(game.header.WorldName.Meant(), "WATCHED");
+
   Write(source / "boards" / "2-hall.toml", "name = \"Hall\n");
   f.Open(source);
   ASSERT_FALSE(f.platform.messageBoxes.empty());
