@@ -445,7 +445,7 @@ TEST(EditorWindowCommand, ChecksTheWorldAndGoesToAFinding) {
   testing::FixtureBoard& cellar = world.AddBoard("CELLAR");
   cellar.AddCreatureOn(
       kObject, 15,
-      testing::FixtureCreature::At(7, 8).WithParameters(2).WithCode("@talker\r#flyaway\r"));
+      testing::FixtureCreature::At(7, 8).WithParameters(65).WithCode("@talker\r#flyaway\r"));
   world.header.StartBoard = 1;
   world.WriteTo(f.folder / "bad.qor");
   EditorWindow& editor = f.Editor();
