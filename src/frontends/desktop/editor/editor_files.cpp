@@ -82,12 +82,14 @@ bool EditorWindow::OpenPath(const std::string& path) {
   // A source folder is built from many files; the world is saved to a file of its own.
   if (!IsSourceFolder(path)) {
     Adopt(std::move(document), path);
+    if (IsWorldSourcePath(path)) WatchOpenedSource(path);
     return true;
   }
   Adopt(std::move(document), "");
   const std::filesystem::path source(path);
   const auto folder = std::filesystem::is_directory(source) ? source : source.parent_path();
   name_ = folder.filename().string() + " (source folder)";
+  WatchOpenedSource(path);
   UpdateTitle();
   return true;
 }
@@ -148,6 +150,7 @@ void EditorWindow::Adopt(std::unique_ptr<editing::WorldDocument> document,
   if (PlayTesting()) EndPlayTest();
   EndRun();
   document_ = std::move(document);
+  WatchOpenedSource("");
   path_ = path;
   name_ =
       path.empty() ? "Untitled" : QFileInfo(QString::fromStdString(path)).fileName().toStdString();
