@@ -33,7 +33,8 @@ Result<std::string> ProgramFiles::Text(const std::string& name) {
 }
 
 Result<std::string> ProgramFiles::Load(const std::string& name) {
-  if (folder_.empty()) return Failure{"a source read as text alone names no program files"};
+  if (folder_.empty())
+    return Failure{"a source read as text without its folder names no program files"};
   const fs::path given(name);
   if (given.is_absolute() || given.has_root_name())
     return Failure{"a program file is named from the source folder, not as an absolute path"};

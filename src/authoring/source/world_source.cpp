@@ -285,7 +285,9 @@ BuildOutcome BuildWorldSource(const fs::path& source) {
 }
 
 BuildOutcome BuildWorldText(const std::string& text, const std::string& file) {
-  WorldBuilder builder({});
+  // The program files it names are beside the file it stands for, as an editor's unsaved
+  // text of a file on disk has them.
+  WorldBuilder builder(fs::path(file).parent_path());
   return BuildOneFile(Parse(SourceDocument{file, text}, builder.problems()), builder);
 }
 

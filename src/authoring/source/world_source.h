@@ -28,7 +28,8 @@ struct BuildOutcome {
 };
 
 [[nodiscard]] BuildOutcome BuildWorldSource(const std::filesystem::path& source);
-// The one-file form from its text; `file` names it in the problems.
+// The one-file form from its text; `file` names it in the problems, and the program files
+// it names are read from the folder `file` is in (none for a name without a folder).
 [[nodiscard]] BuildOutcome BuildWorldText(const std::string& text, const std::string& file);
 
 }  // namespace tessaly::authoring

@@ -78,6 +78,22 @@ TEST(SourceReuse, ASharedLegendAndProgramFilesBuildToTheBytesOfTheInlineForms) {
   EXPECT_TRUE(BuiltBytes(own) == expected);
 }
 
+// A one-file source given as text (an editor's unsaved buffer) reads its program files
+// beside the file it names.
+TEST(SourceReuse, AOneFileSourceGivenAsTextReadsItsProgramFilesBesideIt) {
+  const fs::path folder = Source("text", "", "", true);
+  WriteSourceFile(folder / "guard.txt", kGuard);
+  const std::string text =
+      "[[board]]\n[[board.creature]]\nat = [30, 20]\n[[board]]\n[[board.creature]]\n"
+      "at = [5, 5]\nelement = \"player\"\n[[board.creature]]\nat = [7, 5]\n"
+      "element = \"object\"\np1 = 2\nprogram_file = \"guard.txt\"\n";
+  const auto beside = authoring::BuildWorldText(text, (folder / "one.toml").string());
+  ASSERT_TRUE(beside.world) << ProblemLines(beside);
+  const auto alone = authoring::BuildWorldText(text, "one.toml");
+  ASSERT_EQ(alone.problems.size(), 1u) << ProblemLines(alone);
+  EXPECT_EQ(alone.problems.front().code, "program-file");
+}
+
 // What the checker finds in a program file points at the file's own line.
 TEST(SourceReuse, AFindingInAProgramFileIsAtItsLine) {
   const fs::path source = Source("finding", "", "program_file = \"guard.txt\"\n", true);
