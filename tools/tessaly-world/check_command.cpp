@@ -6,6 +6,7 @@
 #include "checker/check_world.h"
 #include "checker/finding_codes.h"
 #include "checker/finding_text.h"
+#include "command_line/command_line.h"
 #include "opened_world.h"
 #include "source/loaded_world.h"
 #include "source/source_check.h"
@@ -37,7 +38,7 @@ int CheckSource(const std::string& path, FindingFormat format) {
 }  // namespace
 
 int CheckCommand(const std::string& path, FindingFormat format) {
-  if (IsWorldSource(path)) return CheckSource(path, format);
+  if (tools::NamesWorldSource(path)) return CheckSource(path, format);
   const auto world = OpenWorld(path, true);
   if (!world) {
     // A reader of the document gets the refusal there too.
