@@ -25,8 +25,7 @@ struct Pending {
   std::optional<int> element;
   std::optional<long> boundTo;
   const toml::node* boundNode = nullptr;
-  std::vector<int> programLines;
-  std::string programFile;  // the file the lines are of, when not the creature's own
+  std::vector<SourcePlace> programLines;  // where each line of the program stands
 };
 
 std::optional<std::pair<int, int>> ReadPosition(const Fields& fields, const ArtPlaces& places) {
@@ -134,9 +133,9 @@ void ReadProgramFile(const Fields& fields, const SourceContext& context, Creatur
   }
   c.Code = *std::move(stored);
   c.Length = static_cast<std::int16_t>(c.Code.size());
-  pending.programFile = context.programFiles->PathOf(*name);
+  const std::string file = context.programFiles->PathOf(*name);
   const auto breaks = static_cast<int>(std::count(c.Code.begin(), c.Code.end(), kLineEnd));
-  for (int k = 0; k <= breaks; ++k) pending.programLines.push_back(1 + k);
+  for (int k = 0; k <= breaks; ++k) pending.programLines.push_back({file, 1 + k, 1});
 }
 
 // The program's text, its lines separated by carriage returns as the game keeps them.
@@ -151,8 +150,12 @@ void ReadProgram(const Fields& fields, Creature& c, Pending& pending) {
   const auto breaks = static_cast<int>(std::count(c.Code.begin(), c.Code.end(), kLineEnd));
   // Escaped line breaks, or a typed ♪, put several program lines on one source line.
   const bool lineForLine = first + breaks == static_cast<int>(node->source().end.line);
+  const SourcePlace opening = fields.PlaceOf(*node);
+  // A program that starts on its own line has each line from the line's start.
+  const int column = lineForLine && first > opening.line ? 1 : 0;
   for (int k = 0; k <= breaks; ++k)
-    pending.programLines.push_back(lineForLine ? first + k : fields.PlaceOf(*node).line);
+    pending.programLines.push_back(lineForLine ? SourcePlace{opening.file, first + k, column}
+                                               : SourcePlace{opening.file, opening.line});
 }
 
 // A stored length of -k, k below the slot, makes the loaded creature share the program of
@@ -236,7 +239,6 @@ void BindPrograms(const Fields& board, int b, Game& game, std::vector<Pending>& 
     c.Code = game.creature(b, other).Code;
     c.Length = static_cast<std::int16_t>(c.Code.size());
     mine.programLines = pending[static_cast<std::size_t>(other - 1)].programLines;
-    mine.programFile = pending[static_cast<std::size_t>(other - 1)].programFile;
   }
 }
 
@@ -290,9 +292,7 @@ void ReadCreatures(const Fields& board, int b, const SourceContext& context, Gam
     const Pending& mine = pending[static_cast<std::size_t>(s - 1)];
     c.ID =
         static_cast<std::int16_t>(mine.element.value_or(derived[static_cast<std::size_t>(s - 1)]));
-    if (!mine.programLines.empty())
-      map.SetProgram(b, s, mine.programFile.empty() ? board.document().file : mine.programFile,
-                     mine.programLines);
+    if (!mine.programLines.empty()) map.SetProgram(b, s, mine.programLines);
   }
   game.board(b).CreatureCount = static_cast<std::int16_t>(n);
 }

@@ -58,7 +58,7 @@ TEST(SourceCheck, EachFindingIsAtTheLineAndColumnOfWhatItIsAbout) {
        Source("", std::string(kPlayer) +
                       "[[board.creature]]\nat = [5, 5]\nelement = \"object\"\np1 = 2\n"
                       "program = '''\n#end\n#go up\n'''\n"),
-       "unknown-direction", 17, 0},
+       "unknown-direction", 17, 1},
   };
   for (const PlaceCase& c : cases) {
     SCOPED_TRACE(c.what);

@@ -47,10 +47,10 @@ TEST(SourcePlaces, BoardsCreaturesAndProgramLinesPointAtTheirSource) {
   EXPECT_EQ(map.Board(1), (SourcePlace{(folder / "boards" / "1-title.toml").string(), 1, 1}));
   EXPECT_EQ(map.Board(2), (SourcePlace{hall, 1, 1}));
   EXPECT_EQ(map.Creature(2, 2), (SourcePlace{hall, 10, 1}));
-  EXPECT_EQ(map.ProgramLine(2, 2, 0), (SourcePlace{hall, 13}));
-  EXPECT_EQ(map.ProgramLine(2, 2, 2), (SourcePlace{hall, 15}));
+  EXPECT_EQ(map.ProgramLine(2, 2, 0), (SourcePlace{hall, 13, 1}));
+  EXPECT_EQ(map.ProgramLine(2, 2, 2), (SourcePlace{hall, 15, 1}));
   // A bound creature's lines are those of the program it runs.
-  EXPECT_EQ(map.ProgramLine(2, 3, 1), (SourcePlace{hall, 14}));
+  EXPECT_EQ(map.ProgramLine(2, 3, 1), (SourcePlace{hall, 14, 1}));
   EXPECT_EQ(map.ProgramLine(2, 2, 3), std::nullopt);
   EXPECT_EQ(map.ProgramLine(2, 1, 0), std::nullopt);
   EXPECT_EQ(map.Board(3), std::nullopt);
