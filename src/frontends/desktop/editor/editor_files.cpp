@@ -81,6 +81,7 @@ bool EditorWindow::OpenPath(const std::string& path) {
   }
   std::unique_ptr<editing::WorldDocument> document = *std::move(opened);
   Adopt(std::move(document), path);
+  if (IsWorldSourcePath(path) || IsSourceFolder(path)) WatchOpenedSource(path);
   // A source folder saves back into its files, named by the folder.
   if (IsSourceFolder(path)) {
     const std::filesystem::path source(path);
@@ -150,6 +151,7 @@ void EditorWindow::Adopt(std::unique_ptr<editing::WorldDocument> document,
   if (PlayTesting()) EndPlayTest();
   EndRun();
   document_ = std::move(document);
+  WatchOpenedSource("");
   path_ = path;
   name_ =
       path.empty() ? "Untitled" : QFileInfo(QString::fromStdString(path)).fileName().toStdString();

@@ -47,6 +47,7 @@ class StampPanel;
 class ElementPalette;
 class FindingsList;
 class PlayTestView;
+class SourceWatcher;
 
 // A panel of the editor docked in `area`, movable and floating, not closed.
 QDockWidget* EditorDock(QMainWindow* window, const QString& name, const QString& title,
@@ -73,6 +74,9 @@ class EditorWindow : public QMainWindow {
   bool SaveAs(bool source);
   // Asks about unsaved changes; true when the world may go.
   bool MayDiscard();
+  // The source the editor opened has changed on disk (its watcher calls this): taken in,
+  // on the board shown, at once without changes here, else if the author says so.
+  void SourceChangedOnDisk();
 
   editing::WorldDocument& document() { return *document_; }
   const std::string& path() const { return path_; }
@@ -141,6 +145,8 @@ class EditorWindow : public QMainWindow {
   Unsaved AskWithABox(const QString& world);
   bool ConfirmWithABox(const QString& title, const QString& text, const QString& yes);
   bool MayOpenDespiteLosses(const std::vector<std::uint8_t>& bytes, const std::string& name);
+  // Watches the files of the source opened at `path`; empty for none.
+  void WatchOpenedSource(const std::string& path);
 
   // The world changed (or may have): redraw, list the boards, say where things stand.
   void Changed();
@@ -269,6 +275,8 @@ class EditorWindow : public QMainWindow {
   PlayTestView* playTest_ = nullptr;
   QLabel* status_ = nullptr;
   std::map<QString, QAction*> actions_;
+  std::string sourceOnDisk_;  // the source opened, watched for changes on disk
+  SourceWatcher* sourceWatcher_ = nullptr;
 };
 
 }  // namespace tessaly
