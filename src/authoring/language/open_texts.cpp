@@ -31,7 +31,7 @@ const std::string* OpenTexts::Find(const fs::path& path) const {
 }
 
 std::string TextOfFile(const fs::path& path, const authoring::SourceFiles& files) {
-  auto text = files.Read(path, kMostOpenText);
+  auto text = files.Read(path, "source file", kMostOpenText);
   return text ? *std::move(text) : std::string();
 }
 
@@ -39,12 +39,15 @@ std::string OpenTexts::TextOf(const fs::path& path) const {
   return TextOfFile(path, *this);
 }
 
-Result<std::string> OpenTexts::Read(const fs::path& path, std::size_t most) const {
+Result<std::string> OpenTexts::Read(const fs::path& path, const std::string& kind,
+                                    std::size_t most) const {
   if (const std::string* open = Find(path)) {
-    if (open->size() > most) return Failure{"the text is larger than a source file may be"};
+    if (open->size() > most)
+      return Failure{"the text is larger than " + std::to_string(most) + " bytes, the most a " +
+                     kind + " may hold"};
     return *open;
   }
-  return SourceFiles::Read(path, most);
+  return SourceFiles::Read(path, kind, most);
 }
 
 std::vector<fs::path> OpenTexts::List(const fs::path& folder) const {

@@ -27,7 +27,7 @@ class OpenTexts : public authoring::SourceFiles {
   // The open text, else the file's text on the disk; empty when neither can be read.
   std::string TextOf(const std::filesystem::path& path) const;
 
-  [[nodiscard]] Result<std::string> Read(const std::filesystem::path& path,
+  [[nodiscard]] Result<std::string> Read(const std::filesystem::path& path, const std::string& kind,
                                          std::size_t most) const override;
   // The disk's files and the open texts of files not saved yet.
   std::vector<std::filesystem::path> List(const std::filesystem::path& folder) const override;

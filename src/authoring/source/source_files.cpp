@@ -4,9 +4,10 @@
 
 namespace tessaly::authoring {
 
-Result<std::string> SourceFiles::Read(const std::filesystem::path& path, std::size_t most) const {
+Result<std::string> SourceFiles::Read(const std::filesystem::path& path, const std::string& kind,
+                                      std::size_t most) const {
   // Regular files only: a folder, a device or a FIFO is refused before it is opened.
-  return ReadTextSafely(path.string(), {"source file", most});
+  return ReadTextSafely(path.string(), {kind, most});
 }
 
 std::vector<std::filesystem::path> SourceFiles::List(const std::filesystem::path& folder) const {

@@ -13,9 +13,10 @@ namespace tessaly::authoring {
 class SourceFiles {
  public:
   virtual ~SourceFiles() = default;
-  // The text of a file, at most `most` bytes; refused with the reason.
+  // The text of a file, at most `most` bytes; refused with the reason, which names the
+  // file as `kind`: "source file", "program file".
   [[nodiscard]] virtual Result<std::string> Read(const std::filesystem::path& path,
-                                                 std::size_t most) const;
+                                                 const std::string& kind, std::size_t most) const;
   // The files (not folders) directly in a folder; none when it cannot be read.
   virtual std::vector<std::filesystem::path> List(const std::filesystem::path& folder) const;
 };

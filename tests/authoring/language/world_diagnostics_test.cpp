@@ -99,6 +99,25 @@ at = "@"
   EXPECT_FALSE(stray.code.empty());
 }
 
+TEST(WorldDiagnostics, AnUnsavedProgramFileIsCheckedAtItsOwnLines) {
+  std::string hall(kHall);
+  hall.replace(hall.find("program = '''"), std::string::npos,
+               "program_file = \"programs/guard.txt\"\n");
+  const fs::path folder =
+      testing::WriteSourceFolder(testing::ScratchDir(), {"name = \"Title\"\n", hall});
+  fs::create_directories(folder / "programs");
+  const fs::path guard = folder / "programs" / "guard.txt";
+  std::ofstream(guard) << "@Guard\n#end\n";
+  OpenTexts open;
+  for (const auto& [file, list] : DiagnoseWorld({folder, true}, open))
+    for (const Diagnostic& d : list) ADD_FAILURE() << file << ": " << d.message;
+  open.Open(guard, "@Guard\n#end\n#wlak n\n");
+  const WorldDiagnostics found = DiagnoseWorld({folder, true}, open);
+  ASSERT_EQ(found.size(), 1u);
+  EXPECT_EQ(found.begin()->first, NormalPath(guard));
+  EXPECT_EQ(found.begin()->second.at(0).line, 2);
+}
+
 TEST(WorldDiagnostics, ABoardFileNotSavedYetIsPartOfTheWorld) {
   const fs::path folder = testing::WriteSourceFolder(testing::ScratchDir(), {"name = \"Title\"\n"});
   OpenTexts open;

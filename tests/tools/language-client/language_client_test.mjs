@@ -120,8 +120,8 @@ describe('tessaly-world lsp through a protocol client', () => {
       assert.equal(typo.range.start.line, board.first);
       assert.equal(typo.severity, 1);
       assert.ok(typo.code, 'a finding carries its code');
-      // A finding without a column covers its line.
-      assert.deepEqual([typo.range.start.character, typo.range.end.character], [0, 7]);
+      // It covers the misspelt word, from the column the checker gives.
+      assert.deepEqual([typo.range.start.character, typo.range.end.character], [0, 5]);
       // Mended as an editor sends a keystroke: the range it replaces.
       server.connection.sendNotification(DidChangeTextDocumentNotification.type, {
         textDocument: { uri: board.uri, version: 3 },

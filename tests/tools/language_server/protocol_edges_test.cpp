@@ -6,6 +6,7 @@
 
 #include "language_server/language_server.h"
 #include "language_server/message_frames.h"
+#include "language_server/protocol_values.h"
 #include "language_server/text_changes.h"
 #include "language_server/uri_paths.h"
 
@@ -97,6 +98,19 @@ TEST(TextChanges, ARangeIsReplacedWhereTheEncodingCountsIt) {
     ApplyChange(changed, c.change, c.encoding);
     EXPECT_EQ(changed, c.after) << c.change.dump();
   }
+}
+
+TEST(DiagnosticRanges, AFindingCoversItsWordOrWithoutAColumnItsLine) {
+  const std::string text = "first\n\xC2\xAB#wlak n\n";  // "«#wlak n"
+  const language::TextLines lines(text);
+  const auto range = [&](int column) {
+    const language::Diagnostic d{1, column, Severity::kError, "code", "check", "what"};
+    const json r = DiagnosticJson(d, lines, language::PositionEncoding::kUtf16)["range"];
+    return std::pair{r["start"]["character"].get<int>(), r["end"]["character"].get<int>()};
+  };
+  EXPECT_EQ(range(-1), std::pair(0, 8)) << "the whole line";
+  EXPECT_EQ(range(2), std::pair(1, 6)) << "the word at the byte after the glyph";
+  EXPECT_EQ(range(7), std::pair(6, 7)) << "a blank: the one character";
 }
 
 // A server whose answers are kept.
