@@ -30,6 +30,8 @@ struct Arguments {
   bool force = false;          // play a recording whose world's bytes changed
   HintFlags hintsShown;        // the recording's hints already shown as it began
   std::string checkStateFile;  // the state the run must end in
+  std::string loadStateFile;   // a state file to play on from, once the world is loaded
+  std::string saveStateFile;   // write the end state as a state file
 };
 
 // Reads the command line into `arguments`. nullopt when the run is to go on, else the exit

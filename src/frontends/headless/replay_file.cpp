@@ -1,9 +1,11 @@
 #include "headless/replay_file.h"
 
 #include <algorithm>
+#include <cassert>
 #include <charconv>
 #include <cstdio>
 
+#include "play/world_hash.h"
 #include "state/keyboard.h"
 
 namespace tessaly {
@@ -189,13 +191,26 @@ void Recording::AddText(KeyStep::Kind kind, const std::string& text) {
   steps.push_back(KeyStep{kind, 0, {}, text, 0});
 }
 
-std::uint64_t HashOfBytes(std::string_view bytes) {
-  std::uint64_t hash = 0xcbf29ce484222325u;
-  for (unsigned char byte : bytes) {
-    hash ^= byte;
-    hash *= 0x100000001b3u;
+void Recording::CutTicks(long ticks) {
+  if (ticks <= 0) return;
+  std::int64_t left = std::max<std::int64_t>(Ticks() - ticks, 0);
+  KeySteps kept;
+  for (KeyStep step : steps) {
+    if (step.kind == KeyStep::Kind::Hold) {
+      if (left == 0) break;
+      step.count = static_cast<long>(std::min<std::int64_t>(step.count, left));
+      left -= step.count;
+    } else if (left == 0) {
+      // What came after the last tick kept (a cheat typed) was rewound with it.
+      break;
+    }
+    kept.push_back(step);
   }
-  return hash;
+  steps = std::move(kept);
+}
+
+std::uint64_t HashOfBytes(std::string_view bytes) {
+  return HashOfWorldBytes(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
 }
 
 std::string RecordingText(const Recording& recording) {
@@ -218,6 +233,13 @@ std::string RecordingText(const Recording& recording) {
       case KeyStep::Kind::Cheat:
         text += "cheat " + step.text + '\n';
         break;
+      // A recording holds the game as it was finally played: what was rewound is cut from
+      // it, and a state put back begins a recording of its own.
+      case KeyStep::Kind::Rewind:
+      case KeyStep::Kind::StateSave:
+      case KeyStep::Kind::StateLoad:
+        assert(false && "a recording holds no rewinds or states");
+        break;
     }
   }
   text += "end " + std::to_string(recording.Ticks()) + '\n';
@@ -236,6 +258,10 @@ RecordingRead ReadRecording(std::string_view text) {
     return Failure{"line " + std::to_string(script.error->line + HeaderLines(version)) + ": " +
                    script.error->reason};
   recording.steps = std::move(script.steps);
+  for (const KeyStep& step : recording.steps)
+    if (step.kind >= KeyStep::Kind::Rewind)
+      return Failure{"line " + std::to_string(step.line + HeaderLines(version)) +
+                     ": a recording holds the game as it was played, without rewinds or states"};
   if (recording.Ticks() != ticks)
     return Failure{"the recording holds " + std::to_string(recording.Ticks()) +
                    " ticks, its end line says " + std::to_string(ticks)};

@@ -42,6 +42,9 @@ struct Recording {
   // step longer than a line can say goes on in the next.
   void AddHold(const std::vector<int>& keys, long ticks, const std::vector<int>& again = {});
   void AddText(KeyStep::Kind kind, const std::string& text);
+  // Forgets the last `ticks` ticks, rewound: the steps that came after the tick now last
+  // go with them.
+  void CutTicks(long ticks);
   std::int64_t Ticks() const { return steps.Ticks(); }
 };
 
