@@ -21,6 +21,13 @@ struct RewindHistory::BoardPart {
     return at == state.CreatureAt(b) && board == state.board(b) &&
            creatures == state.creatures[b - 1];
   }
+  // A board not yet decoded changes only by being decoded: comparing the many boards a
+  // game has not entered would be most of the cost of a key frame.
+  bool Unchanged(const PlayState& state, int b) const {
+    if (board.Loaded || state.board(b).Loaded) return Same(state, b);
+    assert(Same(state, b) && "a board changes only once it is decoded");
+    return true;
+  }
 };
 
 // The whole state at the start of a pass's work, its boards shared.
@@ -31,7 +38,7 @@ struct RewindHistory::KeyFrame {
   KeyFrame(const PlayState& s, const KeyFrame* before) : rest(s) {
     for (int b = 1; b <= kBoardCount; ++b) {
       const auto& kept = before ? before->boards[b - 1] : nullptr;
-      boards[b - 1] = kept && kept->Same(s, b)
+      boards[b - 1] = kept && kept->Unchanged(s, b)
                           ? kept
                           : std::make_shared<const BoardPart>(
                                 BoardPart{s.board(b), s.creatures[b - 1], s.CreatureAt(b)});
