@@ -94,6 +94,22 @@ void GameRecorder::CheatTyped(const std::string& text, long tick) {
   recording_->AddText(KeyStep::Kind::Cheat, text);
 }
 
+void GameRecorder::Rewound(long tick, const std::array<bool, 256>& keys) {
+  if (!recording_ || !stopNote_.empty() || tick >= recordedTo_) return;
+  recording_->CutTicks(recordedTo_ - std::max(tick, begun_));
+  recordedTo_ = std::max(tick, begun_);
+  const KeyStep& last = recording_->steps.back();
+  lastKeys_ = !recording_->steps.empty() && last.kind == KeyStep::Kind::Hold ? last.keys
+                                                                             : std::vector<int>{};
+  TickEnded(keys, recordedTo_);
+}
+
+void GameRecorder::StateLoaded(long tick) {
+  if (!recording_ || !stopNote_.empty()) return;
+  CatchUp(tick);
+  stopNote_ = "# recording stopped here: a state was loaded";
+}
+
 void GameRecorder::GameStarted(long tick) {
   if (recording_ && !gameStart_ && stopNote_.empty()) gameStart_ = tick;
 }

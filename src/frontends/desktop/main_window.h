@@ -8,16 +8,19 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "desktop/game_recorder.h"
 #include "desktop/key_bindings.h"
 #include "desktop/loop_driver.h"
+#include "desktop/music_gate.h"
 #include "desktop/recent_worlds.h"
 #include "state/platform_seams.h"
 
 class QAction;
+class QLabel;
 class QMenu;
 
 namespace tessaly {
@@ -32,6 +35,7 @@ class KeysWindow;
 class NoticeLabel;
 class ReplayPlayback;
 class ReplaysWindow;
+class RewindHistory;
 class ScreenView;
 
 class MainWindow : public QMainWindow, public MenuBar {
@@ -141,9 +145,27 @@ class MainWindow : public QMainWindow, public MenuBar {
   void BuildKeysItem(QMenu* options);
   void ShowKeysWindow();
   void PollController();
+  // Rewind, save states and fast-forward (main_window_states.cpp).
+  void SetUpStates();
+  // The window's own keys for them: true when `event` was one.
+  bool HandleStateKey(const QKeyEvent& event, bool down);
+  void SaveStateNow();
+  void LoadStateNow();
+  void ChooseSlot(int step);
+  void PreviousSlot();
+  void NextSlot();
+  // In a pass's place while R is held: one tick back, at the pace of play.
+  bool RewindStep();
+  void ToggleFastForward();
+  void StopTimeTravel();
+  // The game jumped in time: the keys held now are its keys, and the history follows.
+  void FollowJump();
+  QString StatesFolder() const;
+  // The game keys the keyboard holds now, to give the game after a jump.
+  void TrackGameKey(const QKeyEvent& event, bool down);
 
   Folders& folders_;
-  ModuleMusic& music_;
+  MusicGate music_;
   std::unique_ptr<Dialogs> ownDialogs_;
   Dialogs* dialogs_;
   // What the game is given: the same, but silent while a replay plays.
@@ -176,6 +198,14 @@ class MainWindow : public QMainWindow, public MenuBar {
   KeysWindow* keysWindow_ = nullptr;
   std::unique_ptr<GameController> controller_;
   std::vector<int> controllerHeld_;
+  std::unique_ptr<RewindHistory> history_;
+  std::set<int> keysDown_;
+  int stateSlot_ = 1;
+  bool rewinding_ = false;
+  bool fastForward_ = false;
+  // The game's state changed outside a pass (a cheat typed): the history takes a key frame.
+  bool changedOutside_ = false;
+  QLabel* fastMark_ = nullptr;
 };
 
 }  // namespace tessaly

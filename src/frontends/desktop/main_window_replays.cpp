@@ -158,6 +158,7 @@ bool MainWindow::PlayReplay(const QString& path, bool fast) {
     RestartClocks(g);
     playbackLoad_ = g.state.worldsLoaded;
     replayPaused_ = replayEnded_ = false;
+    StopTimeTravel();
     playback_ = std::make_unique<ReplayPlayback>(recording, g.loop.ticks, gameStart);
     driver_.beforeEvents = [this] {
       if (playback_) playback_->Feed(*game_);
@@ -186,6 +187,7 @@ void MainWindow::StopReplay() {
   playback_->Release(*game_);
   playback_.reset();
   driver_.beforeEvents = nullptr;
+  StopTimeTravel();
   driver_.SetFast(false);
   FollowActivation();
   SetForeground(*game_, isActiveWindow());
