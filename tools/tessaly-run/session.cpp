@@ -46,6 +46,9 @@ bool Session::Load() {
   recording_.hints = arguments_.hintsShown;
   const bool loaded = arguments_.restore ? RestoreGameCommand(*game_) : LoadWorldCommand(*game_);
   if (loaded && !arguments_.loadStateFile.empty() && !LoadStateFile()) return false;
+  if (loaded && !arguments_.startState.empty() &&
+      !LoadState(arguments_.startState, "the state the recording began from"))
+    return false;
   if (!loaded || !IsRecording()) return loaded;
   const auto bytes = ReadTextSafely(arguments_.world, WorldRule(arguments_.restore));
   if (!bytes) {
@@ -59,14 +62,23 @@ bool Session::Load() {
 
 bool Session::LoadStateFile() {
   const auto bytes = ReadFileSafely(arguments_.loadStateFile, StateFileRule());
-  auto state = bytes ? DecodeStateFile(*bytes, game_->worldFile)
-                     : Result<std::unique_ptr<PlayState>>(bytes.failure());
-  if (!state) {
+  if (!bytes) {
     std::cerr << "tessaly-run: cannot play on from the state file " << arguments_.loadStateFile
-              << ": " << state.reason() << '\n';
+              << ": " << bytes.reason() << '\n';
+    return false;
+  }
+  return LoadState(*bytes, "the state file " + arguments_.loadStateFile);
+}
+
+bool Session::LoadState(const std::vector<std::uint8_t>& bytes, const std::string& name) {
+  auto state = DecodeStateFile(bytes, game_->worldFile);
+  if (!state) {
+    std::cerr << "tessaly-run: cannot play on from " << name << ": " << state.reason() << '\n';
     return false;
   }
   player_.LoadState(**state);
+  // A recording of the run begins from the state.
+  recording_.state = bytes;
   return true;
 }
 
@@ -103,8 +115,14 @@ void Session::PlayStep(const KeyStep& step) {
     case KeyStep::Kind::Rewind:
       recording_.CutTicks(played.rewound);
       break;
-    case KeyStep::Kind::StateSave:
     case KeyStep::Kind::StateLoad:
+      // The game as finally played begins at the state put back.
+      if (const auto* state = player_.SlotState(step.text); state && played.problem.empty()) {
+        recording_.steps = KeySteps{};
+        recording_.state = *state;
+      }
+      break;
+    case KeyStep::Kind::StateSave:
       break;
   }
 }

@@ -37,6 +37,8 @@ class Session {
   // Only a run asked to record keeps its steps: a long soak would otherwise grow without end.
   bool IsRecording() const { return !arguments_.recordFile.empty(); }
   bool LoadStateFile();
+  // Plays on from the state file `bytes`; false after saying why on standard error.
+  bool LoadState(const std::vector<std::uint8_t>& bytes, const std::string& name);
   // Says on standard error why the step at `line` did not do its work.
   static void Ignored(int line, const std::string& problem);
   void PlayStep(const KeyStep& step);

@@ -104,10 +104,22 @@ void GameRecorder::Rewound(long tick, const std::array<bool, 256>& keys) {
   TickEnded(keys, recordedTo_);
 }
 
-void GameRecorder::StateLoaded(long tick) {
-  if (!recording_ || !stopNote_.empty()) return;
-  CatchUp(tick);
-  stopNote_ = "# recording stopped here: a state was loaded";
+void GameRecorder::RestartFromState(std::vector<std::uint8_t> state, long tick) {
+  if (!recording_) return;
+  Recording restarted;
+  restarted.world = recording_->world;
+  restarted.worldHash = recording_->worldHash;
+  restarted.restored = recording_->restored;
+  restarted.seed = recording_->seed;
+  restarted.hints = recording_->hints;
+  restarted.state = std::move(state);
+  recording_ = std::move(restarted);
+  lastKeys_.clear();
+  usedUp_.clear();
+  begun_ = recordedTo_ = tick;
+  // The state is of a game in play: the recording is that game from its first tick.
+  gameStart_ = tick;
+  stopNote_.clear();
 }
 
 void GameRecorder::GameStarted(long tick) {
@@ -124,9 +136,11 @@ std::optional<std::string> GameRecorder::TakeGame(long tick) {
   CatchUp(tick);
   if (!recording_ || !gameStart_) return std::nullopt;
   std::string text = RecordingText(*recording_);
-  // After the header (its seed line and, in version 2, its hints line), before the steps.
+  // After the header (its seed line, and the hints and state lines of later versions),
+  // before the steps.
   std::size_t at = text.find('\n', text.find("\nseed ") + 1) + 1;
   if (text.compare(at, 6, "hints ") == 0) at = text.find('\n', at) + 1;
+  if (text.compare(at, 6, "state ") == 0) at = text.find('\n', at) + 1;
   text.insert(at, std::string(kGameStartNote) + std::to_string(*gameStart_ - begun_) + '\n');
   if (!stopNote_.empty()) text.insert(text.rfind("end "), stopNote_ + '\n');
   gameStart_.reset();

@@ -29,9 +29,9 @@ class GameRecorder {
   // The game went back to the end of tick `tick` (a rewind), its key table then `keys`: the
   // recording forgets the ticks after it, so it holds the game as it was finally played.
   void Rewound(long tick, const std::array<bool, 256>& keys);
-  // A state was loaded after `tick` ticks: a recording cannot rebuild it from its world, so
-  // it stops there and keeps what it holds.
-  void StateLoaded(long tick);
+  // A state was loaded after `tick` ticks: the recording starts again from it (`state`, the
+  // bytes of its state file), in the same world. Take the game played before it first.
+  void RestartFromState(std::vector<std::uint8_t> state, long tick);
   // A game started (P on the title) after `tick` ticks.
   void GameStarted(long tick);
   bool Active() const { return recording_.has_value(); }

@@ -16,7 +16,9 @@
 #include "desktop/replays_window.h"
 #include "headless/replay_file.h"
 #include "play/file_commands.h"
+#include "play/rewind_history.h"
 #include "play/safe_files.h"
+#include "play/state_file.h"
 #include "state/game.h"
 #include "state/keyboard.h"
 
@@ -156,6 +158,16 @@ bool MainWindow::PlayReplay(const QString& path, bool fast) {
     if (!loaded) return;
     g.random.Seed(recording.seed);
     RestartClocks(g);
+    if (!recording.state.empty()) {
+      auto state = DecodeStateFile(recording.state, g.worldFile);
+      if (!state) {
+        dialogs_->MessageBox(
+            "Replays", "The game began from a state that cannot be played: " + state.reason());
+        return;
+      }
+      g.TakeState(**state);
+      history_->Restart(g);
+    }
     playbackLoad_ = g.state.worldsLoaded;
     replayPaused_ = replayEnded_ = false;
     StopTimeTravel();

@@ -130,11 +130,12 @@ void MainWindow::LoadStateNow() {
                                            " cannot be loaded: " + state.reason());
     return;
   }
-  recorder_.StateLoaded(game_->loop.ticks);
+  KeepGame(recorder_.TakeGame(game_->loop.ticks));
   game_->TakeState(**state);
   history_->Restart(*game_);
   changedOutside_ = true;
   FollowJump();
+  recorder_.RestartFromState(EncodeStateFile(*game_, 0), game_->loop.ticks);
   // The loaded game shows at once, its window over its board.
   RedrawBoard(*game_, game_->state.CurrentBoard);
   if (game_->state.ScrollOpen) RedrawTextWindow(*game_);

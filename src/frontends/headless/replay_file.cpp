@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cstdio>
 
+#include "headless/base64.h"
 #include "play/world_hash.h"
 #include "state/keyboard.h"
 
@@ -74,6 +75,7 @@ bool ReadHints(std::string_view text, HintFlags& hints) {
 
 // Version 2 holds the hints and keys pressed anew; without them a recording is version 1.
 int VersionNeeded(const Recording& recording) {
+  if (!recording.state.empty()) return 3;
   if (HintsText(recording.hints) != "-") return 2;
   for (const KeyStep& step : recording.steps)
     for (int code : step.again)
@@ -137,11 +139,17 @@ std::optional<std::string> ReadHeader(std::string_view& text, Recording& recordi
   if (version >= 2 &&
       (!ReadField(NextLine(text), "hints", value) || !ReadHints(value, recording.hints)))
     return "line 5: expected \"hints -\" or hint names joined by +";
+  if (version >= 3) {
+    std::optional<std::vector<std::uint8_t>> state;
+    if (ReadField(NextLine(text), "state", value)) state = Base64Bytes(value);
+    if (!state || state->empty()) return "line 6: expected \"state\" and the state's bytes";
+    recording.state = std::move(*state);
+  }
   return std::nullopt;
 }
 
 int HeaderLines(int version) {
-  return version >= 2 ? 5 : 4;
+  return version >= 3 ? 6 : version >= 2 ? 5 : 4;
 }
 
 // The body ends with "end TICKS", so that a recording cut short is told from a whole one.
@@ -222,6 +230,7 @@ std::string RecordingText(const Recording& recording) {
   text += std::string("restored ") + (recording.restored ? "yes" : "no") + '\n';
   text += "seed " + std::to_string(recording.seed) + '\n';
   if (version >= 2) text += "hints " + HintsText(recording.hints) + '\n';
+  if (version >= 3) text += "state " + Base64Text(recording.state) + '\n';
   for (const KeyStep& step : recording.steps) {
     switch (step.kind) {
       case KeyStep::Kind::Hold:

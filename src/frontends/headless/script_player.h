@@ -59,6 +59,11 @@ class ScriptPlayer {
   // when no console is open to type into.
   bool TypeCheat(std::string_view text);
   const std::vector<int>& held() const { return held_; }
+  // The state file kept in `slot`, or null.
+  const std::vector<std::uint8_t>* SlotState(const std::string& slot) const {
+    const auto kept = slots_.find(slot);
+    return kept == slots_.end() ? nullptr : &kept->second;
+  }
 
  private:
   StepPlayed PlayStateLoad(const std::string& slot);

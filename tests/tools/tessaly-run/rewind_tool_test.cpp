@@ -108,16 +108,29 @@ TEST(RewindTool, AStateFilePlaysOnInAnotherRun) {
   EXPECT_NE(refused.err.find("saved in another world"), std::string::npos) << refused.err;
 }
 
-TEST(RewindTool, ARecordingOfARewoundRunReplaysToItsEnd) {
+// The recording holds the game as it was finally played: without the ticks rewound, and
+// from the state put back (in a recording of version 3, which holds it).
+TEST(RewindTool, ARecordingOfARunThatRewoundOrLoadedAStateReplaysToItsEnd) {
   BusyRun busy;
-  const auto recording = busy.dir / "rewound.replay";
-  const std::string end = busy.State("recorded", Walk(8, 900) + "rewind 300\n" + Walk(9, 200),
-                                     {"--record", recording.string()});
-  const std::string text = ReadFile(recording);
-  EXPECT_NE(text.find("end 802\n"), std::string::npos) << "the rewound ticks are cut";
-  const auto replay = RunTool(busy.dir, {"--replay", recording.string(), "--state", "-"});
-  ASSERT_EQ(replay.status, 0) << replay.err;
-  EXPECT_EQ(WithoutRecords(replay.out), WithoutRecords(end));
+  const struct {
+    const char* what;
+    std::string script;
+    const char* holds;
+  } cases[] = {
+      {"a rewind", Walk(8, 900) + "rewind 300\n" + Walk(9, 200), "end 802\n"},
+      {"a state load",
+       Walk(10, 300) + "state-save a\n" + Walk(11, 300) + "state-load a\n" + Walk(12, 200),
+       "tessaly-replay 3\n"},
+  };
+  for (const auto& c : cases) {
+    const auto recording = busy.dir / "run.replay";
+    const std::string end = busy.State("recorded", c.script, {"--record", recording.string()});
+    const std::string text = ReadFile(recording);
+    EXPECT_NE(text.find(c.holds), std::string::npos) << c.what << ": " << text.substr(0, 80);
+    const auto replay = RunTool(busy.dir, {"--replay", recording.string(), "--state", "-"});
+    ASSERT_EQ(replay.status, 0) << c.what << ": " << replay.err;
+    EXPECT_EQ(WithoutRecords(replay.out), WithoutRecords(end)) << c.what;
+  }
 }
 
 TEST(RewindTool, KeyScriptLinesOfRewindsAndStatesAreChecked) {

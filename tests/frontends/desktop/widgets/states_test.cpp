@@ -182,6 +182,44 @@ TEST(DesktopStates, HoldingRStepsBackAndTheRecordingReplaysTheGameAsPlayed) {
   EXPECT_NE(testing::ReadFile(kept[0]).find("left"), std::string::npos);
 }
 
+// Walks, saves, walks on, loads the state and walks the other way: the recording kept is
+// the game from the state on, and replays to the window's end.
+TEST(DesktopStates, AGameGoingOnFromALoadedStateIsRecordedFromThatState) {
+  ShellFixture f;
+  f.platform.clock = &f.window->game().loop.ticks;
+  f.Open(WriteGemRoom(f.folder));
+  MainWindow& w = *f.window;
+  QTest::keyClick(&w.screen(), Qt::Key_P);
+  f.Ticks(2);
+  Hold(f, Qt::Key_Down, 2);
+  Press(f, Qt::Key_F2);
+  Hold(f, Qt::Key_Right, 4);
+  Press(f, Qt::Key_F4);
+  Hold(f, Qt::Key_Left, 3);
+  Hold(f, Qt::Key_Up, 2);
+  f.Ticks(3);
+  QTest::keyClick(&w.screen(), Qt::Key_Escape);
+  f.Ticks(1);
+  ASSERT_EQ(w.game().state.Mode, kModeTitle);
+
+  std::vector<fs::path> kept;
+  for (const auto& entry : fs::directory_iterator(f.folder / "replays")) kept.push_back(entry);
+  ASSERT_EQ(kept.size(), 2u) << "the game before the load, and the game from it";
+  const fs::path last =
+      testing::ReadFile(kept[0]).find("tessaly-replay 3\n") == 0 ? kept[0] : kept[1];
+  const auto run =
+      testing::RunProgram("tessaly-run", {"--replay", last.string(), "--state", "-"}, f.folder);
+  ASSERT_EQ(run.status, 0) << run.err;
+  auto replayed = testing::ParseJson(run.out);
+  ASSERT_TRUE(replayed);
+  auto window = GameOnly(w.game());
+  for (const char* key : {"ticks", "messageBoxes", "sounds"}) {
+    replayed->erase(key);
+    window.erase(key);
+  }
+  ExpectSameGame(*replayed, window);
+}
+
 TEST(DesktopStates, SpaceRunsFastSilentlyWithAMark) {
   ShellFixture f;
   f.Play();
