@@ -72,6 +72,22 @@ testing::Json GameOnly(Game& game) {
   return json ? *json : testing::Json{};
 }
 
+// The recording played by tessaly-run ends in the window's game (the run's clock and its
+// records of boxes and sounds apart: the window heard the ticks it went back over too).
+void ExpectTheRunnerEndsLikeTheWindow(ShellFixture& f, const fs::path& recording) {
+  const auto run = testing::RunProgram("tessaly-run",
+                                       {"--replay", recording.string(), "--state", "-"}, f.folder);
+  ASSERT_EQ(run.status, 0) << run.err;
+  auto replayed = testing::ParseJson(run.out);
+  ASSERT_TRUE(replayed);
+  auto window = GameOnly(f.window->game());
+  for (const char* key : {"ticks", "messageBoxes", "sounds"}) {
+    replayed->erase(key);
+    window.erase(key);
+  }
+  ExpectSameGame(*replayed, window);
+}
+
 // Starts the inn and plays until the host greets the player in a window.
 void GreetTheHost(ShellFixture& f) {
   f.Open(WriteInn(f.folder));
@@ -168,17 +184,7 @@ TEST(DesktopStates, HoldingRStepsBackAndTheRecordingReplaysTheGameAsPlayed) {
   std::vector<fs::path> kept;
   for (const auto& entry : fs::directory_iterator(f.folder / "replays")) kept.push_back(entry);
   ASSERT_EQ(kept.size(), 1u);
-  const auto run =
-      testing::RunProgram("tessaly-run", {"--replay", kept[0].string(), "--state", "-"}, f.folder);
-  ASSERT_EQ(run.status, 0) << run.err;
-  auto replayed = testing::ParseJson(run.out);
-  ASSERT_TRUE(replayed);
-  auto window = GameOnly(w.game());
-  for (const char* key : {"ticks", "messageBoxes", "sounds"}) {
-    replayed->erase(key);
-    window.erase(key);
-  }
-  ExpectSameGame(*replayed, window);
+  ExpectTheRunnerEndsLikeTheWindow(f, kept[0]);
   EXPECT_NE(testing::ReadFile(kept[0]).find("left"), std::string::npos);
 }
 
@@ -207,17 +213,7 @@ TEST(DesktopStates, AGameGoingOnFromALoadedStateIsRecordedFromThatState) {
   ASSERT_EQ(kept.size(), 2u) << "the game before the load, and the game from it";
   const fs::path last =
       testing::ReadFile(kept[0]).find("tessaly-replay 3\n") == 0 ? kept[0] : kept[1];
-  const auto run =
-      testing::RunProgram("tessaly-run", {"--replay", last.string(), "--state", "-"}, f.folder);
-  ASSERT_EQ(run.status, 0) << run.err;
-  auto replayed = testing::ParseJson(run.out);
-  ASSERT_TRUE(replayed);
-  auto window = GameOnly(w.game());
-  for (const char* key : {"ticks", "messageBoxes", "sounds"}) {
-    replayed->erase(key);
-    window.erase(key);
-  }
-  ExpectSameGame(*replayed, window);
+  ExpectTheRunnerEndsLikeTheWindow(f, last);
 }
 
 TEST(DesktopStates, SpaceRunsFastSilentlyWithAMark) {
