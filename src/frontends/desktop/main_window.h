@@ -156,6 +156,9 @@ class MainWindow : public QMainWindow, public MenuBar {
   void NextSlot();
   // In a pass's place while R is held: one tick back, at the pace of play.
   bool RewindStep();
+  void HoldRewind(bool held);
+  // Takes the shoulder buttons' codes out of `keys`, rewinding and fast-forwarding.
+  void FollowShoulders(std::vector<int>& keys);
   void ToggleFastForward();
   void StopTimeTravel();
   // The game jumped in time: the keys held now are its keys, and the history follows.
@@ -206,6 +209,7 @@ class MainWindow : public QMainWindow, public MenuBar {
   // The game's state changed outside a pass (a cheat typed): the history takes a key frame.
   bool changedOutside_ = false;
   QLabel* fastMark_ = nullptr;
+  bool shoulderRewind_ = false, shoulderFast_ = false;
 };
 
 }  // namespace tessaly

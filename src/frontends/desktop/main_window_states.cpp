@@ -5,7 +5,9 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
+#include <algorithm>
 
+#include "desktop/controller_keys.h"
 #include "desktop/debug_window.h"
 #include "desktop/main_window.h"
 #include "desktop/notice_label.h"
@@ -52,37 +54,52 @@ QString MainWindow::StatesFolder() const {
 }
 
 bool MainWindow::HandleStateKey(const QKeyEvent& event, bool down) {
-  const int key = event.key();
-  // A key the player gave to a game action stays the game's.
-  for (const GameActionInfo& info : GameActions())
-    if (bindings_.Key(info.action) == key) return false;
-  if (key == Qt::Key_R) {
-    if (event.isAutoRepeat()) return true;
-    rewinding_ = down && game_->state.Mode == kModePlaying;
-    music_.SetClosed(rewinding_ || fastForward_);
+  const std::optional<GameAction> action =
+      bindings_.WindowActionFor(event.key(), event.modifiers());
+  if (!action) return false;
+  if (event.isAutoRepeat()) return true;
+  if (*action == GameAction::Rewind) {
+    HoldRewind(down);
     return true;
   }
   using Command = void (MainWindow::*)();
-  static constexpr std::pair<int, Command> kPresses[] = {
-      {Qt::Key_Space, &MainWindow::ToggleFastForward},
-      {Qt::Key_F2, &MainWindow::SaveStateNow},
-      {Qt::Key_F4, &MainWindow::LoadStateNow},
-      {Qt::Key_F6, &MainWindow::PreviousSlot},
-      {Qt::Key_F7, &MainWindow::NextSlot},
+  static constexpr std::pair<GameAction, Command> kCommands[] = {
+      {GameAction::FastForward, &MainWindow::ToggleFastForward},
+      {GameAction::SaveState, &MainWindow::SaveStateNow},
+      {GameAction::LoadState, &MainWindow::LoadStateNow},
+      {GameAction::PreviousSlot, &MainWindow::PreviousSlot},
+      {GameAction::NextSlot, &MainWindow::NextSlot},
   };
-  for (const auto& [bound, command] : kPresses) {
-    if (key != bound) continue;
+  for (const auto& [bound, command] : kCommands) {
+    if (*action != bound || !down) continue;
     // Between passes at once; a key let through by a box that a tick opened waits for the
     // next pass, never changing the game in the middle of a tick.
-    if (down && !event.isAutoRepeat()) {
-      if (driver_.InPass())
-        driver_.Queue([this, command] { (this->*command)(); });
-      else
-        (this->*command)();
-    }
-    return true;
+    if (driver_.InPass())
+      driver_.Queue([this, command] { (this->*command)(); });
+    else
+      (this->*command)();
   }
-  return false;
+  return true;
+}
+
+void MainWindow::HoldRewind(bool held) {
+  rewinding_ = held && game_->state.Mode == kModePlaying;
+  music_.SetClosed(rewinding_ || fastForward_);
+}
+
+void MainWindow::FollowShoulders(std::vector<int>& keys) {
+  auto take = [&keys](int code) {
+    const auto found = std::find(keys.begin(), keys.end(), code);
+    if (found == keys.end()) return false;
+    keys.erase(found);
+    return true;
+  };
+  const bool rewind = take(kControllerRewind);
+  const bool fast = take(kControllerFastForward);
+  if (rewind != shoulderRewind_) HoldRewind(rewind);
+  if (fast && !shoulderFast_) ToggleFastForward();
+  shoulderRewind_ = rewind;
+  shoulderFast_ = fast;
 }
 
 void MainWindow::TrackGameKey(const QKeyEvent& event, bool down) {
