@@ -115,6 +115,7 @@ void MainWindow::BuildFileMenu() {
   AddCommand(mnuWorld_, "mnuFileRestoreGame", "Restore Game", [&g] { RestoreGameCommand(g); });
   BuildRecentMenu(mnuWorld_);
   BuildReplayItems(mnuWorld_);
+  BuildStatesItem(mnuWorld_);
   mnuWorld_->addSeparator();
   QAction* quit = AddCommand(mnuWorld_, "mnuWorldQuit", "Quit", nullptr);
   connect(quit, &QAction::triggered, this, [this] { QuitNow(); });

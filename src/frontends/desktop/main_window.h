@@ -37,6 +37,7 @@ class ReplayPlayback;
 class ReplaysWindow;
 class RewindHistory;
 class ScreenView;
+class StatesWindow;
 
 class MainWindow : public QMainWindow, public MenuBar {
  public:
@@ -79,6 +80,7 @@ class MainWindow : public QMainWindow, public MenuBar {
   bool InReplay() const { return playback_ != nullptr; }
   ReplaysWindow* replaysWindow() const { return replays_; }
   KeysWindow* keysWindow() const { return keysWindow_; }
+  StatesWindow* statesWindow() const { return states_; }
   const KeyBindings& keyBindings() const { return bindings_; }
   // Reads game controllers after every pass (the program gives one; the tests do not).
   void UseController(std::unique_ptr<GameController> controller);
@@ -147,6 +149,8 @@ class MainWindow : public QMainWindow, public MenuBar {
   void PollController();
   // Rewind, save states and fast-forward (main_window_states.cpp).
   void SetUpStates();
+  void BuildStatesItem(QMenu* file);
+  void ShowStates();
   // The window's own keys for them: true when `event` was one.
   bool HandleStateKey(const QKeyEvent& event, bool down);
   void SaveStateNow();
@@ -209,6 +213,7 @@ class MainWindow : public QMainWindow, public MenuBar {
   // The game's state changed outside a pass (a cheat typed): the history takes a key frame.
   bool changedOutside_ = false;
   QLabel* fastMark_ = nullptr;
+  StatesWindow* states_ = nullptr;
   bool shoulderRewind_ = false, shoulderFast_ = false;
 };
 

@@ -1,10 +1,12 @@
 // Rewind (R held), save states (F2 saves, F4 loads, F6 and F7 choose the slot) and
 // fast-forward (Space): keys the window keeps for itself, never the game's.
+#include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
 #include <algorithm>
 
 #include "desktop/controller_keys.h"
@@ -13,6 +15,7 @@
 #include "desktop/notice_label.h"
 #include "desktop/screen_view.h"
 #include "desktop/state_store.h"
+#include "desktop/states_window.h"
 #include "display/board_view.h"
 #include "display/scroll_window.h"
 #include "play/rewind_history.h"
@@ -47,6 +50,28 @@ void MainWindow::SetUpStates() {
   fastMark_->setStyleSheet("background: rgba(0, 0, 0, 200); color: yellow; padding: 4px;");
   fastMark_->setAttribute(Qt::WA_TransparentForMouseEvents);
   fastMark_->hide();
+}
+
+void MainWindow::BuildStatesItem(QMenu* file) {
+  AddCommand(file, "mnuFileStates", "States…", nullptr);
+  connect(action("mnuFileStates"), &QAction::triggered, this, [this] { ShowStates(); });
+}
+
+void MainWindow::ShowStates() {
+  if (!game_->loop.entered || playback_) {
+    notice_->Show("States are kept for the world being played");
+    return;
+  }
+  if (!states_) {
+    states_ = new StatesWindow(this);
+    states_->onLoad = [this](int slot) {
+      stateSlot_ = slot;
+      driver_.Queue([this] { LoadStateNow(); });
+    };
+  }
+  states_->Fill(StateFolderFor(StatesFolder(), *game_));
+  states_->show();
+  states_->raise();
 }
 
 QString MainWindow::StatesFolder() const {

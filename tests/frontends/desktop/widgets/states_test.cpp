@@ -4,12 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QPushButton>
 #include <QTest>
+#include <QTreeWidget>
 #include <filesystem>
 
 #include "desktop/main_window.h"
 #include "desktop/notice_label.h"
 #include "desktop/state_store.h"
+#include "desktop/states_window.h"
 #include "format/catalogue.h"
 #include "frontends/desktop/widgets/shell_fixture.h"
 #include "headless/state_json.h"
@@ -138,6 +141,39 @@ TEST(DesktopStates, AStateSavedWithAWindowOpenLoadsBackAsItWas) {
   EXPECT_EQ(f.platform.messageBoxes.back().title, "Load State");
   EXPECT_NE(f.platform.messageBoxes.back().text.find("no state in that slot"), std::string::npos);
   ExpectSameGame(GameOnly(w.game()), saved);
+}
+
+// File > States lists the world's slots with their picture and board, loads one and
+// deletes one.
+TEST(DesktopStates, TheStatesWindowListsLoadsAndDeletesTheWorldsStates) {
+  ShellFixture f;
+  GreetTheHost(f);
+  MainWindow& w = *f.window;
+  Press(f, Qt::Key_F2);
+  const testing::Json saved = GameOnly(w.game());
+  Press(f, Qt::Key_F7);
+  Press(f, Qt::Key_F7);
+  QTest::keyClick(&w.screen(), Qt::Key_Return);
+  f.Ticks(2);
+  Press(f, Qt::Key_F2);
+  w.action("mnuFileStates")->trigger();
+  StatesWindow* states = w.statesWindow();
+  ASSERT_NE(states, nullptr);
+  QTreeWidget* list = states->list();
+  ASSERT_EQ(list->topLevelItemCount(), 2);
+  EXPECT_EQ(list->topLevelItem(0)->text(0), "1");
+  EXPECT_EQ(list->topLevelItem(1)->text(0), "3");
+  EXPECT_EQ(list->topLevelItem(0)->text(2), "Inn");
+  EXPECT_FALSE(list->topLevelItem(0)->icon(0).isNull()) << "its picture";
+
+  list->setCurrentItem(list->topLevelItem(1));
+  states->findChild<QPushButton*>("cmdDeleteState")->click();
+  ASSERT_EQ(list->topLevelItemCount(), 1);
+  list->setCurrentItem(list->topLevelItem(0));
+  states->findChild<QPushButton*>("cmdLoadState")->click();
+  f.Passes(1);
+  EXPECT_EQ(w.notice().text(), "State 1 loaded");
+  EXPECT_TRUE(w.game().state.ScrollOpen);
 }
 
 TEST(DesktopStates, TheStatesOfAWorldThatChangedAreNotOffered) {
