@@ -12,6 +12,8 @@ std::vector<int> ControllerKeys(const ControllerState& state) {
   if (state.right || state.stickX > kStickDeadZone) keys.push_back(kKeyRight);
   if (state.south) keys.push_back(kKeyLeftShift);
   if (state.start) keys.push_back('P');
+  if (state.leftShoulder) keys.push_back(kControllerRewind);
+  if (state.rightShoulder) keys.push_back(kControllerFastForward);
   return keys;
 }
 

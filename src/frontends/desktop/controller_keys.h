@@ -10,13 +10,19 @@ struct ControllerState {
   int stickX = 0, stickY = 0;  // the left stick, -32768 to 32767, down and right positive
   bool south = false;          // A on most pads, cross on others
   bool start = false;
+  bool leftShoulder = false, rightShoulder = false;
 };
+
+// The shoulder buttons are the window's, not the game's: codes past the game's key table.
+inline constexpr int kControllerRewind = 0x1000;
+inline constexpr int kControllerFastForward = 0x1001;
 
 // The stick counts as pushed from this far out: a stick at rest never drifts the player.
 inline constexpr int kStickDeadZone = 16000;
 
 // The game keys a controller holds: the d-pad or the stick moves, the south button is the
-// shoot modifier (held with a move it shoots that way), Start is P.
+// shoot modifier (held with a move it shoots that way), Start is P; the left shoulder
+// rewinds and the right one turns fast-forward on and off.
 std::vector<int> ControllerKeys(const ControllerState& state);
 
 }  // namespace tessaly

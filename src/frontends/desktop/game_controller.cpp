@@ -21,6 +21,8 @@ ControllerState StateOf(SDL_GameController* pad) {
   state.right = pressed(SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
   state.south = pressed(SDL_CONTROLLER_BUTTON_A);
   state.start = pressed(SDL_CONTROLLER_BUTTON_START);
+  state.leftShoulder = pressed(SDL_CONTROLLER_BUTTON_LEFTSHOULDER);
+  state.rightShoulder = pressed(SDL_CONTROLLER_BUTTON_RIGHTSHOULDER);
   state.stickX = SDL_GameControllerGetAxis(pad, SDL_CONTROLLER_AXIS_LEFTX);
   state.stickY = SDL_GameControllerGetAxis(pad, SDL_CONTROLLER_AXIS_LEFTY);
   return state;

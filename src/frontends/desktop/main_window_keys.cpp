@@ -39,6 +39,7 @@ void MainWindow::PollController() {
   std::vector<int> keys = controller_->Poll();
   // A replay holds its own keys.
   if (playback_) keys.clear();
+  FollowShoulders(keys);
   for (int code : controllerHeld_)
     if (std::find(keys.begin(), keys.end(), code) == keys.end()) KeyUp(*game_, code);
   for (int code : keys)
