@@ -164,21 +164,31 @@ std::uint64_t WorldHashOf(const PlayState& state) {
   return HashOfWorldBytes(state.worldFile.data(), state.worldFile.size());
 }
 
-std::vector<std::uint8_t> EncodeStateFile(const PlayState& state, std::int64_t savedAt) {
+std::vector<std::uint8_t> EncodeStateBody(const PlayState& state) {
   std::vector<std::uint8_t> body;
   FieldWriter fields(body);
   PlayStateFields(fields, state);
+  return body;
+}
+
+std::vector<std::uint8_t> SealStateFile(const StateFileInfo& info,
+                                        std::span<const std::uint8_t> body) {
+  StateFileInfo written = info;
+  std::uint64_t bodyHash = HashOf(body);
+  std::vector<std::uint8_t> bytes(kMark.begin(), kMark.end());
+  FieldWriter header(bytes);
+  InfoFields(header, written, bodyHash);
+  bytes.insert(bytes.end(), body.begin(), body.end());
+  return bytes;
+}
+
+std::vector<std::uint8_t> EncodeStateFile(const PlayState& state, std::int64_t savedAt) {
   StateFileInfo info;
   info.worldHash = WorldHashOf(state);
   info.savedAt = savedAt;
   info.ticks = state.loop.ticks;
   if (IsBoardNumber(state.state.CurrentBoard)) info.boardName = state.current().BoardName;
-  std::uint64_t bodyHash = HashOf(body);
-  std::vector<std::uint8_t> bytes(kMark.begin(), kMark.end());
-  FieldWriter header(bytes);
-  InfoFields(header, info, bodyHash);
-  bytes.insert(bytes.end(), body.begin(), body.end());
-  return bytes;
+  return SealStateFile(info, EncodeStateBody(state));
 }
 
 Result<StateFileInfo> ReadStateFileInfo(std::span<const std::uint8_t> bytes) {

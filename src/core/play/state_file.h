@@ -33,6 +33,11 @@ struct StateFileInfo {
 std::uint64_t WorldHashOf(const PlayState& state);
 
 std::vector<std::uint8_t> EncodeStateFile(const PlayState& state, std::int64_t savedAt);
+// The two halves of EncodeStateFile: the state's fields, and a file of such fields under a
+// header (the hash of the body is made here), so a reader can be tried on any body.
+std::vector<std::uint8_t> EncodeStateBody(const PlayState& state);
+std::vector<std::uint8_t> SealStateFile(const StateFileInfo& info,
+                                        std::span<const std::uint8_t> body);
 // The header of a state file, or why it is no state file this program can read.
 Result<StateFileInfo> ReadStateFileInfo(std::span<const std::uint8_t> bytes);
 // The state, sharing `world`'s bytes, or why it is refused: damaged, of a newer version, or
