@@ -100,10 +100,29 @@ EMSCRIPTEN_KEEPALIVE int tessaly_speed() {
   return game ? game->Speed() : 0;
 }
 
-// The screen's RGBA bytes; null before the engine has started.
+// The screen's RGBA bytes; null before the engine has started. They stay at this address
+// until the next tessaly_start.
 EMSCRIPTEN_KEEPALIVE const std::uint8_t* tessaly_rgba() {
   auto* game = Started(__func__);
   return game ? game->Rgba() : nullptr;
+}
+
+// Brings the RGBA bytes up to the frame shown; their version, which changes only when
+// they did (0 before the first frame).
+EMSCRIPTEN_KEEPALIVE double tessaly_frame_version() {
+  auto* game = Started(__func__);
+  if (!game) return 0;
+  game->ShowFrame();
+  return static_cast<double>(game->FrameVersion());
+}
+
+// The rows changed since the last call, top * 1024 + count (both under 1024): what the page
+// copies to its canvas.
+EMSCRIPTEN_KEEPALIVE double tessaly_take_changed_rows() {
+  auto* game = Started(__func__);
+  if (!game) return 0;
+  const tessaly::web::ScreenRows rows = game->TakeChangedRows();
+  return rows.top * 1024.0 + rows.count;
 }
 
 EMSCRIPTEN_KEEPALIVE double tessaly_presents() {

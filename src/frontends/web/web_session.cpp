@@ -131,22 +131,12 @@ std::string WebSession::PlayScript(const std::string& worldPath, const std::stri
   return {};
 }
 
-const std::uint8_t* WebSession::Rgba() {
+bool WebSession::ShowFrame() {
+  if (platform_.presents == presentsSeen_ && scriptEnded_ == scriptEndShown_) return false;
+  presentsSeen_ = platform_.presents;
+  scriptEndShown_ = scriptEnded_;
   const Frame& frame = scriptEnded_ ? game_->screen.FrameAll : platform_.LastFrame();
-  const Palette& palette = platform_.palette ? *platform_.palette : game_->screen.palette;
-  rgba_.resize(static_cast<std::size_t>(kFrameBytes) * 4);
-  std::uint8_t* out = rgba_.data();
-  for (int y = 0; y < kScreenHeight; ++y) {
-    const std::uint8_t* row = frame.data() + (kScreenHeight - 1 - y) * kScreenWidth;
-    for (int x = 0; x < kScreenWidth; ++x, out += 4) {
-      const Rgb& colour = palette[row[x] & 15];
-      out[0] = colour.red;
-      out[1] = colour.green;
-      out[2] = colour.blue;
-      out[3] = 255;
-    }
-  }
-  return rgba_.data();
+  return picture_.Show(frame, platform_.palette ? *platform_.palette : game_->screen.palette);
 }
 
 std::string WebSession::State() {

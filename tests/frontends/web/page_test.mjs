@@ -16,6 +16,7 @@ import { fileURLToPath } from 'node:url';
 import { parseArgs } from 'node:util';
 import { gunzipSync } from 'node:zlib';
 
+import { heapOver } from '../../../bench/web-page-costs.mjs';
 import { virtualKeyFor } from '../../../src/frontends/web/page/tessaly-keys.js';
 import { serve } from '../../../src/frontends/web/serve.mjs';
 import { readBmp } from './bmp.mjs';
@@ -54,6 +55,7 @@ before(async () => {
   for (const keys of ['scripts/demo-walk.keys', 'scripts/demo-dialogue.keys', 'tests/frontends/web/cheat.keys'])
     cpSync(join(repo, keys), join(site, keys.split('/').pop()));
   cpSync(join(repo, 'tests/frontends/web/cheat.keys'), join(options.scratch, 'cheat.keys'));
+  cpSync(join(dirname(options.run), 'stress.qor'), join(site, 'stress.qor'));
   writeFileSync(join(site, 'long.keys'), longScript());
   writeFileSync(join(site, 'long-mistake.keys'), `${longScript()}2 sideways\n`);
   server = await serve(options.scratch);
@@ -468,6 +470,31 @@ describe('playing with real keys', () => {
     assert.deepEqual(after.messageBoxes.map((box) => box.title), ['File Error']);
     await page.keyboard.press('p');
     await until(page, 'the game starting', (s) => s.Mode === kModePlaying);
+    await page.close();
+  });
+});
+
+describe('a page that costs nothing while nothing changes', () => {
+  test('the still title is drawn once while its game ticks on', async () => {
+    const page = await openPage('site/');
+    await page.waitForTimeout(300);
+    const [drawn, { ticks }] = await page.evaluate(() => [window.tessaly.framesDrawn(), window.tessaly.state()]);
+    await until(page, 'ten more ticks', (s) => s.ticks > ticks + 10);
+    assert.equal(await page.evaluate(() => window.tessaly.framesDrawn()), drawn);
+    await page.close();
+  });
+
+  test('frames of the busy stress world at speed 1 allocate nothing on the JavaScript heap', async () => {
+    const page = await openPage('site/?world=stress.qor');
+    await page.selectOption('#speed', '1');
+    await page.keyboard.press('p');
+    await until(page, 'the game starting', (s) => s.Mode === kModePlaying);
+    const drawn = await page.evaluate(() => window.tessaly.framesDrawn());
+    const heap = await heapOver(page, 10);
+    assert.ok(await page.evaluate(() => window.tessaly.framesDrawn()) > drawn + 20, 'the screen kept changing');
+    // A frame is 1.1 MB: one copied a second would be over this many times.
+    assert.ok(heap.allocatedPerSecond < 256 * 1024, `${Math.round(heap.allocatedPerSecond / 1024)} KB a second`);
+    assert.ok(heap.kept < 256 * 1024, `${Math.round(heap.kept / 1024)} KB kept`);
     await page.close();
   });
 });

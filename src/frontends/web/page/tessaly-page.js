@@ -28,7 +28,6 @@ let running = false;    // passes are wanted (a world is open, the loop is not i
 let modal = 0;          // message boxes open: the loop is held
 let ended = false;      // the game asked to end, or a key script has played
 let scripted = false;   // a key script played: the page shows where it ended
-let drawnPresents = -1;
 let settleReady;
 let failReady;
 
@@ -77,13 +76,14 @@ function pass() {
   if (next === kPassIdle) {
     running = false;
     // The world was refused (its File Error box is open): nothing will be shown.
-    if (drawnPresents <= 0 && engine._tessaly_presents() === 0) {
+    if (engine._tessaly_presents() === 0) {
       notice(`${worldName} is not a world the game can open`);
       failReady(new Error(`${worldName} is not a world the game can open`));
     }
     return;
   }
   showSpeed();
+  drawIfChanged();
   schedule(next);
 }
 
@@ -106,7 +106,7 @@ function gameEnded() {
 
 // After the game has ended, a new one; the page goes on with it.
 function freshGame() {
-  if (ended && !scripted) engine._tessaly_start(Date.now() % 2 ** 32);
+  if (ended && !scripted) startGame(Date.now() % 2 ** 32);
   ended = false;
   scripted = false;
   notice('');
@@ -122,28 +122,59 @@ document.addEventListener('visibilitychange', () => { if (!document.hidden) wake
 
 // ---- the screen ----------------------------------------------------------------------
 
+// One image over the engine's RGBA bytes, made again only when they moved: a new game, or
+// the engine's memory grew and replaced its buffer. It is drawn only when the bytes changed.
+let image = null;
+let drawnVersion = 0;
+let drawWanted = false;
+let framesDrawn = 0;
+
+function startGame(seed) {
+  engine._tessaly_start(seed);
+  image = null;
+  drawnVersion = 0;
+}
+
+function screenImage() {
+  const at = engine._tessaly_rgba();
+  const data = image?.data;
+  if (!data || data.buffer !== engine.HEAPU8.buffer || data.byteOffset !== at)
+    image = new ImageData(new Uint8ClampedArray(engine.HEAPU8.buffer, at, kWidth * kHeight * 4), kWidth, kHeight);
+  return image;
+}
+
+// A copy of the screen's bytes, for the tests.
 function frameBytes() {
+  engine._tessaly_frame_version();
   const at = engine._tessaly_rgba();
   return engine.HEAPU8.slice(at, at + kWidth * kHeight * 4);
 }
 
 function draw() {
-  const presents = engine._tessaly_presents();
-  if (presents === drawnPresents) return false;
-  drawnPresents = presents;
-  context.putImageData(new ImageData(new Uint8ClampedArray(frameBytes().buffer), kWidth, kHeight), 0, 0);
+  const version = engine._tessaly_frame_version();
+  if (version === drawnVersion) return false;
+  drawnVersion = version;
+  const rows = engine._tessaly_take_changed_rows();
+  context.putImageData(screenImage(), 0, 0, 0, Math.floor(rows / 1024), kWidth, rows % 1024);
+  ++framesDrawn;
   return true;
+}
+
+// After a pass: a changed screen is drawn in the next animation frame, and a still one asks
+// for none.
+function drawIfChanged() {
+  if (drawWanted || engine._tessaly_frame_version() === drawnVersion) return;
+  drawWanted = true;
+  requestAnimationFrame(() => {
+    drawWanted = false;
+    if (draw()) firstFrameShown();
+  });
 }
 
 // The first frame of the world is marked for measurements (performance.getEntriesByName).
 function firstFrameShown() {
   if (performance.getEntriesByName('tessaly:first-frame').length === 0) performance.mark('tessaly:first-frame');
   settleReady();
-}
-
-function drawEveryFrame() {
-  if (draw() && drawnPresents > 0) firstFrameShown();
-  requestAnimationFrame(drawEveryFrame);
 }
 
 // The largest whole factor that fits, centred by the stage.
@@ -327,7 +358,7 @@ for (const control of document.querySelectorAll('#menu button, #sound')) control
 // The script's bytes go to the engine's heap as they are, however long: the runner reads
 // them so, and a string argument would be copied onto the engine's stack.
 function playScript(name, bytes) {
-  engine._tessaly_start(Number(params.get('seed') || 1));
+  startGame(Number(params.get('seed') || 1));
   const start = performance.now();
   const room = engine._tessaly_hand_over(bytes.length);
   engine.HEAPU8.set(bytes, room);  // read after the call: the heap may have grown
@@ -337,7 +368,6 @@ function playScript(name, bytes) {
   performance.measure('tessaly:key-script', { start, end: performance.now() });
   ended = true;
   scripted = true;
-  drawnPresents = -1;
   draw();
   $('status').textContent = `${name} has ended; a key plays on`;
 }
@@ -354,11 +384,10 @@ async function start() {
     playScript(keys, script);
     firstFrameShown();
   } else {
-    engine._tessaly_start(Date.now() % 2 ** 32);
+    startGame(Date.now() % 2 ** 32);
     engine.ccall('tessaly_open', null, ['string'], [worldPath]);
     wake();
   }
-  requestAnimationFrame(drawEveryFrame);
   canvas.focus();
 }
 
@@ -367,6 +396,7 @@ window.tessaly = {
   ready,
   state: () => JSON.parse(engine.ccall('tessaly_state', 'string', [], [])),
   frame: () => frameBytes(),
+  framesDrawn: () => framesDrawn,
   sound: () => sound.state,
   soundReport: () => sound.report(),
 };
