@@ -474,6 +474,84 @@ describe('playing with real keys', () => {
   });
 });
 
+describe('on a phone', () => {
+  async function openPhone(viewport) {
+    const context = await browser.newContext({ viewport, hasTouch: true, isMobile: true });
+    const page = await context.newPage();
+    page.errors = [];
+    page.on('pageerror', (error) => page.errors.push(error.message));
+    await page.goto(`${address}/site/`);
+    await page.evaluate(() => window.tessaly.ready);
+    await page.tap('#screen');
+    await page.waitForSelector('#pad', { state: 'visible' });
+    return page;
+  }
+  const screenBox = (page) => page.evaluate(() => document.getElementById('screen').getBoundingClientRect().toJSON());
+
+  for (const viewport of [{ width: 390, height: 844 }, { width: 844, height: 390 }]) {
+    test(`a ${viewport.width} x ${viewport.height} touch screen shows the whole game screen beside the controls`, async () => {
+      const page = await openPhone(viewport);
+      const box = await screenBox(page);
+      assert.ok(box.left >= 0 && box.top >= 0 && box.right <= viewport.width + 0.5 && box.bottom <= viewport.height + 0.5,
+        JSON.stringify(box));
+      assert.ok(Math.abs(box.width / box.height - 600 / 468) < 0.01, 'the screen keeps its shape');
+      assert.ok(box.width > viewport.width * 0.55, `the screen is ${box.width} wide`);
+      for (const id of ['touch-left', 'touch-shoot', 'touch-escape']) {
+        const control = await page.evaluate((name) => document.getElementById(name).getBoundingClientRect().toJSON(), id);
+        const overlap = control.left < box.right && control.right > box.left && control.top < box.bottom && control.bottom > box.top;
+        assert.ok(!overlap && control.right <= viewport.width + 0.5 && control.bottom <= viewport.height + 0.5, id);
+      }
+      await page.context().close();
+    });
+  }
+
+  test('a tap on the pad moves the player one tile, and each control says what it does', async () => {
+    const page = await openPhone({ width: 390, height: 844 });
+    const names = await page.evaluate(() => [...document.querySelectorAll('.touch-controls button')].map((b) => b.ariaLabel));
+    assert.deepEqual(names, ['Up', 'Left', 'Right', 'Down', 'Shoot', 'Play or pause', 'Enter', 'Escape']);
+    await page.tap('#touch-p');
+    const start = player(await until(page, 'the game starting', (s) => s.Mode === kModePlaying));
+    await page.tap('#touch-right');
+    await until(page, 'a step right', (s) => player(s).Xloc === start.Xloc + 1);
+    await page.waitForTimeout(400);
+    assert.deepEqual([player(await state(page)).Xloc, player(await state(page)).Yloc], [start.Xloc + 1, start.Yloc]);
+    assert.deepEqual(page.errors, []);
+    await page.context().close();
+  });
+
+  test('held, Shoot turns a tap on the pad into a shot', async () => {
+    const page = await openPhone({ width: 390, height: 844 });
+    await page.tap('#touch-p');
+    const start = player(await until(page, 'the game starting', (s) => s.Mode === kModePlaying));
+    await cheat(page, 'ammo');
+    const armed = await until(page, 'the ammunition', (s) => s.ammo > 0);
+    await page.tap('#screen');  // the console's keys hid the controls
+    await page.waitForSelector('#pad', { state: 'visible' });
+    const shoot = await page.evaluate(() => document.getElementById('touch-shoot').getBoundingClientRect().toJSON());
+    const left = await page.evaluate(() => document.getElementById('touch-left').getBoundingClientRect().toJSON());
+    const session = await page.context().newCDPSession(page);
+    const point = (box, id) => ({ x: box.left + box.width / 2, y: box.top + box.height / 2, id });
+    const touch = (type, points) => session.send('Input.dispatchTouchEvent', { type, touchPoints: points });
+    await touch('touchStart', [point(shoot, 1)]);
+    await touch('touchStart', [point(shoot, 1), point(left, 2)]);
+    await touch('touchEnd', [point(shoot, 1)]);
+    const shot = await until(page, 'a shot', (s) => s.ammo < armed.ammo);
+    await touch('touchEnd', []);
+    assert.equal(player(shot).Xloc, start.Xloc, 'the player shot instead of walking');
+    await page.context().close();
+  });
+
+  test('the controls hide at a key press and show again at a touch', async () => {
+    const page = await openPhone({ width: 390, height: 844 });
+    await page.keyboard.press('Shift');
+    await page.waitForSelector('#pad', { state: 'hidden' });
+    assert.equal(await page.isVisible('#menu-button'), true, 'the bar stays folded on a narrow screen');
+    await page.tap('#screen');
+    await page.waitForSelector('#pad', { state: 'visible' });
+    await page.context().close();
+  });
+});
+
 describe('a page that costs nothing while nothing changes', () => {
   test('the still title is drawn once while its game ticks on', async () => {
     const page = await openPage('site/');

@@ -2,7 +2,9 @@
 // desktop does, draws the screen, passes keys on, and stands in for the desktop's menus,
 // file dialogs and message boxes.
 import { virtualKeyFor } from './tessaly-keys.js';
+import { fit, setUpLayout } from './tessaly-layout.js';
 import { PageSound } from './tessaly-sound.js';
+import { setUpTouch } from './tessaly-touch.js';
 
 const kWidth = 600;
 const kHeight = 468;
@@ -56,7 +58,7 @@ function putFile(folder, name, bytes) {
 
 // ---- the loop ------------------------------------------------------------------------
 
-function held() { return modal > 0 || document.hidden || ended; }
+function held() { return modal > 0 || $('help').open || document.hidden || ended; }
 
 function schedule(ms) {
   if (timer !== null) clearTimeout(timer);
@@ -177,16 +179,6 @@ function firstFrameShown() {
   settleReady();
 }
 
-// The largest whole factor that fits, centred by the stage.
-function fit() {
-  const stage = $('stage');
-  const factor = Math.max(1, Math.floor(Math.min(stage.clientWidth / kWidth, stage.clientHeight / kHeight)));
-  canvas.style.width = `${kWidth * factor}px`;
-  canvas.style.height = `${kHeight * factor}px`;
-}
-window.addEventListener('resize', fit);
-document.addEventListener('fullscreenchange', fit);
-
 function notice(text) {
   $('notice').textContent = text;
   $('notice').hidden = !text;
@@ -204,24 +196,39 @@ function shortcut(event) {
   return true;
 }
 
+// H or ? shows the keys; another H, ? or Escape closes them.
+function isHelpKey(event) {
+  return !event.ctrlKey && !event.metaKey && !event.altKey && (event.key === 'h' || event.key === 'H' || event.key === '?');
+}
+
 function onKey(event, down) {
   if (!engine) return;
   // While a box or the console is open, keys are theirs; letting go still reaches the game.
-  if (down && (modal > 0 || $('cheat').open || event.target instanceof HTMLSelectElement)) return;
+  if (down && (modal > 0 || $('help').open || $('cheat').open || event.target instanceof HTMLSelectElement)) return;
+  if (down && !ended && isHelpKey(event)) {
+    event.preventDefault();
+    return showHelp();
+  }
+  if (down && !ended && shortcut(event)) return;
+  if (!ended && (event.ctrlKey || event.metaKey || event.altKey)) return;
+  const code = virtualKeyFor(event);
+  if (code !== 0) event.preventDefault();
+  // A held key repeats in the browser; to the game it stays down throughout.
+  if (!event.repeat) pressKey(code, down);
+}
+
+// A game key from the keyboard or a touch control (0 for a key the game does not know).
+// After the game has ended any key plays again; after a key script it plays on from there.
+function pressKey(code, down) {
+  if (!engine || (down && (modal > 0 || $('help').open || $('cheat').open))) return;
   if (down) sound.start();
   if (ended && down && !scripted) return playAgain();
-  // After a key script, a key plays on from where it ended.
   if (ended && down) freshGame();
-  if (ended) return;
-  if (down && shortcut(event)) return;
-  if (event.ctrlKey || event.metaKey || event.altKey) return;
-  const code = virtualKeyFor(event);
-  if (code === 0) return;
-  event.preventDefault();
-  // A held key repeats in the browser; to the game it stays down throughout.
-  if (!event.repeat) engine._tessaly_key(code, down ? 1 : 0);
+  if (ended || code === 0) return;
+  engine._tessaly_key(code, down ? 1 : 0);
   if (down) wake();
 }
+
 window.addEventListener('keydown', (event) => onKey(event, true));
 window.addEventListener('keyup', (event) => onKey(event, false));
 window.addEventListener('pointerdown', () => {
@@ -282,6 +289,20 @@ window.tessalyPage = {
   },
   playPosition(order) { sound.playPosition(order); },
 };
+
+function showHelp() {
+  engine._tessaly_foreground(0);
+  $('help').showModal();
+}
+
+$('help').addEventListener('keydown', (event) => {
+  if (isHelpKey(event)) $('help').close();
+});
+$('help').addEventListener('close', () => {
+  engine._tessaly_foreground(1);
+  wake();
+  canvas.focus();
+});
 
 $('cheat').addEventListener('close', () => {
   const text = $('cheat').returnValue === 'cancel' ? null : $('cheat-text').value;
@@ -346,12 +367,16 @@ $('speed').addEventListener('change', () => {
   wake();
   canvas.focus();
 });
+$('keys').addEventListener('click', () => engine && showHelp());
 $('full-screen').addEventListener('click', () => {
   if (document.fullscreenElement) document.exitFullscreen();
   else $('stage').requestFullscreen();
 });
 // Clicked controls give the keys back to the game.
 for (const control of document.querySelectorAll('#menu button, #sound')) control.addEventListener('click', () => control.blur());
+
+setUpLayout();
+setUpTouch(pressKey, fit);
 
 // ---- starting ------------------------------------------------------------------------
 
@@ -378,7 +403,6 @@ async function start() {
   const keys = params.get('keys');
   const [made, world, script] = await Promise.all([TessalyEngine(), fetchBytes(worldName), keys && fetchBytes(keys)]);
   engine = made;
-  fit();
   worldPath = putFile('/worlds', worldName, world);
   if (keys) {
     playScript(keys, script);
