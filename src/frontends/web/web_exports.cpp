@@ -71,6 +71,24 @@ EMSCRIPTEN_KEEPALIVE void tessaly_key(int code, int down) {
   if (auto* game = Started(__func__)) game->Key(code, down != 0);
 }
 
+// The game controllers' buttons as bits (1 up, 2 down, 4 left, 8 right, 16 south, 32 east,
+// 64 Start) and the left stick, -32768 to 32767 with down and right positive.
+EMSCRIPTEN_KEEPALIVE void tessaly_controller(int buttons, int stickX, int stickY) {
+  auto* game = Started(__func__);
+  if (!game) return;
+  tessaly::ControllerState state;
+  state.up = (buttons & 1) != 0;
+  state.down = (buttons & 2) != 0;
+  state.left = (buttons & 4) != 0;
+  state.right = (buttons & 8) != 0;
+  state.south = (buttons & 16) != 0;
+  state.east = (buttons & 32) != 0;
+  state.start = (buttons & 64) != 0;
+  state.stickX = stickX;
+  state.stickY = stickY;
+  game->Controller(state);
+}
+
 EMSCRIPTEN_KEEPALIVE void tessaly_foreground(int foreground) {
   if (auto* game = Started(__func__)) game->Foreground(foreground != 0);
 }

@@ -1,5 +1,6 @@
 #include "web/web_session.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -97,6 +98,16 @@ void WebSession::Key(int code, bool down) {
   // A key after a key script has ended plays on from there.
   scriptEnded_ = false;
   KeyDown(*game_, code);
+}
+
+void WebSession::Controller(const ControllerState& state) {
+  std::vector<int> keys = ControllerKeys(state, game_->state.ScrollOpen, controllerHeld_);
+  for (int code : controllerHeld_)
+    if (std::find(keys.begin(), keys.end(), code) == keys.end()) Key(code, false);
+  for (int code : keys)
+    if (std::find(controllerHeld_.begin(), controllerHeld_.end(), code) == controllerHeld_.end())
+      Key(code, true);
+  controllerHeld_ = std::move(keys);
 }
 
 void WebSession::Foreground(bool foreground) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "desktop/controller_keys.h"
 #include "state/game.h"
 #include "web/screen_picture.h"
 #include "web/web_platform.h"
@@ -31,6 +32,8 @@ class WebSession {
   void Cheat(const std::string& text);
   void CheatConsoleClosed();
   void Key(int code, bool down);
+  // The game controllers as they stand now, read as the desktop reads its own.
+  void Controller(const ControllerState& state);
   void Foreground(bool foreground);
 
   // One pass of the main loop; the milliseconds to the next, or kPassIdle / kPassQuit.
@@ -62,6 +65,7 @@ class WebSession {
   WebPlatform platform_;
   std::unique_ptr<Game> game_;
   bool scriptEnded_ = false;
+  std::vector<int> controllerHeld_;
   ScreenPicture picture_;
   // The present that ShowFrame last looked at: a frame not presented since is not compared.
   long presentsSeen_ = -1;

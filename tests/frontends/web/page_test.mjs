@@ -552,6 +552,66 @@ describe('on a phone', () => {
   });
 });
 
+describe('a game controller', () => {
+  // A controller of the standard layout, plugged in as the browser announces one.
+  const plugIn = (page) => page.evaluate(() => {
+    window.testPad = { connected: true, mapping: 'standard', axes: [0, 0, 0, 0],
+      buttons: Array.from({ length: 17 }, () => ({ pressed: false, value: 0 })) };
+    navigator.getGamepads = () => [window.testPad, null, null, null];
+    window.dispatchEvent(new Event('gamepadconnected'));
+  });
+  const kSouth = 0;
+  const kEast = 1;
+  const kLeft = 14;
+  const kRight = 15;
+  const press = (page, buttons, down) => page.evaluate(([indexes, value]) => {
+    for (const i of indexes) window.testPad.buttons[i] = { pressed: value, value: value ? 1 : 0 };
+  }, [buttons, down]);
+
+  test('plugged in while playing: the d-pad and the stick move, south with a move shoots, and unplugged it lets go', async () => {
+    const { page, start } = await startPlaying();
+    await cheat(page, 'ammo');
+    const armed = await until(page, 'the ammunition', (s) => s.ammo > 0);
+    await plugIn(page);
+    await press(page, [kRight], true);
+    await until(page, 'a step right', (s) => player(s).Xloc > start.Xloc);
+    await press(page, [kRight], false);
+    await page.waitForTimeout(200);
+    const at = player(await state(page));
+    await press(page, [kSouth, kLeft], true);
+    const shot = await until(page, 'a shot', (s) => s.ammo < armed.ammo);
+    await press(page, [kSouth, kLeft], false);
+    assert.equal(player(shot).Xloc, at.Xloc, 'the player shot instead of walking');
+    await page.evaluate(() => { window.testPad.axes[1] = 1; });
+    await until(page, 'a step down', (s) => player(s).Yloc > at.Yloc);
+    await page.evaluate(() => {
+      navigator.getGamepads = () => [null, null, null, null];
+      window.dispatchEvent(new Event('gamepaddisconnected'));
+    });
+    await page.waitForTimeout(200);
+    const unplugged = player(await state(page)).Yloc;
+    await page.waitForTimeout(500);
+    assert.equal(player(await state(page)).Yloc, unplugged, 'the stick was let go');
+    await page.close();
+  });
+
+  // The script ends with the warden's greeting scrolled to a choice; Enter or Escape
+  // there brings his answer, as tessaly-run shows.
+  for (const [name, button] of [['south is Enter', kSouth], ['east is Escape', kEast]]) {
+    test(`in a scroll window ${name}`, async () => {
+      const page = await openPage('site/?keys=demo-dialogue.keys&seed=7');
+      assert.equal((await state(page)).ScrollOpen, true);
+      await page.keyboard.press('Shift');  // plays on from the script's end
+      await plugIn(page);
+      await press(page, [button], true);
+      const answered = await until(page, 'the answer', (s) => s.ScrollLines?.[0] === 'The blue key lies by the pond; it');
+      await press(page, [button], false);
+      assert.equal(answered.Mode, kModePlaying);
+      await page.close();
+    });
+  }
+});
+
 describe('a page that costs nothing while nothing changes', () => {
   test('the still title is drawn once while its game ticks on', async () => {
     const page = await openPage('site/');

@@ -1,6 +1,7 @@
 // The page around the game: loads the engine and the world, paces the main loop as the
 // desktop does, draws the screen, passes keys on, and stands in for the desktop's menus,
 // file dialogs and message boxes.
+import { forgetGamepads, pollGamepads } from './tessaly-gamepad.js';
 import { virtualKeyFor } from './tessaly-keys.js';
 import { fit, setUpLayout } from './tessaly-layout.js';
 import { PageSound } from './tessaly-sound.js';
@@ -73,6 +74,7 @@ function pass() {
   timer = null;
   // A pass due when the game was held waits until it is let go (wake).
   if (held()) return;
+  pollGamepads(engine);
   const next = engine._tessaly_pass();
   if (next === kPassQuit) return gameEnded();
   if (next === kPassIdle) {
@@ -133,6 +135,7 @@ let framesDrawn = 0;
 
 function startGame(seed) {
   engine._tessaly_start(seed);
+  forgetGamepads();
   image = null;
   drawnVersion = 0;
 }
