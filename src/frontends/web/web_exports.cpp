@@ -113,6 +113,13 @@ EMSCRIPTEN_KEEPALIVE void tessaly_cheat_closed() {
   if (auto* game = Started(__func__)) game->CheatConsoleClosed();
 }
 
+// How many worlds or saved games the game has taken over: a file it opened counts, one it
+// refused does not.
+EMSCRIPTEN_KEEPALIVE double tessaly_worlds_loaded() {
+  auto* game = Started(__func__);
+  return game ? static_cast<double>(game->WorldsLoaded()) : 0;
+}
+
 EMSCRIPTEN_KEEPALIVE int tessaly_speed() {
   auto* game = Started(__func__);
   return game ? game->Speed() : 0;

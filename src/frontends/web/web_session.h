@@ -51,6 +51,7 @@ class WebSession {
   // Brings the bytes up to the screen; true when they changed.
   bool ShowFrame();
   int Speed() const { return game_->loop.Speed; }
+  long WorldsLoaded() const { return static_cast<long>(game_->state.worldsLoaded); }
   long Presents() const { return platform_.presents; }
   std::string State();
 

@@ -437,26 +437,6 @@ describe('playing with real keys', () => {
     await page.close();
   });
 
-  test('Save Game downloads the game and Restore Game brings it back', async () => {
-    const { page } = await startPlaying();
-    await page.keyboard.down('ArrowRight');
-    await page.waitForTimeout(400);
-    await page.keyboard.up('ArrowRight');
-    const [download] = await Promise.all([page.waitForEvent('download'), page.click('#save-game')]);
-    assert.equal(download.suggestedFilename(), 'demo.sav');
-    const saved = join(options.scratch, 'demo.sav');
-    await download.saveAs(saved);
-    const atSave = player(await state(page));
-    await page.close();
-
-    const again = await openPage('site/');
-    const [chooser] = await Promise.all([again.waitForEvent('filechooser'), again.click('#restore-game')]);
-    await chooser.setFiles(saved);
-    const restored = await until(again, 'the restore', (s) => s.Mode === kModePlaying);
-    assert.deepEqual([player(restored).Xloc, player(restored).Yloc], [atSave.Xloc, atSave.Yloc]);
-    await again.close();
-  });
-
   test('a dropped file that is no world gets the File Error box and the game goes on', async () => {
     const page = await openPage('site/');
     const before = await state(page);
@@ -549,6 +529,101 @@ describe('on a phone', () => {
     await page.tap('#screen');
     await page.waitForSelector('#pad', { state: 'visible' });
     await page.context().close();
+  });
+});
+
+describe('what the browser keeps', () => {
+  async function saveAfterWalking(page) {
+    await page.keyboard.down('ArrowRight');
+    await page.waitForTimeout(400);
+    await page.keyboard.up('ArrowRight');
+    await page.waitForTimeout(200);
+    const atSave = player(await state(page));
+    await page.click('#save-game');
+    return atSave;
+  }
+  const restored = async (page, atSave) => {
+    const s = await until(page, 'the restore', (t) => t.Mode === kModePlaying);
+    assert.deepEqual([player(s).Xloc, player(s).Yloc], [atSave.Xloc, atSave.Yloc]);
+  };
+
+  test('a game saved in the browser survives a reload and Restore Game lists it by world and brings it back', async () => {
+    const { page } = await startPlaying();
+    const atSave = await saveAfterWalking(page);
+    await page.waitForFunction(() => /Saved demo in this browser/.test(document.getElementById('status').textContent));
+    await page.reload();
+    await page.evaluate(() => window.tessaly.ready);
+    await page.click('#restore-game');
+    await page.waitForSelector('#saves[open]');
+    await page.waitForSelector('#saves li');
+    assert.deepEqual(await page.$$eval('#saves h3', (heads) => heads.map((h) => h.textContent)), ['demo']);
+    assert.equal((await page.$$('#saves li')).length, 1);
+    await page.click('#saves li button:text("Restore")');
+    await restored(page, atSave);
+    assert.deepEqual(page.errors, []);
+    await page.close();
+  });
+
+  test('a kept game downloads from the list, and Restore Game opens a .sav file as the second choice', async () => {
+    const { page } = await startPlaying();
+    const atSave = await saveAfterWalking(page);
+    await page.waitForFunction(() => /Saved demo/.test(document.getElementById('status').textContent));
+    await page.click('#restore-game');
+    await page.waitForSelector('#saves li');
+    const [download] = await Promise.all([page.waitForEvent('download'), page.click('#saves li button:text("Download")')]);
+    assert.equal(download.suggestedFilename(), 'demo.sav');
+    const saved = join(options.scratch, 'demo.sav');
+    await download.saveAs(saved);
+    await page.close();
+
+    const again = await openPage('site/');
+    await again.click('#restore-game');
+    await again.waitForSelector('#saves[open]');
+    assert.match(await again.textContent('#saves-note'), /No games are kept in this browser yet/);
+    const [chooser] = await Promise.all([again.waitForEvent('filechooser'), again.click('#saves-file')]);
+    assert.equal(await chooser.element().evaluate((input) => input.accept), '.sav');
+    await chooser.setFiles(saved);
+    await restored(again, atSave);
+    await again.close();
+  });
+
+  test('a browser that keeps nothing downloads the saved game and says so', async () => {
+    const page = await browser.newPage({ acceptDownloads: true });
+    await page.addInitScript(() => Object.defineProperty(window, 'indexedDB', { value: undefined }));
+    await page.goto(`${address}/site/`);
+    await page.evaluate(() => window.tessaly.ready);
+    await page.keyboard.press('p');
+    await until(page, 'the game starting', (s) => s.Mode === kModePlaying);
+    const [download] = await Promise.all([page.waitForEvent('download'), page.click('#save-game')]);
+    assert.equal(download.suggestedFilename(), 'demo.sav');
+    await page.waitForSelector('#message[open]');
+    assert.equal(await page.textContent('#message-title'), 'Save Game');
+    assert.match(await page.textContent('#message-text'), /could not be kept in this browser.*downloaded as demo\.sav/s);
+    await page.close();
+  });
+
+  test('speed, sound and a dropped world are remembered over a reload; Page\'s World goes back', async () => {
+    const page = await openPage('site/');
+    const stress = join(dirname(options.run), 'stress.qor');
+    const expected = JSON.parse(execFileSync(options.run, [stress, '--state', '-'], { stdio: ['ignore', 'pipe', 'ignore'] }));
+    await dropFile(page, 'dropped.qor', readFileSync(stress));
+    await until(page, 'the dropped world', (s) => sameTiles(s, expected));
+    await page.selectOption('#speed', '3');
+    await until(page, 'the new speed', (s) => s.Speed === 3);
+    await page.click('#sound');
+    await page.waitForFunction(() => !document.getElementById('sound').checked);
+    await page.waitForSelector('#page-world', { state: 'attached' });
+    await page.waitForFunction(() => !document.getElementById('page-world').hidden);
+    await page.reload();
+    await page.evaluate(() => window.tessaly.ready);
+    await until(page, 'the remembered world playing', (t) => sameTiles(t, expected) && t.Speed === 3 && t.ticks > 0);
+    await page.waitForFunction(() => !document.getElementById('sound').checked);
+    await Promise.all([page.waitForEvent('load'), page.click('#page-world')]);
+    await page.evaluate(() => window.tessaly.ready);
+    const demo = await until(page, 'the page\'s world', (t) => t.ticks > 0);
+    assert.ok(!sameTiles(demo, expected), 'the demo is open again');
+    assert.equal(await page.isHidden('#page-world'), true);
+    await page.close();
   });
 });
 

@@ -4,7 +4,9 @@
 import { forgetGamepads, pollGamepads } from './tessaly-gamepad.js';
 import { virtualKeyFor } from './tessaly-keys.js';
 import { fit, setUpLayout } from './tessaly-layout.js';
+import { chooseSavedGame, keepGame } from './tessaly-saves.js';
 import { PageSound } from './tessaly-sound.js';
+import { forgetWorld, keepSetting, lastWorld, rememberWorld, setting } from './tessaly-storage.js';
 import { setUpTouch } from './tessaly-touch.js';
 
 const kWidth = 600;
@@ -31,6 +33,7 @@ let running = false;    // passes are wanted (a world is open, the loop is not i
 let modal = 0;          // message boxes open: the loop is held
 let ended = false;      // the game asked to end, or a key script has played
 let scripted = false;   // a key script played: the page shows where it ended
+let settingsApplied = false;  // from now on, a changed setting is kept
 let settleReady;
 let failReady;
 
@@ -59,7 +62,7 @@ function putFile(folder, name, bytes) {
 
 // ---- the loop ------------------------------------------------------------------------
 
-function held() { return modal > 0 || $('help').open || document.hidden || ended; }
+function held() { return modal > 0 || $('help').open || $('saves').open || document.hidden || ended; }
 
 function schedule(ms) {
   if (timer !== null) clearTimeout(timer);
@@ -76,6 +79,7 @@ function pass() {
   if (held()) return;
   pollGamepads(engine);
   const next = engine._tessaly_pass();
+  if (pendingWorld) rememberIfOpened();
   if (next === kPassQuit) return gameEnded();
   if (next === kPassIdle) {
     running = false;
@@ -94,7 +98,9 @@ function pass() {
 // A command from the page runs in the event step of the next pass, which comes at once.
 function showSpeed() {
   const speed = String(engine._tessaly_speed());
-  if ($('speed').value !== speed) $('speed').value = speed;
+  if ($('speed').value === speed) return;
+  $('speed').value = speed;
+  if (settingsApplied) keepSetting('speed', speed);
 }
 
 function wake() {
@@ -110,7 +116,10 @@ function gameEnded() {
 
 // After the game has ended, a new one; the page goes on with it.
 function freshGame() {
-  if (ended && !scripted) startGame(Date.now() % 2 ** 32);
+  if (ended && !scripted) {
+    startGame(Date.now() % 2 ** 32);
+    applySettings();
+  }
   ended = false;
   scripted = false;
   notice('');
@@ -134,6 +143,8 @@ let drawWanted = false;
 let framesDrawn = 0;
 
 function startGame(seed) {
+  // The new game's defaults are not the player's settings.
+  settingsApplied = false;
   engine._tessaly_start(seed);
   forgetGamepads();
   image = null;
@@ -263,6 +274,8 @@ $('message').addEventListener('close', () => {
 
 window.tessalyPage = {
   showMessage(title, text) {
+    // A refused file is not the world to remember.
+    pendingWorld = null;
     messages.push([title, text]);
     if (messages.length > 1) return;
     modal = 1;
@@ -270,13 +283,8 @@ window.tessalyPage = {
     showNextMessage();
   },
   openPicker(savedGame) { openPicker(savedGame); },
-  download(name, bytes) {
-    const link = document.createElement('a');
-    link.href = URL.createObjectURL(new Blob([bytes], { type: 'application/octet-stream' }));
-    link.download = name;
-    link.click();
-    setTimeout(() => URL.revokeObjectURL(link.href), 10000);
-  },
+  // A saved game the engine wrote: kept in the browser, or downloaded when it cannot be.
+  download(name, bytes) { keepGame(name, bytes, window.tessalyPage.showMessage); },
   showCheatConsole() {
     $('cheat-text').value = '';
     // The console takes the keys, as its own window does on the desktop.
@@ -289,6 +297,7 @@ window.tessalyPage = {
     if (what === 0) control.disabled = !value;
     if (what === 1) control.hidden = !value;
     if (what === 2) control.checked = value;
+    if (what === 2 && item === kMenuSound && settingsApplied) keepSetting('sound', value);
   },
   playPosition(order) { sound.playPosition(order); },
 };
@@ -320,21 +329,57 @@ $('cheat').addEventListener('cancel', () => { $('cheat').returnValue = 'cancel';
 // ---- files ---------------------------------------------------------------------------
 
 let pickingSavedGame = false;
+// A world opened from a file, remembered once the game has taken it over.
+let pendingWorld = null;
 
-function openPicker(savedGame) {
+function openFilePicker(savedGame) {
   pickingSavedGame = savedGame;
   $('picker').accept = savedGame ? '.sav' : '.qor';
   $('picker').value = '';
   $('picker').click();
 }
 
+// Restore Game offers the games kept in the browser first, a file as the second choice.
+function openPicker(savedGame) {
+  if (!savedGame) return openFilePicker(false);
+  engine._tessaly_foreground(0);
+  chooseSavedGame({
+    onChosen: (save) => openFile(save.name, save.bytes, true),
+    onFile: () => openFilePicker(true),
+    onClosed: () => {
+      engine._tessaly_foreground(1);
+      wake();
+      canvas.focus();
+    },
+  });
+}
+
+// Opens a file's bytes: a picked world or saved game, or (`picked` null) a dropped file of
+// either kind, as on the desktop window.
+function openFile(name, bytes, picked) {
+  const path = putFile('/opened', name, bytes);
+  freshGame();
+  pendingWorld = picked !== true && /\.qor$/i.test(name) ? { name, bytes, loaded: engine._tessaly_worlds_loaded() } : null;
+  if (picked === null) engine.ccall('tessaly_open', null, ['string'], [path]);
+  else engine.ccall('tessaly_picked', null, ['string', 'number'], [path, picked ? 1 : 0]);
+  wake();
+}
+
+function rememberIfOpened() {
+  if (engine._tessaly_worlds_loaded() === pendingWorld.loaded) return;
+  const { name, bytes } = pendingWorld;
+  pendingWorld = null;
+  rememberWorld({ name, bytes }).catch(() => {});
+  showPageWorld(true);
+}
+
+function showPageWorld(away) {
+  $('page-world').hidden = !away || params.has('world');
+}
+
 $('picker').addEventListener('change', async () => {
   const file = $('picker').files[0];
-  if (!file) return;
-  const path = putFile('/opened', file.name, new Uint8Array(await file.arrayBuffer()));
-  freshGame();
-  engine.ccall('tessaly_picked', null, ['string', 'number'], [path, pickingSavedGame ? 1 : 0]);
-  wake();
+  if (file) openFile(file.name, new Uint8Array(await file.arrayBuffer()), pickingSavedGame);
 });
 
 // A world or saved game dropped on the page opens as on the desktop window.
@@ -347,17 +392,18 @@ document.addEventListener('drop', async (event) => {
   event.preventDefault();
   $('stage').classList.remove('dropping');
   const file = event.dataTransfer.files[0];
-  if (!file || !engine) return;
-  const path = putFile('/opened', file.name, new Uint8Array(await file.arrayBuffer()));
-  freshGame();
-  engine.ccall('tessaly_open', null, ['string'], [path]);
-  wake();
+  if (file && engine) openFile(file.name, new Uint8Array(await file.arrayBuffer()), null);
 });
 
 // ---- the menu bar --------------------------------------------------------------------
 
 $('load-world').addEventListener('click', () => openPicker(false));
-$('restore-game').addEventListener('click', () => openPicker(true));
+$('restore-game').addEventListener('click', () => engine && openPicker(true));
+// The world the page came with, instead of the one remembered from a file.
+$('page-world').addEventListener('click', async () => {
+  await forgetWorld().catch(() => {});
+  location.reload();
+});
 $('save-game').addEventListener('click', () => { engine._tessaly_save_game(); wake(); });
 $('sound').addEventListener('click', (event) => {
   event.preventDefault();  // the game sets the check mark
@@ -367,6 +413,7 @@ $('sound').addEventListener('click', (event) => {
 });
 $('speed').addEventListener('change', () => {
   engine._tessaly_set_speed(Number($('speed').value));
+  if (settingsApplied) keepSetting('speed', $('speed').value);
   wake();
   canvas.focus();
 });
@@ -401,21 +448,36 @@ function playScript(name, bytes) {
 }
 
 // The engine is taken up only to start its game at once: the page's calls need one.
+// A page whose address names no world opens the world last opened from a file, if any.
 async function start() {
   worldName = params.get('world') || document.querySelector('meta[name="tessaly-world"]').content;
   const keys = params.get('keys');
-  const [made, world, script] = await Promise.all([TessalyEngine(), fetchBytes(worldName), keys && fetchBytes(keys)]);
+  const remembered = params.has('world') || keys ? null : lastWorld().catch(() => null);
+  const [made, world, script, last] = await Promise.all([TessalyEngine(), fetchBytes(worldName),
+    keys && fetchBytes(keys), remembered]);
   engine = made;
-  worldPath = putFile('/worlds', worldName, world);
+  if (last) worldName = last.name;
+  worldPath = putFile('/worlds', worldName, last ? last.bytes : world);
   if (keys) {
     playScript(keys, script);
     firstFrameShown();
   } else {
     startGame(Date.now() % 2 ** 32);
     engine.ccall('tessaly_open', null, ['string'], [worldPath]);
+    applySettings();
+    showPageWorld(Boolean(last));
     wake();
   }
   canvas.focus();
+}
+
+// Speed and sound as the player left them; a key script plays with the game's own.
+function applySettings() {
+  const speed = Number(setting('speed'));
+  if (speed >= 1 && speed <= 9) engine._tessaly_set_speed(speed);
+  const soundOn = setting('sound');
+  if (soundOn !== null && (soundOn === 'true') !== $('sound').checked) engine._tessaly_toggle_sound();
+  settingsApplied = true;
 }
 
 const ready = new Promise((resolve, reject) => { settleReady = resolve; failReady = reject; });
