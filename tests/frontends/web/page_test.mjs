@@ -627,6 +627,72 @@ describe('what the browser keeps', () => {
   });
 });
 
+describe('offline and installable', () => {
+  const stopped = (server) => {
+    server.closeAllConnections();
+    return new Promise((done) => server.close(done));
+  };
+  const kept = (page) => page.evaluate(async () => {
+    await navigator.serviceWorker.ready;
+    return caches.keys();
+  });
+
+  test('a page opened before plays with the server stopped, and a changed build replaces it on the next visit', async () => {
+    const folder = join(options.scratch, 'offline');
+    cpSync(options.page, folder, { recursive: true });
+    let own = await serve(folder);
+    const { port } = own.address();
+    const context = await browser.newContext();
+    const page = await context.newPage();
+    page.errors = [];
+    page.on('pageerror', (error) => page.errors.push(error.message));
+    await page.goto(`http://127.0.0.1:${port}/`);
+    await page.evaluate(() => window.tessaly.ready);
+    const [first] = await kept(page);
+    await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
+
+    await stopped(own);
+    await page.reload();
+    await page.evaluate(() => window.tessaly.ready);
+    await page.keyboard.press('p');
+    await until(page, 'the game starting offline', (s) => s.Mode === kModePlaying);
+    await page.waitForFunction(() => window.tessaly.sound() !== 'starting', null, { timeout: 10000 });
+    assert.equal(await page.evaluate(() => window.tessaly.sound()), 'playing', 'the sound came from what was kept');
+
+    const index = join(folder, 'index.html');
+    writeFileSync(index, readFileSync(index, 'utf8').replace('<title>Tessaly</title>', '<title>Tessaly, rebuilt</title>'));
+    execFileSync(process.execPath, [join(repo, 'src/frontends/web/stamp-worker.mjs'), folder]);
+    own = await serve(folder, port);
+    await page.reload();
+    await page.evaluate(() => window.tessaly.ready);
+    assert.equal(await page.title(), 'Tessaly, rebuilt');
+    await page.waitForFunction((old) => caches.keys().then((names) => names.length === 1 && names[0] !== old), first);
+    await stopped(own);
+    await page.reload();
+    await page.evaluate(() => window.tessaly.ready);
+    assert.equal(await page.title(), 'Tessaly, rebuilt', 'the new build is the one kept');
+    assert.deepEqual(page.errors, []);
+    await context.close();
+  });
+
+  test('the manifest names the page, its icons and how it opens', async () => {
+    const page = await openPage('site/');
+    const manifest = await page.evaluate(async () => {
+      const link = document.querySelector('link[rel="manifest"]');
+      const response = await fetch(link.href);
+      const body = await response.json();
+      const icons = await Promise.all(body.icons.map(async (icon) => {
+        const image = await createImageBitmap(await (await fetch(new URL(icon.src, link.href))).blob());
+        return [icon.sizes, `${image.width}x${image.height}`];
+      }));
+      return { type: response.headers.get('content-type'), name: body.name, start: body.start_url, display: body.display, icons };
+    });
+    assert.deepEqual(manifest, { type: 'application/manifest+json', name: 'Tessaly', start: './', display: 'fullscreen',
+      icons: [['192x192', '192x192'], ['512x512', '512x512']] });
+    await page.close();
+  });
+});
+
 describe('a game controller', () => {
   // A controller of the standard layout, plugged in as the browser announces one.
   const plugIn = (page) => page.evaluate(() => {

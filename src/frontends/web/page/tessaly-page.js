@@ -490,7 +490,15 @@ window.tessaly = {
   soundReport: () => sound.report(),
 };
 
+// Once the game shows, the page's files are kept so that it plays offline next time.
+// Browsers allow this on https and on localhost only; elsewhere the page plays as it is.
+function keepForOffline() {
+  if (!('serviceWorker' in navigator)) return;
+  navigator.serviceWorker.register('tessaly-worker.js').catch((error) => console.warn('Tessaly: not kept for offline play', error));
+}
+
 start().catch((error) => {
   notice(error.message);
   failReady(error);
 });
+ready.then(keepForOffline, () => {});
