@@ -532,6 +532,30 @@ describe('on a phone', () => {
   });
 });
 
+describe('the keys help', () => {
+  test('H, ? or Keys show the keys over the screen and hold the game; H, Escape or OK close them', async () => {
+    const page = await openPage('site/');
+    const openers = [() => page.keyboard.press('h'), () => page.keyboard.press('?'), () => page.click('#keys')];
+    const closers = [() => page.keyboard.press('h'), () => page.keyboard.press('Escape'), () => page.click('#help button')];
+    for (const [i, open] of openers.entries()) {
+      await open();
+      await page.waitForSelector('#help[open]');
+      const help = await page.evaluate(() => document.getElementById('help').getBoundingClientRect().toJSON());
+      const screen = await page.evaluate(() => document.getElementById('screen').getBoundingClientRect().toJSON());
+      assert.ok(help.left < screen.right && help.right > screen.left && help.top < screen.bottom && help.bottom > screen.top);
+      const { ticks } = await state(page);
+      await page.waitForTimeout(300);
+      assert.equal((await state(page)).ticks, ticks, 'the game holds');
+      await closers[i]();
+      await page.waitForSelector('#help', { state: 'hidden' });
+      await until(page, 'the game going on', (s) => s.ticks > ticks);
+    }
+    assert.equal((await state(page)).Mode, kModeTitle, 'no key of the help reached the game');
+    assert.deepEqual(page.errors, []);
+    await page.close();
+  });
+});
+
 describe('what the browser keeps', () => {
   async function saveAfterWalking(page) {
     await page.keyboard.down('ArrowRight');
@@ -574,6 +598,11 @@ describe('what the browser keeps', () => {
     assert.equal(download.suggestedFilename(), 'demo.sav');
     const saved = join(options.scratch, 'demo.sav');
     await download.saveAs(saved);
+    // Escape closes the list and reaches no game, where it would leave for the title.
+    await page.keyboard.press('Escape');
+    await page.waitForSelector('#saves', { state: 'hidden' });
+    await page.waitForTimeout(200);
+    assert.equal((await state(page)).Mode, kModePlaying);
     await page.close();
 
     const again = await openPage('site/');

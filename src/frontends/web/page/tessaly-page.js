@@ -62,6 +62,8 @@ function putFile(folder, name, bytes) {
 
 // ---- the loop ------------------------------------------------------------------------
 
+// A box over the game (a message, the keys, the saved games, the console) takes the keys.
+function boxOpen() { return modal > 0 || $('help').open || $('saves').open || $('cheat').open; }
 function held() { return modal > 0 || $('help').open || $('saves').open || document.hidden || ended; }
 
 function schedule(ms) {
@@ -218,7 +220,7 @@ function isHelpKey(event) {
 function onKey(event, down) {
   if (!engine) return;
   // While a box or the console is open, keys are theirs; letting go still reaches the game.
-  if (down && (modal > 0 || $('help').open || $('cheat').open || event.target instanceof HTMLSelectElement)) return;
+  if (down && (boxOpen() || event.target instanceof HTMLSelectElement)) return;
   if (down && !ended && isHelpKey(event)) {
     event.preventDefault();
     return showHelp();
@@ -234,7 +236,7 @@ function onKey(event, down) {
 // A game key from the keyboard or a touch control (0 for a key the game does not know).
 // After the game has ended any key plays again; after a key script it plays on from there.
 function pressKey(code, down) {
-  if (!engine || (down && (modal > 0 || $('help').open || $('cheat').open))) return;
+  if (!engine || (down && boxOpen())) return;
   if (down) sound.start();
   if (ended && down && !scripted) return playAgain();
   if (ended && down) freshGame();
@@ -308,7 +310,10 @@ function showHelp() {
 }
 
 $('help').addEventListener('keydown', (event) => {
-  if (isHelpKey(event)) $('help').close();
+  if (!isHelpKey(event)) return;
+  // The key that closes the keys does not open them again on its way to the window.
+  event.stopPropagation();
+  $('help').close();
 });
 $('help').addEventListener('close', () => {
   engine._tessaly_foreground(1);
