@@ -32,8 +32,8 @@ function readPads() {
   return [buttons, x, y];
 }
 
-// Hands the engine what changed. Until a pad has
-// been announced (the browser does so once it is plugged in, or first pressed) nothing is read.
+// Hands the engine what changed. Until a pad has been announced (the browser does so once
+// it is plugged in, or first pressed) nothing is read.
 export function pollGamepads(engine) {
   if (connected === 0 && sent.every((value) => value === 0)) return;
   const now = readPads();
@@ -42,7 +42,8 @@ export function pollGamepads(engine) {
   engine._tessaly_controller(...now);
 }
 
-// A new game holds nothing: what the pads hold is sent again.
+// A new game holds nothing: what the pads hold is sent again. Without a pad nothing is
+// read: the first read starts the browser polling the devices for as long as the page lives.
 export function forgetGamepads() {
-  sent.fill(-1);
+  sent.fill(connected > 0 ? -1 : 0);
 }
