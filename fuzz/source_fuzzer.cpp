@@ -14,12 +14,12 @@ using namespace tessaly::fuzz;
 namespace {
 
 void CheckProblems(const authoring::BuildOutcome& outcome, const std::string& file) {
-  if (!outcome.world && outcome.problems.empty()) Finding("a failed build named no problem");
+  if (!outcome.world && outcome.problems.empty()) fuzz::Finding("a failed build named no problem");
   if (outcome.world && !outcome.problems.empty())
-    Finding("a world was built despite " + outcome.problems.front().Text());
+    fuzz::Finding("a world was built despite " + outcome.problems.front().Text());
   for (const authoring::SourceProblem& problem : outcome.problems)
     if (problem.place.file != file || problem.place.line < 1 || problem.what.empty())
-      Finding("a problem without its place: " + problem.Text());
+      fuzz::Finding("a problem without its place: " + problem.Text());
 }
 
 }  // namespace
@@ -33,11 +33,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const auto& bytes = outcome.world->bytes;
   const auto files =
       authoring::DecompileWorldBytes(bytes, "fuzz.qor", authoring::SourceForm::OneFile);
-  if (!files) Finding("the built world does not load: " + files.reason());
+  if (!files) fuzz::Finding("the built world does not load: " + files.reason());
   const auto again = authoring::BuildWorldText(files->front().text, "again.toml");
   CheckProblems(again, "again.toml");
   if (!again.world)
-    Finding("the decompiled source does not build: " + again.problems.front().Text());
-  if (again.world->bytes != bytes) Finding("the decompiled source builds to other bytes");
+    fuzz::Finding("the decompiled source does not build: " + again.problems.front().Text());
+  if (again.world->bytes != bytes) fuzz::Finding("the decompiled source builds to other bytes");
   return 0;
 }

@@ -19,7 +19,9 @@ FixtureWorld WorldWithPrograms(const std::vector<std::string>& programs) {
   for (std::size_t i = 0; i < programs.size(); ++i)
     board.AddCreatureOn(
         kObject, 0x0F,
-        FixtureCreature::At(10 + 2 * static_cast<int>(i), 5).WithCode(Program(programs[i])));
+        FixtureCreature::At(10 + 2 * static_cast<int>(i), 5)
+            .WithParameters(2)  // a face: an object that shows nothing is a finding of its own
+            .WithCode(Program(programs[i])));
   return world;
 }
 

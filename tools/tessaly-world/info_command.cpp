@@ -1,5 +1,6 @@
 #include "info_command.h"
 
+#include <algorithm>
 #include <iostream>
 #include <string>
 
@@ -14,7 +15,11 @@ void PrintHeader(const Game& game, int boardsInFile) {
   const WorldHeader& h = game.header;
   std::cout << "World name: " << Quoted(h.WorldName.Meant()) << "\n";
   std::cout << "Start board: " << h.StartBoard + 1 << " (stored " << h.StartBoard << ")\n";
-  std::cout << "Board count: " << h.BoardCount << " (" << boardsInFile << " in the file)\n";
+  std::cout << "Boards: " << boardsInFile;
+  // The header's own count is one more than the boards in a world made as usual.
+  if (h.BoardCount != std::min(boardsInFile + 1, kBoardCount))
+    std::cout << " (the header's stored board count says " << h.BoardCount << ")";
+  std::cout << "\n";
   std::cout << "Saved game: " << (h.SavedGameMark == 7 ? "yes" : "no") << " (mark "
             << int{h.SavedGameMark} << ")\n";
   std::cout << "Health " << h.health << ", ammo " << h.ammo << ", gems " << h.gems << ", torches "
@@ -47,7 +52,7 @@ int InfoCommand(const std::string& path) {
   if (!world) return 1;
   const int boards = world->BoardsInFile();
   PrintHeader(*world->game, boards);
-  std::cout << "Boards:\n";
+  std::cout << "The boards:\n";
   for (int b = 1; b <= boards; ++b)
     if (world->Decode(b)) PrintBoardLine(*world->game, b);
   return 0;

@@ -17,8 +17,8 @@ constexpr const char* kUsage =
     "usage: tessaly-world info WORLD\n"
     "       tessaly-world dump WORLD BOARD\n"
     "       tessaly-world render WORLD BOARD OUT.bmp|OUT.png\n"
-    "       tessaly-world check WORLD|SOURCE\n"
-    "       tessaly-world build SOURCE OUT.qor\n"
+    "       tessaly-world check [--format text|json] WORLD|SOURCE\n"
+    "       tessaly-world build [--format text|json] SOURCE OUT.qor\n"
     "       tessaly-world decompile WORLD OUT|OUT.toml\n"
     "       tessaly-world web WORLD OUT\n";
 
@@ -27,6 +27,7 @@ struct Words {
   int board = 0;
   std::string out;
   std::string source;
+  std::string format = "text";
 };
 
 // A command taking WORLD first.
@@ -42,6 +43,15 @@ void AddBoard(CLI::App& command, int& board) {
                                  "the board, 1 to 100; board 1 is the title board", 1,
                                  tessaly::kBoardCount)
       ->required();
+}
+
+// --format json prints the findings as one JSON document on standard output.
+void AddFormat(CLI::App& command, std::string& format) {
+  command
+      .add_option("--format", format,
+                  "text: a line a finding, as compilers write them; json: one JSON document")
+      ->check(CLI::IsMember({"text", "json"}))
+      ->type_name("text|json");
 }
 
 // Whether `word` names one of the commands (or is an option); CLI11 would report the words
@@ -72,9 +82,15 @@ int Run(int argc, char** argv) {
   AddBoard(*render, words.board);
   tools::AddPictureFile(*render, "OUT", words.out, "the picture to write, .png or .bmp")
       ->required();
-  const CLI::App* check = AddCommand(
-      app, "check", "what would go wrong in play: PLACE: error|warning: what", words.world);
+  CLI::App* check = app.add_subcommand(
+      "check", "what would go wrong in play: PLACE: error|warning: what; a source is built first");
+  tools::AddFile(*check, "WORLD", words.world,
+                 "a world file or a saved game, or a world source: a folder with world.toml and "
+                 "boards/, or one .toml file")
+      ->required();
+  AddFormat(*check, words.format);
   CLI::App* build = app.add_subcommand("build", "builds a world file from its source");
+  AddFormat(*build, words.format);
   tools::AddFile(*build, "SOURCE", words.source,
                  "the source: a folder with world.toml and boards/, or one .toml file")
       ->required();
@@ -95,8 +111,9 @@ int Run(int argc, char** argv) {
   if (dump->parsed()) return DumpCommand(words.world, words.board);
   if (render->parsed())
     return RenderCommand(words.world, words.board, words.out, *PictureFormatOf(words.out));
-  if (check->parsed()) return CheckCommand(words.world);
-  if (build->parsed()) return BuildCommand(words.source, words.out);
+  const FindingFormat format = words.format == "json" ? FindingFormat::kJson : FindingFormat::kText;
+  if (check->parsed()) return CheckCommand(words.world, format);
+  if (build->parsed()) return BuildCommand(words.source, words.out, format);
   if (decompile->parsed()) return DecompileCommand(words.world, words.out);
   if (web->parsed())
     return WebCommand(words.world, words.out, WebPageFolderFor(audio::ProgramFolder()));

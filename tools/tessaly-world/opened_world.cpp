@@ -1,5 +1,8 @@
 #include "opened_world.h"
 
+#include <filesystem>
+#include <iostream>
+
 #include "codec/board_decoder.h"
 #include "play/make_game.h"
 #include "play/world_reader.h"
@@ -28,7 +31,19 @@ std::unique_ptr<OpenedWorld> NewOpenedWorld() {
 
 }  // namespace
 
-std::unique_ptr<OpenedWorld> OpenWorld(const std::string& path) {
+bool IsWorldSource(const std::string& path) {
+  std::error_code ignored;
+  return std::filesystem::is_directory(path, ignored) ||
+         std::filesystem::path(path).extension() == ".toml";
+}
+
+std::unique_ptr<OpenedWorld> OpenWorld(const std::string& path, bool sourceChecked) {
+  if (!sourceChecked && IsWorldSource(path)) {
+    std::cerr << "tessaly-world: " << path
+              << " is a world source, not a world file: tessaly-world build " << path
+              << " OUT.qor builds it\n";
+    return nullptr;
+  }
   auto world = NewOpenedWorld();
   if (path.empty() || !LoadWorld(*world->game, path)) return nullptr;
   return world;

@@ -22,8 +22,13 @@ struct OpenedWorld {
   [[nodiscard]] bool Decode(int b);
 };
 
+// Whether a path names a world source: a folder or a .toml file.
+[[nodiscard]] bool IsWorldSource(const std::string& path);
+
 // Loads the file; a refused file's message goes to standard error and nothing is returned.
-std::unique_ptr<OpenedWorld> OpenWorld(const std::string& path);
+// A source is refused, saying to build it, unless `sourceChecked` says the caller has
+// already taken sources its own way.
+std::unique_ptr<OpenedWorld> OpenWorld(const std::string& path, bool sourceChecked = false);
 // The same from a world file's bytes; `name` stands for the file in messages.
 std::unique_ptr<OpenedWorld> OpenWorldBytes(std::vector<std::uint8_t> bytes,
                                             const std::string& name);

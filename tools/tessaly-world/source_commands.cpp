@@ -7,6 +7,7 @@
 #include <iostream>
 
 #include "headless/headless.h"
+#include "opened_world.h"
 #include "output_files.h"
 #include "play/safe_files.h"
 #include "play/same_file.h"
@@ -94,12 +95,18 @@ Status WriteSourceFolder(const fs::path& target, const std::vector<authoring::So
 
 }  // namespace
 
-int BuildCommand(const std::string& source, const std::string& out) {
+int BuildCommand(const std::string& source, const std::string& out, FindingFormat format) {
   if (const Status may = MayWriteWorld(source, out); !may)
     return RefuseOutput("the world", out, may.reason());
   const authoring::BuildOutcome outcome = authoring::BuildWorldSource(source);
+  if (format == FindingFormat::kJson) {
+    std::vector<PrintedFinding> printed;
+    for (const authoring::SourceProblem& p : outcome.problems)
+      printed.push_back(AtSourcePlace(p.place, Severity::kError, p.code, p.what));
+    PrintFindings(printed, 0, format);
+  }
   for (const authoring::SourceProblem& problem : outcome.problems)
-    std::cerr << problem.Text() << "\n";
+    if (format == FindingFormat::kText) std::cerr << problem.Text() << "\n";
   if (!outcome.world) return 1;
   return WriteOutput(out, outcome.world->bytes) ? 0 : 1;
 }
@@ -111,6 +118,11 @@ int DecompileCommand(const std::string& world, const std::string& out) {
   if (!Unused(target)) {
     std::cerr << "tessaly-world: " << out << " already exists; the source goes to a new "
               << (oneFile ? "file" : "folder or an empty one") << "\n";
+    return 1;
+  }
+  if (IsWorldSource(world)) {
+    std::cerr << "tessaly-world: " << world
+              << " is a world source already; decompile writes the source of a world file\n";
     return 1;
   }
   const auto files = authoring::DecompileWorld(

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "checker/finding_codes.h"
 #include "codec/board_decoder.h"
 #include "codec/board_encoder.h"
 #include "format/catalogue.h"
@@ -44,7 +45,8 @@ void CheckExits(const Game& game, int b, std::vector<Finding>& findings) {
     if (exits[i] == 1 || BoardExists(game, exits[i])) continue;
     findings.push_back({Severity::kError, b, 0, -1,
                         std::string("the ") + kExitNames[i] + " exit leads to board " +
-                            std::to_string(exits[i]) + ", which the world does not have"});
+                            std::to_string(exits[i]) + ", which the world does not have",
+                        codes::kExitToNowhere});
   }
 }
 
@@ -71,12 +73,14 @@ void CheckStartPlayer(const Game& game, int start, std::vector<Finding>& finding
                         (anyone ? "slot 1 of the start board, the player's, stands outside the "
                                   "board"
                                 : "the start board has no creatures, not even the player") +
-                            stuck});
+                            stuck,
+                        codes::kStartWithoutPlayer});
     return;
   }
   findings.push_back({severity, start, 1, -1,
                       "slot 1 of the start board, the player's, holds " + ElementPhrase(first.ID) +
-                          ", not the player" + stuck});
+                          ", not the player" + stuck,
+                      codes::kStartWithoutPlayer});
 }
 
 // A player arriving by an exit or a passage takes over slot 1 whatever it holds, so a
@@ -86,7 +90,8 @@ void CheckArrivalSlot(const Game& game, int b, std::vector<Finding>& findings) {
   if (first.Dead || first.ID == kPlayer) return;
   findings.push_back({Severity::kWarning, b, 1, -1,
                       "slot 1, the player's, holds " + ElementPhrase(first.ID) +
-                          ": a player arriving here takes it over, and it is gone"});
+                          ": a player arriving here takes it over, and it is gone",
+                      codes::kArrivalTakesSlot});
 }
 
 bool HasPassageOfColour(const Board& board, std::uint8_t colour) {
@@ -102,14 +107,16 @@ void CheckPassage(const Game& game, int b, int s, std::vector<Finding>& findings
   if (!BoardExists(game, destination)) {
     findings.push_back({Severity::kError, b, s, -1,
                         "the passage leads to board " + std::to_string(destination) +
-                            ", which the world does not have"});
+                            ", which the world does not have",
+                        codes::kPassageToNowhere});
     return;
   }
   // Exits never lead there; a passage would put the player on the title in mid-game.
   if (destination == 1) {
     findings.push_back({Severity::kError, b, s, -1,
                         "the passage leads to the title board, which would put the player on "
-                        "the title in the middle of the game"});
+                        "the title in the middle of the game",
+                        codes::kPassageToTitle});
     return;
   }
   const std::uint8_t colour = game.boards[b - 1].ColorGrid(passage.Xloc, passage.Yloc);
@@ -120,11 +127,13 @@ void CheckPassage(const Game& game, int b, int s, std::vector<Finding>& findings
   if (SlotOf(game, destination, 1).Dead) {
     findings.push_back({Severity::kError, b, s, -1,
                         arrives + "the player arrives where that board's player stands, and it has "
-                                  "none: play there stays paused for good"});
+                                  "none: play there stays paused for good",
+                        codes::kPassageUnmatched});
     return;
   }
   findings.push_back({Severity::kWarning, b, s, -1,
-                      arrives + "the player arrives where that board's player stands"});
+                      arrives + "the player arrives where that board's player stands",
+                      codes::kPassageUnmatched});
 }
 
 // Only objects run their programs on their turns, and scrolls when they are read.
@@ -135,7 +144,8 @@ void CheckProgramHolder(const Game& game, int b, int s, std::vector<Finding>& fi
   findings.push_back({Severity::kWarning, b, s, -1,
                       "the program of this " +
                           (name.empty() ? "element " + std::to_string(c.ID) : std::string(name)) +
-                          " never runs: only objects and scrolls run programs"});
+                          " never runs: only objects and scrolls run programs",
+                      codes::kProgramNeverRuns});
 }
 
 void CheckSavedSize(const Game& game, int b, std::vector<Finding>& findings) {
@@ -144,7 +154,8 @@ void CheckSavedSize(const Game& game, int b, std::vector<Finding>& findings) {
   findings.push_back({Severity::kError, b, 0, -1,
                       "saved, the board would take " + std::to_string(size) +
                           " bytes, more than the " + std::to_string(kLargestBoardRecord) +
-                          " a board can hold, so saving the game fails"});
+                          " a board can hold, so saving the game fails",
+                      codes::kBoardTooLargeToSave});
 }
 
 using Reached = std::array<bool, kBoardCount + 1>;
@@ -155,9 +166,9 @@ Reached CheckReachable(const Game& game, const std::vector<int>& boards,
   Reached reached{};
   const int start = game.header.StartBoard + 1;
   if (!BoardExists(game, start)) {
-    findings.push_back(
-        {Severity::kError, 0, 0, -1,
-         "the start board, board " + std::to_string(start) + ", is not in the world"});
+    findings.push_back({Severity::kError, 0, 0, -1,
+                        "the start board, board " + std::to_string(start) + ", is not in the world",
+                        codes::kStartBoardMissing});
     return reached;
   }
   std::vector<int> waiting = {start};
@@ -176,7 +187,8 @@ Reached CheckReachable(const Game& game, const std::vector<int>& boards,
     if (b != 1 && !reached[static_cast<std::size_t>(b)])
       findings.push_back(
           {Severity::kError, b, 0, -1,
-           "no exit or passage leads here from the start board, board " + std::to_string(start)});
+           "no exit or passage leads here from the start board, board " + std::to_string(start),
+           codes::kUnreachableBoard});
   return reached;
 }
 

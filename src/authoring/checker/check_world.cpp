@@ -7,6 +7,8 @@
 
 #include "checker/board_checks.h"
 #include "checker/board_programs.h"
+#include "checker/door_checks.h"
+#include "checker/look_checks.h"
 #include "checker/program_checks.h"
 #include "checker/program_walk.h"
 #include "codec/board_decoder.h"
@@ -83,6 +85,8 @@ std::vector<Finding> CheckWorld(Game& game) {
   std::vector<BoardPrograms> programs;
   for (int b : boards) programs.emplace_back(game, b);
   const WorldFacts facts = GatherFacts(game, programs);
+  CheckLooks(game, boards, findings);
+  CheckDoors(game, programs, findings);
   for (const BoardPrograms& board : programs)
     for (const DistinctProgram& p : DistinctPrograms(board))
       CheckProgram(board, p.slot, p.others, facts, findings);

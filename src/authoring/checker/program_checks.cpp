@@ -1,8 +1,10 @@
 #include "checker/program_checks.h"
 
 #include <optional>
+#include <set>
 #include <string>
 
+#include "checker/finding_codes.h"
 #include "checker/program_walk.h"
 #include "display/scroll_window.h"
 #include "display/status_line.h"
@@ -12,6 +14,7 @@
 #include "script/messaging.h"
 #include "script/world_commands.h"
 #include "text/case_fold.h"
+#include "text/directions.h"
 #include "text/label_messages.h"
 #include "text/program_lines.h"
 #include "text/text_reading.h"
@@ -58,16 +61,22 @@ class ProgramCheck {
 
   void Run() {
     ForEachStatement(code_, [this](const Statement& s) {
-      if (!s.text.empty() && s.text.front() == '#') CheckCommand(s);
+      if (s.text.empty()) return;
+      if (s.text.front() == '#') CheckCommand(s);
+      // A step token's direction runs to the next token.
+      if (s.text.front() == '/' || s.text.front() == '?')
+        CheckDirections(s.line, std::string_view(s.text).substr(1), s.text.substr(0, 1));
     });
     CheckTexts();
   }
 
  private:
-  void Report(int line, Severity severity, const std::string& what) {
-    findings_.push_back({severity, board_.board, slot_, line, what + shared_});
+  void Report(int line, Severity severity, const char* code, const std::string& what) {
+    findings_.push_back({severity, board_.board, slot_, line, what + shared_, code});
   }
-  void Error(int line, const std::string& what) { Report(line, Severity::kError, what); }
+  void Error(int line, const char* code, const std::string& what) {
+    Report(line, Severity::kError, code, what);
+  }
 
   void CheckCommand(const Statement& s) {
     const std::string_view word = CommandWordAsWritten(s.text);
@@ -79,26 +88,43 @@ class ProgramCheck {
         s.text.find(' ') == std::string::npos ? std::string_view() : rest;
     const std::string command = LowerAscii(word);
     if (!IsCommandWord(word)) {
-      CheckOtherWord(s, command);
+      // What an "if blocked" reads as its command is explained at the condition.
+      if (!(s.continuation && explained_.count(s.line))) CheckOtherWord(s, command);
+    } else if (command == "go" || command == "walk" || command == "shoot" ||
+               command == "throwstar") {
+      CheckDirections(s.line, given, "#" + command);
+    } else if (command == "try") {
+      CheckDirections(s.line, FirstWord(given), "#try");
+    } else if (command == "char") {
+      CheckChar(s.line, given);
+    } else if (command == "cycle") {
+      CheckCycle(s.line, given);
     } else if (command == "send") {
       CheckSend(s, rest);
     } else if (command == "bind") {
       if (!NameHasBindSource(rest))
-        Error(s.line, "#bind " + std::string(rest) + ": no object on this board is named " +
-                          Quote(rest) + ", so the object waits on this line for ever");
+        Error(s.line, codes::kBindUnknown,
+              "#bind " + std::string(rest) + ": no object on this board is named " + Quote(rest) +
+                  ", so the object waits on this line for ever");
     } else if (command == "if") {
       if (s.text.find(' ') == std::string::npos)
-        Error(s.line, "#if without a condition does nothing");
+        Error(s.line, codes::kIfWithoutCondition, "#if without a condition does nothing");
       else
         CheckCondition(s.line, rest);
     } else if (command == "give") {
-      if (ReadGiveWords(rest).counter < 0) NoCounter(s.line, command, given);
+      if (ReadGiveWords(rest).counter < 0)
+        NoCounter(s.line, command, given);
+      else
+        CheckAmount(s.line, command, given);
     } else if (command == "take") {
-      if (ReadTakeWords(rest).counter < 0) NoCounter(s.line, command, given);
+      if (ReadTakeWords(rest).counter < 0)
+        NoCounter(s.line, command, given);
+      else
+        CheckAmount(s.line, command, given);
     } else if (command == "become") {
       CheckKindWords(s.line, given, false);
       if (ReadBecomeWords(rest).element < 0)
-        Error(s.line, Naming("#become names no element", given));
+        Error(s.line, codes::kUnknownElement, Naming("#become names no element", given));
     } else if (command == "change") {
       CheckKindWords(s.line, given, false);
       CheckChange(s.line, rest, given);
@@ -107,8 +133,9 @@ class ProgramCheck {
       CheckPut(s.line, rest, given);
     } else if (command == "zap" || command == "restore") {
       if (!HasLabel(code_, ":" + std::string(rest)) && !HasLabel(code_, "'" + std::string(rest)))
-        Error(s.line, "#" + command + " " + std::string(rest) +
-                          ": this program has no label :" + std::string(rest));
+        Error(s.line, codes::kUnknownLabel,
+              "#" + command + " " + std::string(rest) +
+                  ": this program has no label :" + std::string(rest));
     }
   }
 
@@ -119,12 +146,14 @@ class ProgramCheck {
       if (const auto message = ReadLabelMessage(s.text)) {
         CheckMessage(s.line, *message);
       } else {
-        Error(s.line, "#" + word + " is no command, and the line holds no name:label message");
+        Error(s.line, codes::kBadMessage,
+              "#" + word + " is no command, and the line holds no name:label message");
       }
       return;
     }
     if (!HasLabel(code_, ":" + word))
-      Error(s.line, "#" + word + " is no command, and this program has no label :" + word);
+      Error(s.line, codes::kUnknownCommand,
+            "#" + word + " is no command, and this program has no label :" + word);
   }
 
   void CheckSend(const Statement& s, std::string_view rest) {
@@ -135,8 +164,9 @@ class ProgramCheck {
       return;
     }
     if (!HasLabel(code_, ":" + std::string(rest)))
-      Error(s.line, "#send " + std::string(rest) + ": this program has no label :" +
-                        std::string(rest) + ", so the object waits on this line for ever");
+      Error(s.line, codes::kUnknownLabel,
+            "#send " + std::string(rest) + ": this program has no label :" + std::string(rest) +
+                ", so the object waits on this line for ever");
   }
 
   void CheckMessage(int line, const LabelMessage& message) {
@@ -150,7 +180,7 @@ class ProgramCheck {
     };
     if (others(hearers.withLabel)) return;
     if (toAll) {
-      Error(line, "no other object on this board has the label " + label);
+      Error(line, codes::kNoHearer, "no other object on this board has the label " + label);
       return;
     }
     bool named = others(hearers.named);
@@ -160,9 +190,10 @@ class ProgramCheck {
       if (HasLabel(code_, label)) return;
     }
     if (!named)
-      Error(line, "no object on this board is named " + Quote(message.name));
+      Error(line, codes::kNoHearer, "no object on this board is named " + Quote(message.name));
     else
-      Error(line, "no object named " + Quote(message.name) + " has the label " + label);
+      Error(line, codes::kNoHearer,
+            "no object named " + Quote(message.name) + " has the label " + label);
   }
 
   bool NamesItself(std::string_view name) const {
@@ -179,38 +210,111 @@ class ProgramCheck {
     return false;
   }
 
+  // "blocked" reads one direction word: a second one, such as the n of "#if blocked cw n go
+  // s", is read as the command to run.
+  void CheckBlocked(int line, std::string_view text, const ConditionReading& c) {
+    if (c.keyword != ConditionKeyword::kBlocked || !c.complete) return;
+    const std::string_view next = FirstWord(text.substr(c.rest));
+    if (!IsDirectionName(next) || IsCommandWord(next) || HasLabel(code_, ":" + std::string(next)))
+      return;
+    explained_.insert(line);
+    Error(line, codes::kConditionReadsCommand,
+          "blocked reads one direction word, so " + Quote(next) +
+              " after it is read as the command to run, and " + Quote(next) + " is no command");
+  }
+
   void CheckCondition(int line, std::string_view text) {
     const ConditionReading c = ReadCondition(text);
+    CheckBlocked(line, text, c);
     if (c.keyword == ConditionKeyword::kFlag && c.flagWord.empty() && c.complete) {
-      Error(line, "the condition is empty (two blanks after #if), so it always holds");
+      Error(line, codes::kEmptyCondition,
+            "the condition is empty (two blanks after #if), so it always holds");
       return;
     }
     if (c.keyword == ConditionKeyword::kNot && c.negated && c.complete)
-      Error(line, "\"not not\" never holds");
+      Error(line, codes::kNotNot, "\"not not\" never holds");
     if (c.keyword == ConditionKeyword::kAny) CheckAnyWords(line, c);
     if (c.keyword == ConditionKeyword::kFlag && !c.flagWord.empty() &&
         !FlagCanBeSet(facts_, c.flagWord))
-      Error(line, Quote(c.flagWord) +
-                      " is no condition, and no flag that starts with it is ever set, so " +
-                      (c.negated ? "\"not " + std::string(c.flagWord) + "\" always holds"
-                                 : "the condition never holds"));
+      Error(line, codes::kUnknownFlag,
+            Quote(c.flagWord) +
+                " is no condition, and no flag that starts with it is ever set, so " +
+                (c.negated ? "\"not " + std::string(c.flagWord) + "\" always holds"
+                           : "the condition never holds"));
     if (!c.complete)
-      Error(line, "nothing follows the condition: a command must follow it on the line");
+      Error(line, codes::kNothingAfterCondition,
+            "nothing follows the condition: a command must follow it on the line");
   }
 
   void CheckAnyWords(int line, const ConditionReading& c) {
     if (!c.complete) return;
     if (LookUpElement(c.elementWord) >= 0) return;
     if (c.colourWord.empty())
-      Error(line, Quote(c.elementWord) + " is no element or colour");
+      Error(line, codes::kUnknownElement, Quote(c.elementWord) + " is no element or colour");
     else
-      Error(line, Quote(c.elementWord) + " is no element");
+      Error(line, codes::kUnknownElement, Quote(c.elementWord) + " is no element");
   }
 
   // The counter is the first word the author wrote; no word of the line is one.
   void NoCounter(int line, const std::string& command, std::string_view given) {
-    Error(line, Naming("#" + command + " names no counter", FirstWord(given)) +
-                    " (the counters are ammo, gems, health, score and torches)");
+    Error(line, codes::kUnknownCounter,
+          Naming("#" + command + " names no counter", FirstWord(given)) +
+              " (the counters are ammo, gems, health, score and torches)");
+  }
+
+  // A direction expression ends at the next token; a word in it that means no direction is
+  // passed over, so a typo leaves the object idle or turned the wrong way.
+  void CheckDirections(int line, std::string_view text, const std::string& command) {
+    WordReader words(text.substr(0, text.find_first_of("$?/#")));
+    for (std::string_view word = words.NextView(); !word.empty(); word = words.NextView()) {
+      if (IsDirectionName(word)) continue;
+      Error(line, codes::kUnknownDirection,
+            Quote(word) + " is no direction, so " + command +
+                " passes it over (the directions are n, s, e, w, north, south, east, west, "
+                "seek, flow, idle, and before one of them cw, ccw, opp and rndp; rndns, rndew "
+                "and rndne pick one)");
+    }
+  }
+
+  // Numbers are read as values of text: a word that is none reads as 0.
+  static bool ReadsAsZero(std::string_view word) {
+    return ReadNumber(word) == 0 && word.find_first_not_of("0 ") != std::string_view::npos;
+  }
+
+  void CheckChar(int line, std::string_view given) {
+    const std::string_view word = FirstWord(given);
+    if (!word.empty() && !ReadsAsZero(word)) return;
+    std::string hint;
+    if (word.size() == 1)
+      hint = " (" + std::to_string(static_cast<unsigned char>(word.front())) + " shows " +
+             Quote(word) + ")";
+    Error(line, codes::kCharNotNumber,
+          "#char takes the character's code, a number" + hint + ": " +
+              (word.empty() ? std::string("without one it is 0") : Quote(word) + " reads as 0") +
+              ", which shows nothing");
+  }
+
+  void CheckCycle(int line, std::string_view given) {
+    // "#cycle 0" stops the object on purpose.
+    const std::string_view word = FirstWord(given);
+    if (!word.empty() && !ReadsAsZero(word)) return;
+    Error(line, codes::kCycleWithoutNumber,
+          "#cycle takes the number of ticks between turns, 1 or more: " +
+              (word.empty() ? std::string("without one") : Quote(word) + " reads as 0, and") +
+              " it sets 0, so the object never acts again");
+  }
+
+  // The amount follows the counter; without one, or with a word that is no number, the
+  // command adds or takes 0.
+  void CheckAmount(int line, const std::string& command, std::string_view given) {
+    WordReader words(given);
+    const std::string_view counter = words.NextView();
+    const std::string_view amount = words.NextView();
+    if (!amount.empty() && !ReadsAsZero(amount)) return;
+    Error(line, codes::kNoAmount,
+          "#" + command + " " + std::string(counter) + " needs an amount, a number: " +
+              (amount.empty() ? std::string("without one") : Quote(amount) + " reads as 0, and") +
+              " it " + (command == "give" ? "adds" : "takes") + " nothing");
   }
 
   // Words of a kind phrase that are no colour or element (or, for put, direction).
@@ -219,26 +323,29 @@ class ProgramCheck {
     for (std::string_view word = words.NextView(); !word.empty(); word = words.NextView()) {
       if (word == "." || LookUpColour(word) >= 0 || LookUpElement(word) >= 0) continue;
       if (directions && IsDirectionWord(word)) continue;
-      Error(line, Quote(word) + (directions ? " is no direction, colour or element"
-                                            : " is no colour or element"));
+      Error(line, codes::kUnknownWord,
+            Quote(word) +
+                (directions ? " is no direction, colour or element" : " is no colour or element"));
     }
   }
 
   void CheckChange(int line, std::string_view rest, std::string_view given) {
     const ChangeKinds k = ReadChangeKinds(rest);
     if (k.element1 < 0)
-      Error(line, Naming("#change names no element to change", given));
+      Error(line, codes::kUnknownElement, Naming("#change names no element to change", given));
     else if (k.element2 < 0 && k.colour2 < 0)
-      Error(line, Naming("#change names nothing to change it into", given));
+      Error(line, codes::kUnknownElement, Naming("#change names nothing to change it into", given));
   }
 
   // The direction is the first word the author wrote.
   void CheckPut(int line, std::string_view rest, std::string_view given) {
     const PutWords k = ReadPutWords(rest);
     if (k.directionText.empty())
-      Error(line, Naming("#put names no direction first", FirstWord(given)));
+      Error(line, codes::kUnknownDirection,
+            Naming("#put names no direction first", FirstWord(given)));
     else if (k.element < 0)
-      Error(line, Naming("#put names no element after its direction", given));
+      Error(line, codes::kUnknownElement,
+            Naming("#put names no element after its direction", given));
   }
 
   void CheckTexts();
@@ -251,6 +358,7 @@ class ProgramCheck {
   const WorldFacts& facts_;
   std::vector<Finding>& findings_;
   std::string shared_;
+  std::set<int> explained_;  // lines whose "if blocked" reads a direction as its command
 };
 
 // A line the interpreter collects as text: not a label, comment, name, command or step.
@@ -282,9 +390,13 @@ void ProgramCheck::CheckTexts() {
 void ProgramCheck::CheckText(const std::vector<ProgramLine>& texts) {
   if (texts.empty()) return;
   if (texts.size() == 1) {
+    if (!texts.front().text.empty() && texts.front().text.front() == '!')
+      Report(texts.front().number, Severity::kWarning, codes::kLoneChoice,
+             "a text of one line goes to the message line as it stands: a choice is offered "
+             "only in a text of two lines or more");
     if (!FitsMessageLine(texts.front().text))
       Report(
-          texts.front().number, Severity::kWarning,
+          texts.front().number, Severity::kWarning, codes::kCutText,
           "the message line cuts this text at " + std::to_string(kPlayWidth - 1) + " characters");
     return;
   }
@@ -292,23 +404,24 @@ void ProgramCheck::CheckText(const std::vector<ProgramLine>& texts) {
   bool scrollWarned = false;
   for (const ProgramLine& line : texts) {
     if (!LineFitsWindow(line.text))
-      Report(line.number, Severity::kWarning,
+      Report(line.number, Severity::kWarning, codes::kWideText,
              "the line is wider than the text window, which cuts it");
     if (line.text.empty() || line.text.front() != '!') continue;
     if (++choices == kScrollChoices + 1)
-      Error(line.number, "the text holds more than " + std::to_string(kScrollChoices) +
-                             " choices; the window keeps only the first " +
-                             std::to_string(kScrollChoices));
+      Error(line.number, codes::kTooManyChoices,
+            "the text holds more than " + std::to_string(kScrollChoices) +
+                " choices; the window keeps only the first " + std::to_string(kScrollChoices));
     if (self_.ID == kScroll) {
       if (!scrollWarned)
-        Report(line.number, Severity::kWarning,
+        Report(line.number, Severity::kWarning, codes::kScrollChoices,
                "a scroll is gone once read, so the choices in its text do nothing");
       scrollWarned = true;
       continue;
     }
     if (const auto label = ChoiceLabelOf(line.text); label && !HasLabel(code_, ":" + *label))
-      Error(line.number, "the choice jumps to :" + *label +
-                             ", which this program does not have, so choosing it does nothing");
+      Error(line.number, codes::kChoiceToNowhere,
+            "the choice jumps to :" + *label +
+                ", which this program does not have, so choosing it does nothing");
   }
 }
 

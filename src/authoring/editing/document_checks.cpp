@@ -1,6 +1,7 @@
 #include "editing/document_checks.h"
 
 #include "checker/check_world.h"
+#include "checker/finding_codes.h"
 #include "codec/board_decoder.h"
 #include "editing/creature_editing.h"
 #include "play/make_game.h"
@@ -26,7 +27,7 @@ Result<std::unique_ptr<Game>> LoadedCopy(const WorldDocument& document) {
 
 std::vector<Finding> CheckDocument(const WorldDocument& document) {
   const auto game = LoadedCopy(document);
-  if (!game) return {Finding{Severity::kError, 0, 0, -1, game.reason()}};
+  if (!game) return {Finding{Severity::kError, 0, 0, -1, game.reason(), codes::kUnreadableWorld}};
   return CheckWorld(**game);
 }
 

@@ -42,8 +42,9 @@ const std::vector<char32_t>& SpareCharacters() {
 }
 
 std::optional<char32_t> GlyphCharacter(int glyph) {
-  // Code 0 is no character, 32 the blank of empty tiles, 39 the quote that would end the art.
-  if (glyph == 0 || glyph == 32 || glyph == '\'' || glyph == 255) return std::nullopt;
+  // Code 0 is no character, 32 and 255 the blank of empty tiles. A quote is its own: the
+  // art is written with escapes where its quotes would end it.
+  if (glyph == 0 || glyph == 32 || glyph == 255) return std::nullopt;
   return kCp437ToUnicode[static_cast<std::size_t>(glyph)];
 }
 
@@ -81,14 +82,19 @@ class CharacterChooser {
 
 }  // namespace
 
-WrittenArt WriteTileArt(const Board& board) {
+WrittenArt WriteTileArt(const Board& board, const std::vector<TextRun>& runs) {
   CharacterChooser chooser;
   WrittenArt art;
+  std::set<std::pair<int, int>> inRuns;
+  for (const TextRun& run : runs)
+    for (int k = 0; k < static_cast<int>(run.glyphs.size()); ++k) inRuns.emplace(run.x + k, run.y);
   for (int y = 1; y <= kPlayHeight; ++y) {
     std::string row;
     std::size_t kept = 0;
     for (int x = 1; x <= kPlayWidth; ++x) {
-      const char32_t c = chooser.For({board.ElementGrid(x, y), board.ColorGrid(x, y)});
+      const char32_t c = inRuns.count({x, y})
+                             ? U' '
+                             : chooser.For({board.ElementGrid(x, y), board.ColorGrid(x, y)});
       row += Utf8(c);
       if (c != U' ') kept = row.size();
     }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "format/records.h"
+#include "source/board_texts.h"
 
 namespace tessaly::authoring {
 
@@ -13,7 +14,8 @@ struct WrittenArt {
 };
 
 // Each different tile gets a character, where it can the glyph the screen shows for it,
-// so the art looks like the board.
-WrittenArt WriteTileArt(const Board& board);
+// so the art looks like the board. The tiles of `runs`, which a source writes as texts
+// drawn over the art, are blanks.
+WrittenArt WriteTileArt(const Board& board, const std::vector<TextRun>& runs = {});
 
 }  // namespace tessaly::authoring

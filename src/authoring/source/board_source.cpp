@@ -3,7 +3,9 @@
 #include <limits>
 
 #include "format/catalogue.h"
+#include "source/board_texts.h"
 #include "source/creature_source.h"
+#include "source/problem_codes.h"
 #include "source/tile_art.h"
 
 namespace tessaly::authoring {
@@ -14,7 +16,7 @@ constexpr std::size_t kMessageKept = 42;
 
 const std::vector<std::string_view> kBoardKeys = {
     "name",         "name_length",  "dark",       "exits", "message", "message_length", "entry",
-    "spare_byte_1", "spare_byte_2", "spare_word", "tiles", "legend",  "creature"};
+    "spare_byte_1", "spare_byte_2", "spare_word", "tiles", "legend",  "creature",       "text"};
 const std::vector<std::string_view> kExitKeys = {"north", "south", "west", "east"};
 
 // Exits hold board numbers as the game counts them; 1, the title board, means none.
@@ -24,7 +26,7 @@ void ReadExits(const Fields& fields, Board& board) {
   if (!node) return;
   const toml::table* table = node->as_table();
   if (!table) {
-    fields.Error(*node, "exits needs a table such as { north = 2, east = 3 }");
+    fields.Error(*node, codes::kBadValue, "exits needs a table such as { north = 2, east = 3 }");
     return;
   }
   const Fields exits(*table, fields.document(), fields.problems(), kExitKeys);
@@ -33,7 +35,8 @@ void ReadExits(const Fields& fields, Board& board) {
     const toml::node* exit = exits.Node(kExitKeys[k]);
     if (!exit) continue;
     if (exit->value_exact<std::int64_t>() == 1) {
-      exits.Error(*exit, "an exit cannot lead to board 1, the title board: leave the exit out");
+      exits.Error(*exit, codes::kExitToTitle,
+                  "an exit cannot lead to board 1, the title board: leave the exit out");
       continue;
     }
     if (const auto target = NumberValue(*exit, 2, 256, exits, kExitKeys[k]))
@@ -86,18 +89,21 @@ void LayRing(Board& board) {
 
 }  // namespace
 
-void ReadBoard(const toml::table& table, const SourceDocument& document, int b, Game& game,
-               SourceMap& map, Problems& problems) {
+void ReadBoard(const toml::table& table, const SourceDocument& document, int b,
+               const SourceContext& context, Game& game, SourceMap& map, Problems& problems) {
   const Fields fields(table, document, problems, kBoardKeys);
   map.SetBoard(b, fields.Place());
   Board& board = game.board(b);
   board = Board{};
   ReadBoardInformation(fields, board);
   ArtPlaces places;
-  ReadTileArt(fields, board, places);
+  ReadTileArt(fields, context.legend, board, places);
+  ReadBoardTexts(fields, board);
+  if (const auto art = TileArtStart(fields)) map.SetArt(b, *art);
+  NoteKeys(fields, b, 0, {"exits"}, map);
   LayRing(board);
   board.Loaded = true;
-  ReadCreatures(fields, b, game, places, map);
+  ReadCreatures(fields, b, context, game, places, map);
   ReadEntry(fields, b, game);
 }
 

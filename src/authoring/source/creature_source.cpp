@@ -5,6 +5,7 @@
 
 #include "format/catalogue.h"
 #include "format/world_header_io.h"
+#include "source/problem_codes.h"
 #include "source/text_codec.h"
 #include "source/tile_words.h"
 
@@ -15,9 +16,9 @@ constexpr long kLeast16 = std::numeric_limits<std::int16_t>::min();
 constexpr long kMost16 = std::numeric_limits<std::int16_t>::max();
 
 const std::vector<std::string_view> kCreatureKeys = {
-    "at",    "element",     "step",        "cycle",    "p1",
-    "p2",    "p3",          "destination", "follower", "leader",
-    "under", "instruction", "program",     "bound_to", "code_length"};
+    "at",      "element",     "step",        "cycle",  "p1",    "p2",
+    "p3",      "destination", "follower",    "leader", "under", "instruction",
+    "program", "bound_to",    "code_length", "allow"};
 
 // What a creature's table says beyond its record: how to find its program and element.
 struct Pending {
@@ -30,27 +31,28 @@ struct Pending {
 std::optional<std::pair<int, int>> ReadPosition(const Fields& fields, const ArtPlaces& places) {
   const toml::node* node = fields.Node("at");
   if (!node) {
-    fields.Error("a creature needs its tile: at = [x, y]");
+    fields.Error(codes::kBadPlace, "a creature needs its tile: at = [x, y]");
     return std::nullopt;
   }
   if (const auto anchor = node->value_exact<std::string>()) {
     const auto read = NextCharacter(*anchor);
     if (!read || read->size != anchor->size()) {
-      fields.Error(*node, "at needs [x, y] or one character of the tiles");
+      fields.Error(*node, codes::kBadPlace, "at needs [x, y] or one character of the tiles");
       return std::nullopt;
     }
     const auto found = places.find(read->codePoint);
     const std::size_t count = found == places.end() ? 0 : found->second.size();
     if (count != 1) {
-      fields.Error(*node, "the character \"" + *anchor + "\" stands " + std::to_string(count) +
-                              " times in the tiles, not once");
+      fields.Error(*node, codes::kPlaceNotOnce,
+                   "the character \"" + *anchor + "\" stands " + std::to_string(count) +
+                       " times in the tiles, not once");
       return std::nullopt;
     }
     return found->second.front();
   }
   const toml::array* pair = node->as_array();
   if (!pair || pair->size() != 2) {
-    fields.Error(*node, "at needs [x, y] or one character of the tiles");
+    fields.Error(*node, codes::kBadPlace, "at needs [x, y] or one character of the tiles");
     return std::nullopt;
   }
   const auto x = NumberValue(*pair->get(0), 1, kPlayWidth, fields, "at x");
@@ -67,7 +69,7 @@ void ReadUnder(const Fields& fields, Creature& c) {
       words ? ReadTileWords(*words, std::nullopt)
             : Failure{"under needs a tile in quotes, such as \"empty\" or \"water blue\""};
   if (!tile) {
-    fields.Error(*node, "under: " + tile.reason());
+    fields.Error(*node, codes::kUnknownTile, "under: " + tile.reason());
     return;
   }
   c.UnderID = tile->element;
@@ -79,16 +81,31 @@ std::optional<int> ReadElement(const Fields& fields) {
   if (!node) return std::nullopt;
   const auto words = node->value_exact<std::string>();
   const auto element = words ? ReadElementWord(*words) : std::nullopt;
-  if (!element) fields.Error(*node, "element needs an element's name, such as \"object\"");
+  if (!element)
+    fields.Error(*node, codes::kBadValue, "element needs an element's name, such as \"object\"");
   return element;
 }
 
-void ReadParameters(const Fields& fields, Creature& c) {
+// A passage's board is stored from 0 in a byte: 1 to 256 build, and a board past the
+// world's own is the checker's to report. Out of that range, the world's boards are named.
+std::optional<long> ReadDestination(const Fields& fields, int boards) {
+  const toml::node* node = fields.Node("destination");
+  if (!node) return std::nullopt;
+  const auto value = node->value_exact<std::int64_t>();
+  if (value && *value >= 1 && *value <= 256) return static_cast<long>(*value);
+  fields.Error(*node, codes::kBadValue,
+               "destination needs a board of this world, a whole number from 1 to " +
+                   std::to_string(std::max(boards, 1)));
+  return std::nullopt;
+}
+
+void ReadParameters(const Fields& fields, int boards, Creature& c) {
   c.P1 = static_cast<std::uint8_t>(fields.Number("p1", 0, 255).value_or(0));
   c.P2 = static_cast<std::uint8_t>(fields.Number("p2", 0, 255).value_or(0));
   c.P3 = static_cast<std::uint8_t>(fields.Number("p3", 0, 255).value_or(0));
-  if (const auto destination = fields.Number("destination", 1, 256)) {
-    if (fields.Has("p3")) fields.Error(*fields.Node("destination"), "give destination or p3");
+  if (const auto destination = ReadDestination(fields, boards)) {
+    if (fields.Has("p3"))
+      fields.Error(*fields.Node("destination"), codes::kDestinationAndP3, "give destination or p3");
     c.P3 = static_cast<std::uint8_t>(*destination - 1);
   }
 }
@@ -116,12 +133,18 @@ bool SharesWhenLoaded(long length, int slot) {
 }
 
 void ReadLinks(const Fields& fields, Creature& c, Pending& pending, int slot) {
+  if (fields.Has("program") + fields.Has("program_file") + fields.Has("bound_to") +
+          fields.Has("code_length") >
+      1) {
+    // Which one was meant is the author's to say: the others are not read on.
+    fields.Error(codes::kProgramTwice,
+                 "give a creature one of program, program_file, bound_to and code_length");
+    return;
+  }
   const auto code = fields.Number("code_length", kLeast16, 0);
   const auto bound = fields.Number("bound_to", 1, kSlotCount);
-  if (fields.Has("program") + fields.Has("bound_to") + fields.Has("code_length") > 1)
-    fields.Error("give a creature one of program, bound_to and code_length");
   if (code && SharesWhenLoaded(*code, slot))
-    fields.Error(*fields.Node("code_length"),
+    fields.Error(*fields.Node("code_length"), codes::kCodeLength,
                  "code_length of creature " + std::to_string(slot) + " needs 0 or " +
                      std::to_string(-slot) + " and below: " + std::to_string(*code) +
                      " would run the program of creature " + std::to_string(slot + *code) +
@@ -134,8 +157,8 @@ void ReadLinks(const Fields& fields, Creature& c, Pending& pending, int slot) {
   }
 }
 
-Creature ReadCreature(const Fields& fields, const ArtPlaces& places, Pending& pending, int slot,
-                      bool savedGame) {
+Creature ReadCreature(const Fields& fields, const SourceContext& context, const ArtPlaces& places,
+                      Pending& pending, int slot, bool savedGame) {
   Creature c;
   const auto at = ReadPosition(fields, places).value_or(std::pair<int, int>(1, 1));
   c.Xloc = c.NewXloc = static_cast<std::uint8_t>(at.first);
@@ -145,7 +168,7 @@ Creature ReadCreature(const Fields& fields, const ArtPlaces& places, Pending& pe
   c.Ystep = static_cast<std::int16_t>(step.second);
   c.Cycle = c.Cyclesleft =
       static_cast<std::int16_t>(fields.Number("cycle", kLeast16, kMost16).value_or(1));
-  ReadParameters(fields, c);
+  ReadParameters(fields, context.boards, c);
   c.Follower = static_cast<std::int16_t>(fields.Number("follower", kLeast16, kMost16).value_or(-1));
   c.Leader = static_cast<std::int16_t>(fields.Number("leader", kLeast16, kMost16).value_or(-1));
   ReadUnder(fields, c);
@@ -174,8 +197,9 @@ void BindPrograms(const Fields& board, int b, Game& game, std::vector<Pending>& 
     const int other = static_cast<int>(*mine.boundTo);
     if (other > n || other == slot || game.creature(b, other).Code.empty() ||
         pending[static_cast<std::size_t>(other - 1)].boundTo) {
-      board.Error(*mine.boundNode, "bound_to needs another creature of this board (1 to " +
-                                       std::to_string(n) + ") with a program of its own");
+      board.Error(*mine.boundNode, codes::kBoundTo,
+                  "bound_to needs another creature of this board (1 to " + std::to_string(n) +
+                      ") with a program of its own");
       continue;
     }
     Creature& c = game.creature(b, slot);
@@ -202,28 +226,30 @@ std::vector<int> DerivedElements(const Game& game, int b, int creatures) {
   return elements;
 }
 
-void ReadCreatures(const Fields& board, int b, Game& game, const ArtPlaces& places,
-                   SourceMap& map) {
+void ReadCreatures(const Fields& board, int b, const SourceContext& context, Game& game,
+                   const ArtPlaces& places, SourceMap& map) {
   const toml::node* node = board.Node("creature");
   if (!node) return;
   const toml::array* list = node->as_array();
   if (!list || !list->is_array_of_tables()) {
-    board.Error(*node, "creatures are written as [[creature]] tables");
+    board.Error(*node, codes::kBadValue, "creatures are written as [[creature]] tables");
     return;
   }
   std::vector<Pending> pending;
   int slot = 0;
   for (const toml::node& entry : *list) {
     if (++slot > kSlotCount) {
-      board.Error(entry,
+      board.Error(entry, codes::kTooManyCreatures,
                   "a board holds at most 255 creatures; this is creature " + std::to_string(slot));
       break;
     }
     const Fields fields(*entry.as_table(), board.document(), board.problems(), kCreatureKeys);
     pending.emplace_back();
-    game.creature(b, slot) = ReadCreature(fields, places, pending.back(), slot,
+    game.creature(b, slot) = ReadCreature(fields, context, places, pending.back(), slot,
                                           game.header.SavedGameMark == kSavedGameMark);
     map.SetCreature(b, slot, fields.Place());
+    NoteKeys(fields, b, slot, {"destination", "p3", "p1"}, map);
+    map.allowed.AllowForCreature(b, slot, AllowedCodes(fields));
   }
   const int n = static_cast<int>(pending.size());
   BindPrograms(board, b, game, pending);

@@ -1,6 +1,7 @@
 // A board's creatures from their [[creature]] tables, in slot order.
 #pragma once
 
+#include "source/source_context.h"
 #include "source/source_map.h"
 #include "source/tile_art.h"
 #include "state/game.h"
@@ -13,6 +14,7 @@ std::vector<int> DerivedElements(const Game& game, int b, int creatures);
 
 // Fills the creature slots of board b; the places of the creatures and their program
 // lines go to `map`.
-void ReadCreatures(const Fields& board, int b, Game& game, const ArtPlaces& places, SourceMap& map);
+void ReadCreatures(const Fields& board, int b, const SourceContext& context, Game& game,
+                   const ArtPlaces& places, SourceMap& map);
 
 }  // namespace tessaly::authoring

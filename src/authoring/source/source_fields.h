@@ -2,6 +2,7 @@
 #pragma once
 
 #include <toml++/toml.h>
+#include <initializer_list>
 #include <optional>
 #include <set>
 #include <string>
@@ -10,6 +11,7 @@
 
 #include "source/problems.h"
 #include "source/source_document.h"
+#include "source/source_map.h"
 
 namespace tessaly::authoring {
 
@@ -36,8 +38,8 @@ class Fields {
 
   SourcePlace PlaceOf(const toml::node& node) const;
   SourcePlace Place() const { return PlaceOf(table_); }
-  void Error(const toml::node& node, std::string what) const;
-  void Error(std::string what) const { Error(table_, std::move(what)); }
+  void Error(const toml::node& node, const char* code, std::string what) const;
+  void Error(const char* code, std::string what) const { Error(table_, code, std::move(what)); }
   const SourceDocument& document() const { return document_; }
   Problems& problems() const { return problems_; }
 
@@ -53,6 +55,15 @@ class Fields {
 // The stored bytes of a text node, else a problem that names it `what`: "the board's name".
 [[nodiscard]] std::optional<std::string> TextValue(const toml::node& node, std::size_t most,
                                                    const Fields& at, std::string_view what);
+// Notes in the map where the table wrote each of `keys` it holds, for the findings about
+// them: of the world (b = 0), a board (slot = 0) or a creature.
+void NoteKeys(const Fields& fields, int b, int slot, std::initializer_list<const char*> keys,
+              SourceMap& map);
+
+// The codes of the warnings an `allow` list silences; an entry that is no warning's code is
+// a problem.
+[[nodiscard]] std::vector<std::string> AllowedCodes(const Fields& fields);
+
 // The source line of the first line of a string's text: a multi-line string that opens
 // with a line break starts on the next line.
 int FirstTextLine(const toml::node& node, const SourceDocument& document);

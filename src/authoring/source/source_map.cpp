@@ -22,6 +22,29 @@ std::optional<SourcePlace> SourceMap::ProgramLine(int b, int slot, int line) con
   return SourcePlace{program.file, program.lines[static_cast<std::size_t>(line)]};
 }
 
+std::optional<SourcePlace> SourceMap::Tile(int b, int x, int y) const {
+  const auto found = art_.find(b);
+  if (found == art_.end()) return std::nullopt;
+  SourcePlace place = found->second;
+  place.line += y - 1;
+  place.column = (y == 1 ? place.column : 1) + x - 1;
+  return place;
+}
+
+std::optional<SourcePlace> SourceMap::Key(int b, int slot, const std::string& key) const {
+  const auto found = keys_.find({b, slot, key});
+  if (found == keys_.end()) return std::nullopt;
+  return found->second;
+}
+
+void SourceMap::SetArt(int b, SourcePlace first) {
+  art_[b] = std::move(first);
+}
+
+void SourceMap::SetKey(int b, int slot, const std::string& key, SourcePlace place) {
+  keys_[{b, slot, key}] = std::move(place);
+}
+
 void SourceMap::SetBoard(int b, SourcePlace place) {
   boards_[b] = std::move(place);
 }

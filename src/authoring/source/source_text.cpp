@@ -197,8 +197,13 @@ std::string BoardText(const Game& game, int b, const std::string& table) {
   PutNumber(out, "spare_byte_1", board.SpareByte1, 0);
   PutNumber(out, "spare_byte_2", board.SpareByte2, 0);
   PutNumber(out, "spare_word", board.SpareWord, 0);
-  const WrittenArt art = WriteTileArt(board);
+  const std::vector<TextRun> runs = TextRuns(board);
+  const WrittenArt art = WriteTileArt(board, runs);
   out << "tiles = " << MultiLine(art.rows) << "\n\n[" << table << "legend]\n" << art.legend;
+  for (const TextRun& run : runs)
+    out << "\n[[" << table << "text]]\nat = [" << run.x << ", " << run.y
+        << "]\ncolour = " << Quoted(TextColourWord(run.element))
+        << "\ntext = " << Quoted(ShownText(run.glyphs)) << "\n";
   const std::vector<int> derived = DerivedElements(game, b, n);
   for (int slot = 1; slot <= n; ++slot)
     PutCreature(out, game, b, slot, derived[static_cast<std::size_t>(slot - 1)], table);

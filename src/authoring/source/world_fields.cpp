@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "format/catalogue.h"
+#include "source/problem_codes.h"
 
 namespace tessaly::authoring {
 namespace {
@@ -42,7 +43,7 @@ void ReadFlags(const Fields& fields, WorldHeader& header) {
   if (!node) return;
   const toml::array* list = node->as_array();
   if (!list || list->size() > header.FlagText.size()) {
-    fields.Error(*node, "flags needs a list of at most 10 texts");
+    fields.Error(*node, codes::kBadValue, "flags needs a list of at most 10 texts");
     return;
   }
   for (std::size_t k = 0; k < list->size(); ++k)
@@ -61,7 +62,8 @@ void ReadKeys(const Fields& fields, WorldHeader& header) {
     return;
   }
   if (!list || !list->is_homogeneous<std::string>()) {
-    fields.Error(*node, "keys needs a list of key colours, such as [\"blue\", \"red\"]");
+    fields.Error(*node, codes::kBadValue,
+                 "keys needs a list of key colours, such as [\"blue\", \"red\"]");
     return;
   }
   for (const toml::node& key : *list) {
@@ -70,7 +72,7 @@ void ReadKeys(const Fields& fields, WorldHeader& header) {
     for (int c = 1; c <= 7; ++c)
       if (name == ColorName(c)) colour = c;
     if (colour == 0)
-      fields.Error(key,
+      fields.Error(key, codes::kUnknownKeyColour,
                    "\"" + name + "\" is no key: blue, green, cyan, red, purple, yellow or white");
     else
       header.keys[static_cast<std::size_t>(colour - 1)] = 255;
@@ -82,7 +84,7 @@ void ReadReserved(const Fields& fields, WorldHeader& header) {
   if (!node) return;
   const toml::array* list = node->as_array();
   if (!list || list->size() > header.Reserved.size()) {
-    fields.Error(*node, "reserved needs a list of at most 247 bytes");
+    fields.Error(*node, codes::kBadValue, "reserved needs a list of at most 247 bytes");
     return;
   }
   for (std::size_t k = 0; k < list->size(); ++k)
@@ -98,7 +100,8 @@ const std::vector<std::string_view>& WorldKeys() {
       "gems",       "health",          "torches",     "score",
       "keys",       "energizer_time",  "flags",       "spare_counter",
       "time_field", "saved_game_mark", "board_count", "unused_25",
-      "unused_262", "reserved",        "board"};
+      "unused_262", "reserved",        "board",       "allow",
+      "legend"};
   return keys;
 }
 

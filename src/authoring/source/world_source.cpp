@@ -10,6 +10,8 @@
 #include "play/safe_files.h"
 #include "source/board_source.h"
 #include "source/nesting_depth.h"
+#include "source/problem_codes.h"
+#include "source/toml_errors.h"
 #include "source/world_fields.h"
 #include "state/game.h"
 
@@ -30,20 +32,23 @@ struct Parsed {
 // stray disk image at once.
 constexpr std::size_t kMostSourceBytes = 64 * std::size_t{1024 * 1024};
 
+// Every world file and saved game starts with these bytes, which no UTF-8 text holds.
+constexpr std::string_view kWorldMark = "\xff\xff";
+
 // A syntax error, or nesting deeper than any source needs, ends the reading of its
 // document; the other documents are still read.
 Parsed Parse(SourceDocument document, Problems& problems) {
   Parsed parsed{std::move(document), std::nullopt};
   if (const auto deep = FindTooDeepNesting(parsed.document.text)) {
-    problems.Add({parsed.document.file, deep->line}, deep->what);
+    problems.Add({parsed.document.file, deep->line}, codes::kTooDeep, deep->what);
     return parsed;
   }
   try {
     parsed.table =
         toml::parse(std::string_view(parsed.document.text), std::string_view(parsed.document.file));
   } catch (const toml::parse_error& error) {
-    const auto line = static_cast<int>(error.source().begin.line);
-    problems.Add({parsed.document.file, line > 0 ? line : 1}, std::string(error.description()));
+    SyntaxError readable = ReadableSyntaxError(error, parsed.document);
+    problems.Add(std::move(readable.place), readable.code, std::move(readable.what));
   }
   return parsed;
 }
@@ -52,7 +57,13 @@ Parsed ReadDocument(const fs::path& path, Problems& problems) {
   // Regular files only: a folder, a device or a FIFO is refused before it is opened.
   const auto text = ReadTextSafely(path.string(), {"source file", kMostSourceBytes});
   if (!text) {
-    problems.Add({path.string(), 1}, text.reason());
+    problems.Add({path.string(), 1}, codes::kUnreadableFile, text.reason());
+    return Parsed{{path.string(), ""}, std::nullopt};
+  }
+  if (text->starts_with(kWorldMark)) {
+    problems.Add({path.string(), 1}, codes::kWorldFileGiven,
+                 "this is a world file, not a source: tessaly-world decompile " + path.string() +
+                     " OUT writes its source");
     return Parsed{{path.string(), ""}, std::nullopt};
   }
   return Parse(SourceDocument{path.string(), *text}, problems);
@@ -80,34 +91,51 @@ bool InNumberOrder(const BoardFile& a, const BoardFile& b) {
          std::forward_as_tuple(b.number.size(), b.number, b.path);
 }
 
+// A board file ends in .toml. Hidden files are not the author's boards, nor are the files
+// editors keep beside the one they edit: a lock ".#2-hall.toml", a backup "2-hall.toml~" or
+// "2-hall.toml.bak", a swap file ".2-hall.toml.swp".
+bool IsBoardFileName(const std::string& name) {
+  return !name.starts_with(".") && name.ends_with(".toml");
+}
+
 // The .toml files of the boards folder, in the order of their names, so that the problems
 // come in the same order on every run.
 std::vector<fs::path> BoardFolderFiles(const fs::path& folder) {
   std::vector<fs::path> files;
   std::error_code error;
   for (const auto& entry : fs::directory_iterator(folder / "boards", error))
-    if (entry.path().extension() == ".toml") files.push_back(entry.path());
+    if (IsBoardFileName(entry.path().filename().string())) files.push_back(entry.path());
   std::sort(files.begin(), files.end());
   return files;
 }
 
+// What is wrong with the numbering at a board file.
+struct NumberingFault {
+  const char* code;
+  std::string what;
+};
+
 // Whether the board file that comes k-th (from 0) in number order is numbered right, and
 // what is wrong when it is not: the numbers run 1, 2, 3 ... without a gap, up to 100.
-Status CheckNumbering(const std::vector<BoardFile>& files, std::size_t k) {
+std::optional<NumberingFault> CheckNumbering(const std::vector<BoardFile>& files, std::size_t k) {
   const std::string& number = files[k].number;
   const int expected = static_cast<int>(k) + 1;
   if (expected > kBoardCount)
-    return Failure{"a world holds at most " + std::to_string(kBoardCount) +
-                   " boards; the boards folder holds " + std::to_string(files.size()) +
-                   " board files"};
+    return NumberingFault{codes::kTooManyBoards, "a world holds at most " +
+                                                     std::to_string(kBoardCount) +
+                                                     " boards; the boards folder holds " +
+                                                     std::to_string(files.size()) + " board files"};
   if (k > 0 && number == files[k - 1].number)
-    return Failure{"board " + number + " has two files: " + files[k - 1].path.filename().string() +
-                   " and this one"};
+    return NumberingFault{codes::kBoardFileTwice, "board " + number + " has two files: " +
+                                                      files[k - 1].path.filename().string() +
+                                                      " and " + files[k].path.filename().string()};
   if (number != std::to_string(expected))
-    return Failure{"this is board file " + std::to_string(expected) +
-                   " in order, but its name gives board " + number +
-                   ": the board files are numbered 1, 2, 3 ... without a gap"};
-  return {};
+    return NumberingFault{codes::kBoardMissing,
+                          "board " + std::to_string(expected) +
+                              " is missing: the board files are numbered 1, 2, 3 ... without a "
+                              "gap, and this one gives board " +
+                              number};
+  return std::nullopt;
 }
 
 // The board files of a folder by their numbers. A numbering gone wrong is reported once, at
@@ -119,14 +147,14 @@ std::vector<Parsed> ReadBoardFiles(const fs::path& folder, Problems& problems) {
       files.push_back({std::move(*number), path});
       continue;
     }
-    problems.Add({path.string(), 1},
+    problems.Add({path.string(), 1}, codes::kBoardFileName,
                  "a board file's name starts with its board number, such as 2-hall.toml");
   }
   std::sort(files.begin(), files.end(), InNumberOrder);
   std::vector<Parsed> boards;
   for (std::size_t k = 0; k < files.size(); ++k) {
-    if (const Status numbered = CheckNumbering(files, k); !numbered) {
-      problems.Add({files[k].path.string(), 1}, numbered.reason());
+    if (const auto fault = CheckNumbering(files, k)) {
+      problems.Add({files[k].path.string(), 1}, fault->code, fault->what);
       break;
     }
     boards.push_back(ReadDocument(files[k].path, problems));
@@ -140,30 +168,37 @@ class WorldBuilder {
 
   // The world's table and the boards' tables, each with its document.
   BuildOutcome Build(const Parsed& world, const std::vector<const Parsed*>& boards,
-                     const std::vector<const toml::table*>& tables) {
+                     const std::vector<const toml::table*>& tables, SourceContext context) {
     const int count = static_cast<int>(tables.size());
+    context.boards = std::min(count, kBoardCount);
+    Legend shared;
     if (world.table) {
       const Fields fields(*world.table, world.document, problems_, WorldKeys());
+      shared = ReadLegend(fields);
+      context.legend = &shared;
       ReadWorldFields(fields, std::min(count, kBoardCount), game_->header);
-      if (count == 0) fields.Error("a world needs at least one board, its title board");
+      map_.allowed.AllowInWorld(AllowedCodes(fields));
+      map_.SetWorld(fields.Place());
+      NoteKeys(fields, 0, 0, {"name", "start_board"}, map_);
+      if (count == 0)
+        fields.Error(codes::kNoBoards, "a world needs at least one board, its title board");
     }
     for (int b = 1; b <= count; ++b) {
       const SourceDocument& document = boards[static_cast<std::size_t>(b - 1)]->document;
       const toml::table& table = *tables[static_cast<std::size_t>(b - 1)];
       if (b > kBoardCount) {
         const auto line = static_cast<int>(table.source().begin.line);
-        problems_.Add({document.file, std::max(line, 1)},
+        problems_.Add({document.file, std::max(line, 1)}, codes::kTooManyBoards,
                       "a world holds at most 100 boards; this is board " + std::to_string(b));
         break;
       }
-      ReadBoard(table, document, b, *game_, map_, problems_);
+      ReadBoard(table, document, b, context, *game_, map_, problems_);
     }
     return Finish(std::min(count, kBoardCount));
   }
 
   Problems& problems() { return problems_; }
 
- private:
   BuildOutcome Finish(int boards) {
     BuildOutcome outcome;
     if (!problems_.Any()) {
@@ -171,7 +206,7 @@ class WorldBuilder {
         outcome.world = BuiltWorld{*std::move(bytes), std::move(map_)};
       } else {
         problems_.Add(
-            *map_.Board(FirstTooLargeBoard(*game_, boards)),
+            *map_.Board(FirstTooLargeBoard(*game_, boards)), codes::kBoardTooLarge,
             bytes.reason() + " (32,767 bytes): fewer creatures, shorter programs or plainer tiles");
       }
     }
@@ -179,6 +214,7 @@ class WorldBuilder {
     return outcome;
   }
 
+ private:
   std::unique_ptr<Game> game_;
   SourceMap map_;
   Problems problems_;
@@ -186,11 +222,19 @@ class WorldBuilder {
 
 BuildOutcome BuildFolder(const fs::path& folder) {
   WorldBuilder builder;
+  std::error_code error;
+  if (!fs::exists(fs::symlink_status(folder / "world.toml", error))) {
+    builder.problems().Add({folder.string(), 0}, codes::kNoWorldToml,
+                           "no world.toml here: a source folder holds world.toml, with the "
+                           "world's fields, and boards/, with one file a board");
+    return builder.Finish(0);
+  }
   const Parsed world = ReadDocument(folder / "world.toml", builder.problems());
   const std::vector<Parsed> boards = ReadBoardFiles(folder, builder.problems());
   if (world.table && world.table->contains("board"))
     builder.problems().Add(
         {world.document.file, static_cast<int>(world.table->get("board")->source().begin.line)},
+        codes::kBoardsInWorldFile,
         "the boards of a source folder go in its boards folder, one file each");
   std::vector<const Parsed*> documents;
   std::vector<const toml::table*> tables;
@@ -200,10 +244,11 @@ BuildOutcome BuildFolder(const fs::path& folder) {
     documents.push_back(&board);
     tables.push_back(board.table ? &*board.table : &kUnread);
   }
-  return builder.Build(world, documents, tables);
+  return builder.Build(world, documents, tables, SourceContext{0, folder, nullptr});
 }
 
-BuildOutcome BuildOneFile(Parsed world, WorldBuilder& builder) {
+// `folder` holds the program files the source names; empty for a text without a folder.
+BuildOutcome BuildOneFile(Parsed world, WorldBuilder& builder, const fs::path& folder) {
   std::vector<const Parsed*> documents;
   std::vector<const toml::table*> tables;
   if (world.table) {
@@ -216,11 +261,11 @@ BuildOutcome BuildOneFile(Parsed world, WorldBuilder& builder) {
         }
       } else {
         builder.problems().Add({world.document.file, static_cast<int>(node->source().begin.line)},
-                               "boards are written as [[board]] tables");
+                               codes::kBadValue, "boards are written as [[board]] tables");
       }
     }
   }
-  return builder.Build(world, documents, tables);
+  return builder.Build(world, documents, tables, SourceContext{0, folder, nullptr});
 }
 
 }  // namespace
@@ -229,12 +274,13 @@ BuildOutcome BuildWorldSource(const fs::path& source) {
   std::error_code error;
   if (fs::is_directory(source, error)) return BuildFolder(source);
   WorldBuilder builder;
-  return BuildOneFile(ReadDocument(source, builder.problems()), builder);
+  const fs::path folder = source.has_parent_path() ? source.parent_path() : fs::path(".");
+  return BuildOneFile(ReadDocument(source, builder.problems()), builder, folder);
 }
 
 BuildOutcome BuildWorldText(const std::string& text, const std::string& file) {
   WorldBuilder builder;
-  return BuildOneFile(Parse(SourceDocument{file, text}, builder.problems()), builder);
+  return BuildOneFile(Parse(SourceDocument{file, text}, builder.problems()), builder, {});
 }
 
 }  // namespace tessaly::authoring

@@ -5,6 +5,7 @@
 #include "display/board_view.h"
 #include "display/status_line.h"
 #include "format/catalogue.h"
+#include "rules/creature_removal.h"
 #include "rules/passability.h"
 #include "sound/sound_effects.h"
 #include "state/game.h"
@@ -152,6 +153,10 @@ void PlaceCreature(Game& game, int s, int element, int x, int y, int direction, 
   const int b = game.state.CurrentBoard;
   Board& board = game.board(b);
   Creature& c = game.creature(b, s);
+  // A creature killed this tick stands on its tile until its slot's turn takes it off; a
+  // slot reused before that takes it off first, or its tile would stay behind, a monster
+  // with no creature that blocks every step and every shot for good.
+  if (c.Dead && (c.Xloc != 0 || c.Yloc != 0)) RemoveDeadCreature(game, s);
   // A reused slot keeps nothing of its previous occupant.
   c = Creature{};
   game.programIndex.SlotChanged(s);

@@ -93,6 +93,17 @@ int Finish(Game& game, const Expression& e) {
 
 }  // namespace
 
+bool IsDirectionName(std::string_view word) {
+  // The words ApplyWord acts on.
+  static constexpr std::string_view kNames[] = {
+      "i",   "idle", "n",     "north", "s",     "south", "e",    "east", "w",  "west",
+      "opp", "rndp", "rndne", "rndns", "rndew", "flow",  "seek", "cw",   "ccw"};
+  const std::string lower = LowerAscii(word);
+  for (std::string_view name : kNames)
+    if (lower == name) return true;
+  return false;
+}
+
 int ParseDirection(Game& game, int slot, std::string_view text) {
   assert(IsSlotNumber(slot));
   const Creature& self = game.creature(game.state.CurrentBoard, slot);

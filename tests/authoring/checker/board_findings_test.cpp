@@ -1,5 +1,6 @@
 // What the checker finds in the boards: exits, passages, reachability, the player's slot
-// where play starts and arrives, saved size, and programs that never run.
+// where play starts and arrives, saved size, programs that never run, what shows nothing,
+// and doors no key opens.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -93,7 +94,7 @@ TEST(CheckerFindings, EachFaultOfABoardIsFoundAtItsPlace) {
          FixtureBoard& b = w.boards[2];
          for (int x = 5; x <= 8; ++x)
            b.AddCreatureOn(kObject, 0x0F,
-                           FixtureCreature::At(x, 5).WithCode(
+                           FixtureCreature::At(x, 5).WithParameters(2).WithCode(
                                "@big" + std::to_string(x) + "\r#end\r'" + std::string(9000, 'x')));
        },
        {{Severity::kError, 3, 0, "saved, the board would take 36"}}},
@@ -156,6 +157,53 @@ TEST(CheckerFindings, EachFaultOfABoardIsFoundAtItsPlace) {
        {{Severity::kWarning, 3, 1,
          "slot 1, the player's, holds a bear: a player arriving here takes it over, and it is "
          "gone"}}},
+      // One finding for each look of a tile that shows nothing, at its first tile.
+      {"walls that show nothing",
+       [](FixtureWorld& w) {
+         w.boards[2].SetTile(7, 7, kNormal, 0x00);
+         w.boards[2].SetTile(8, 7, kNormal, 0x00);
+         w.boards[2].SetTile(9, 7, kSolid, 0x44);
+         w.boards[2].SetTile(10, 7, kInvisible, 0x00);
+         w.boards[2].SetTile(11, 7, kNormal, 0x40);
+       },
+       {{Severity::kWarning, 3, 0,
+         "the normal at 7, 7 has one colour for its glyph and its "
+         "background (no colour is black on black)"},
+        {Severity::kWarning, 3, 0, "the solid at 9, 7 has one colour"}}},
+      {"an object whose character shows nothing",
+       [](FixtureWorld& w) { w.boards[2].AddCreatureOn(kObject, 0x0F, FixtureCreature::At(9, 9)); },
+       {{Severity::kWarning, 3, 2, "the object's character, p1, is 0, which shows nothing"}}},
+      {"doors no key of the world opens",
+       [](FixtureWorld& w) {
+         w.boards[2].SetTile(5, 5, kDoor, 0x1F);
+         w.boards[2].SetTile(6, 5, kDoor, 0x1F);
+         w.boards[1].SetTile(5, 5, kDoor, 0x0F);
+       },
+       {{Severity::kWarning, 2, 0, "the black door at 5, 5 never opens"},
+        {Severity::kWarning, 3, 0,
+         "the blue door at 5, 5 never opens: no key tile of the world "
+         "is blue, none is held at the start, and no #put, #become or "
+         "#change makes one"}}},
+      {"doors whose keys lie on a board, are held, or are made",
+       [](FixtureWorld& w) {
+         w.boards[2].SetTile(5, 5, kDoor, 0x1F);
+         w.boards[1].SetTile(40, 20, kKey, 0x09);
+         w.boards[2].SetTile(6, 5, kDoor, 0x4F);
+         w.header.keys[3] = 255;
+         w.boards[2].SetTile(7, 5, kDoor, 0x2F);
+         w.boards[2].SetTile(8, 5, kDoor, 0x3F);
+         w.boards[2].SetTile(9, 5, kDoor, 0x6F);
+         w.boards[2].AddCreatureOn(kObject, 0x0F,
+                                   FixtureCreature::At(9, 9).WithParameters(2).WithCode(
+                                       "#end\r:touch\r#put n green key\r#change gem cyan key\r"
+                                       "#become yellow key\r"));
+       },
+       {}},
+      {"a world name longer than the title's status line shows",
+       [](FixtureWorld& w) { w.header.WorldName = "LANTERN HOLLOW"; },
+       {{Severity::kWarning, 0, 0,
+         "the world's name has 14 characters, and the title's status line shows the first 12: "
+         "\"LANTERN HOLL\""}}},
       {"a program on a creature that runs none",
        [](FixtureWorld& w) {
          w.boards[2].AddCreatureOn(kLion, 0x0C, FixtureCreature::At(9, 9).WithCode("#frob"));

@@ -10,10 +10,10 @@ namespace {
 TEST(FindingText, NamesTheWorldsPlaceOrTheSourceLine) {
   const CheckedWorld checked(WorldWithPrograms({}));
   const Game& game = *checked.game;
-  const Finding inProgram{Severity::kError, 2, 5, 11, "what is wrong"};
-  const Finding onBoard{Severity::kWarning, 2, 0, -1, "on the board"};
-  const Finding onCreature{Severity::kError, 2, 3, -1, "of the creature"};
-  const Finding inWorld{Severity::kError, 0, 0, -1, "of the world"};
+  const Finding inProgram{Severity::kError, 2, 5, 11, "what is wrong", "unknown-label"};
+  const Finding onBoard{Severity::kWarning, 2, 0, -1, "on the board", "invisible-tile"};
+  const Finding onCreature{Severity::kError, 2, 3, -1, "of the creature", "passage-to-nowhere"};
+  const Finding inWorld{Severity::kError, 0, 0, -1, "of the world", "start-board-missing"};
   EXPECT_EQ(FindingText(inProgram, game, "w.qor"),
             "w.qor: board 2 \"Hall\", slot 5, line 12: error: what is wrong");
   EXPECT_EQ(FindingText(onBoard, game, "w.qor"), "w.qor: board 2 \"Hall\": warning: on the board");

@@ -144,6 +144,36 @@ TEST(CheckerFindings, EachFaultInAProgramIsFoundAtItsLine) {
       {"a message wider than the message line",
        {std::string(60, 'y')},
        {{kWarning, 2, 0, "the message line cuts this text at 59 characters"}}},
+      // The commonest typos, each doing nothing in play.
+      {"direction words that are no direction",
+       {"#go up\n#walk nrth\n/up\n#shoot player\n#throwstar upward\n#try nrth n"},
+       {{kError, 2, 0, "\"up\" is no direction, so #go passes it over"},
+        {kError, 2, 1, "\"nrth\" is no direction, so #walk passes it over"},
+        {kError, 2, 2, "\"up\" is no direction, so / passes it over"},
+        {kError, 2, 3, "\"player\" is no direction, so #shoot passes it over"},
+        {kError, 2, 4, "\"upward\" is no direction, so #throwstar passes it over"},
+        {kError, 2, 5, "\"nrth\" is no direction, so #try passes it over"}}},
+      {"a character, an amount and a cycle that read as 0",
+       {"#char A\n#give gems\n#give gems five\n#take ammo lots\n#cycle\n#cycle fast"},
+       {{kError, 2, 0,
+         "#char takes the character's code, a number (65 shows \"A\"): \"A\" "
+         "reads as 0, which shows nothing"},
+        {kError, 2, 1, "#give gems needs an amount, a number: without one it adds nothing"},
+        {kError, 2, 2, "#give gems needs an amount, a number: \"five\" reads as 0"},
+        {kError, 2, 3, "#take ammo needs an amount, a number: \"lots\" reads as 0, and it takes"},
+        {kError, 2, 4,
+         "#cycle takes the number of ticks between turns, 1 or more: without "
+         "one it sets 0, so the object never acts again"},
+        {kError, 2, 5, "\"fast\" reads as 0"}}},
+      {"a text of one choice line",
+       {"#end\n:touch\n!yes;Yes please\n#end"},
+       {{kWarning, 2, 2, "a text of one line goes to the message line as it stands"}}},
+      // One finding that says what the line does, not "#n is no command".
+      {"blocked reads one direction word",
+       {"#if blocked cw n go s"},
+       {{kError, 2, 0,
+         "blocked reads one direction word, so \"n\" after it is read as the "
+         "command to run, and \"n\" is no command"}}},
       {"one finding for a program several objects hold",
        {"#frob", "#frob"},
        {{kError, 2, 0,
@@ -182,6 +212,9 @@ TEST(CheckerFindings, WhatThePlayWouldDoIsNotReported) {
       {"#set a\n#clear a\n#cycle 0\n#char 2\n#lock\n#unlock\n#play cde\n#idle\n#restart",
        "#walk n\n#go n\n#try n\n#shoot seek\n#throwstar n\n#end\n#die\n#endgame\n#\n# x",
        "?n/e#end\n/i\n/rndp"},
+      // Direction expressions, numbers and blocked words as they are meant.
+      {"#go cw n\n#walk opp seek\n/rndp n\n#char 65\n#try flow\n#give gems 0\n#cycle 3",
+       "#if blocked n s\n#end\n:s\n#end", "#if blocked rndp then go s"},
       // Choices with blanks in their labels, text that just fits.
       {"#end\n:touch\nChoose:\n!go north;Go north\n!GoSouth;South\n:gonorth\n:gosouth\n#end"},
       {"First\n" + std::string(43, 'x') + "\n$" + std::string(44, 'c') + "\n!a;" +
@@ -199,8 +232,9 @@ TEST(CheckerFindings, FlagsComeFromEveryBoardAndTheWorldItself) {
   FixtureWorld world = WorldWithPrograms({"#if bridgedown go n\n#if gate go n"});
   world.header.flags[4] = "GATEOPEN";
   FixtureBoard& other = world.AddBoard("Tower");
-  other.AddCreatureOn(kObject, 0x0F,
-                      FixtureCreature::At(5, 5).WithCode("#if contact set Bridgedown"));
+  other.AddCreatureOn(
+      kObject, 0x0F,
+      FixtureCreature::At(5, 5).WithParameters(2).WithCode("#if contact set Bridgedown"));
   world.boards[1].exitEast = 2;
   EXPECT_TRUE(CheckedWorld(world).findings.empty()) << Describe(CheckedWorld(world).findings);
 }

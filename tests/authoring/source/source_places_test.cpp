@@ -49,9 +49,9 @@ TEST(SourcePlaces, BoardsCreaturesAndProgramLinesPointAtTheirSource) {
   ASSERT_TRUE(outcome.world) << ProblemLines(outcome);
   const authoring::SourceMap& map = outcome.world->places;
   const std::string hall = (folder / "boards" / "2-hall.toml").string();
-  EXPECT_EQ(map.Board(1), (SourcePlace{(folder / "boards" / "1-title.toml").string(), 1}));
-  EXPECT_EQ(map.Board(2), (SourcePlace{hall, 1}));
-  EXPECT_EQ(map.Creature(2, 2), (SourcePlace{hall, 10}));
+  EXPECT_EQ(map.Board(1), (SourcePlace{(folder / "boards" / "1-title.toml").string(), 1, 1}));
+  EXPECT_EQ(map.Board(2), (SourcePlace{hall, 1, 1}));
+  EXPECT_EQ(map.Creature(2, 2), (SourcePlace{hall, 10, 1}));
   EXPECT_EQ(map.ProgramLine(2, 2, 0), (SourcePlace{hall, 13}));
   EXPECT_EQ(map.ProgramLine(2, 2, 2), (SourcePlace{hall, 15}));
   // A bound creature's lines are those of the program it runs.
@@ -82,12 +82,13 @@ std::vector<std::string> Joined(std::vector<std::string> a, const std::vector<st
 // A numbering gone wrong is said once, at the first file it concerns; names without a number
 // each once, in the order of the names.
 TEST(SourcePlaces, BoardFilesAreNumberedWithoutGaps) {
-  const std::string gap = "this is board file ";
+  const std::string gap =
+      "the board files are numbered 1, 2, 3 ... without a gap, and this one gives board ";
   const std::vector<NumberingCase> cases = {
       {"a gap and a name without a number",
        {"1-title.toml", "3-hall.toml", "4-cellar.toml", "hall.toml"},
        {{"hall.toml", "a board file's name starts with its board number, such as 2-hall.toml"},
-        {"3-hall.toml", gap + "2 in order, but its name gives board 3"}}},
+        {"3-hall.toml", "board 2 is missing: " + gap + "3"}}},
       {"names without a number",
        {"1-title.toml", "zeta.toml", "alpha.toml", "mid.toml"},
        {{"alpha.toml", "a board file's name starts"},
@@ -99,14 +100,17 @@ TEST(SourcePlaces, BoardFilesAreNumberedWithoutGaps) {
          "a world holds at most 100 boards; the boards folder holds 150 board files"}}},
       {"numbers from 1000 on",
        Joined(Numbered(1, 2, "-a.toml"), Numbered(1000, 2999, "-b.toml")),
-       {{"1000-b.toml", gap + "3 in order, but its name gives board 1000"}}},
+       {{"1000-b.toml", "board 3 is missing: " + gap + "1000"}}},
       {"a number past any int",
        {"1-title.toml", "99999999999999999999-hall.toml"},
-       {{"99999999999999999999-hall.toml",
-         gap + "2 in order, but its name gives board 99999999999999999999"}}},
+       {{"99999999999999999999-hall.toml", "board 2 is missing: " + gap + "99999999999999999999"}}},
+      {"editor lock, backup and swap files and hidden files are no boards",
+       {"1-title.toml", ".#2-hall.toml", "2-hall.toml~", "2-hall.toml.bak", ".2-hall.toml.swp",
+        ".hidden.toml", "3-cellar.toml"},
+       {{"3-cellar.toml", "board 2 is missing: " + gap + "3"}}},
       {"two files for one board",
        {"01-title.toml", "2-b.toml", "002-a.toml", "3-c.toml"},
-       {{"2-b.toml", "board 2 has two files: 002-a.toml and this one"}}},
+       {{"2-b.toml", "board 2 has two files: 002-a.toml and 2-b.toml"}}},
   };
   for (const NumberingCase& c : cases) {
     SCOPED_TRACE(c.what);

@@ -98,6 +98,31 @@ TEST_F(SourceRoundTrip, OtherWorldsComeBackWithTheSameRecords) {
   }
 }
 
+// A source decompiled from a world built from a decompiled source is the same text: a round
+// trip through a world file churns no diff.
+TEST_F(SourceRoundTrip, DecompilingABuiltSourceGivesTheSameText) {
+  std::vector<std::filesystem::path> worlds = {MadeWorld("demo"), MadeWorld("stress"),
+                                               Written("busy.qor", bench::BusyWorldBytes())};
+  for (std::uint32_t seed = 1; seed <= 12; ++seed)
+    worlds.push_back(
+        Written("generated" + std::to_string(seed) + ".qor", GeneratedWorld(seed).Bytes()));
+  for (const auto& world : worlds) {
+    SCOPED_TRACE(world.filename().string());
+    for (const SourceForm form : {SourceForm::Folder, SourceForm::OneFile}) {
+      const auto first = authoring::DecompileWorld(world.string(), form);
+      ASSERT_TRUE(first) << first.reason();
+      const auto again = authoring::DecompileWorldBytes(ThroughSource(world, form, SourceFolder()),
+                                                        world.filename().string(), form);
+      ASSERT_TRUE(again) << again.reason();
+      ASSERT_EQ(first->size(), again->size());
+      for (std::size_t k = 0; k < first->size(); ++k) {
+        EXPECT_EQ((*first)[k].name, (*again)[k].name);
+        EXPECT_EQ((*first)[k].text, (*again)[k].text) << (*first)[k].name;
+      }
+    }
+  }
+}
+
 TEST_F(SourceRoundTrip, TheLargestWorldComesBackWithTheSameRecords) {
   const auto world = folder / "largest.qor";
   bench::WriteLargestWorld(world.string());

@@ -370,7 +370,7 @@ TEST(RandomPlay, SavedGamesRestoreWhatWasPlayed) {
   int onPassages = 0;
   int higherOnTop = 0;
   int overHidden = 0;
-  for (const int seed : {11, 12, 13, 14}) {
+  for (const int seed : {11, 12, 13, 14, 15, 16}) {
     SCOPED_TRACE(seed);
     TestGame t;
     StartBusyWorld(t, path, seed);

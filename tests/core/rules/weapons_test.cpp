@@ -221,6 +221,25 @@ TEST(PlaceElement, AReusedSlotKeepsNothingOfItsPreviousOccupant) {
   EXPECT_FALSE(made.ThenPending);
 }
 
+// A lion shot by a bullet of a higher slot is taken off at its own slot's next turn; a shot
+// fired before that (the player acts first) takes its slot and must take it off the tile.
+TEST(PlaceElement, ASlotReusedBeforeItsDeadCreatureLeftTakesItOffItsTile) {
+  TestGame t;
+  t.Play();
+  Game& game = *t.game;
+  game.state.ammo = 1;
+  Creature& lion = PutCreature(game, 1, 2, kLion, 40, 12);
+  lion.UnderID = kFake;
+  lion.UnderColor = 0x0A;
+  lion.Dead = true;
+  Shoot(game, 30, 12, kEast, 0);
+  EXPECT_EQ(game.creature(1, 2).ID, kBullet) << "the shot took the lion's slot";
+  EXPECT_EQ(game.board(1).ElementGrid(40, 12), kFake) << "no lion tile is left behind";
+  EXPECT_EQ(game.board(1).ColorGrid(40, 12), 0x0A);
+  EXPECT_EQ(game.CreatureAt(1).Get(40, 12), 0);
+  EXPECT_EQ(game.board(1).ElementGrid(31, 12), kBullet);
+}
+
 TEST(PlaceElement, ACreatureOnAFullBoardIsNotPlaced) {
   TestGame t;
   t.Play();

@@ -42,7 +42,7 @@ TEST(WorldToolSource, ABuildWithErrorsReportsThemAllAndWritesNothing) {
 TEST(WorldToolSource, CheckOfASourcePointsAtItsLines) {
   const auto folder = ScratchDir();
   const auto source = folder / "w.toml";
-  std::ofstream(source) << "name = \"W\"\nstart_board = 2\n"
+  std::ofstream(source) << "name = \"W\"\nallow = [\"invisible-tile\", \"invisible-object\"]\n"
                            "[[board]]\nname = \"Title\"\n[[board.creature]]\nat = [30, 20]\n"
                            "[[board]]\nname = \"Hall\"\ntiles = \'\'\'\n@B\n\'\'\'\n"
                            "[board.legend]\n\"@\" = \"player\"\n\"B\" = \"object white\"\n"

@@ -443,8 +443,9 @@ TEST(EditorWindowCommand, ChecksTheWorldAndGoesToAFinding) {
   world.AddBoard("TITLE");
   world.AddBoard("START");
   testing::FixtureBoard& cellar = world.AddBoard("CELLAR");
-  cellar.AddCreatureOn(kObject, 15,
-                       testing::FixtureCreature::At(7, 8).WithCode("@talker\r#flyaway\r"));
+  cellar.AddCreatureOn(
+      kObject, 15,
+      testing::FixtureCreature::At(7, 8).WithParameters(65).WithCode("@talker\r#flyaway\r"));
   world.header.StartBoard = 1;
   world.WriteTo(f.folder / "bad.qor");
   EditorWindow& editor = f.Editor();
