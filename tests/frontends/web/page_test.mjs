@@ -765,16 +765,25 @@ describe('a game controller', () => {
     await page.close();
   });
 
-  // The script ends with the warden's greeting scrolled to a choice; Enter or Escape
+  // The script ends with the warden's greeting scrolled to a choice: Enter (or Escape)
   // there brings his answer, as tessaly-run shows.
-  for (const [name, button] of [['south is Enter', kSouth], ['east is Escape', kEast]]) {
+  const answer = (key) => {
+    const script = join(options.scratch, `dialogue-${key}.keys`);
+    writeFileSync(script, `${readFileSync(join(site, 'demo-dialogue.keys'), 'utf8')}5 -\n1 ${key}\n5 -\n`);
+    return JSON.parse(execFileSync(options.run, [join(options.page, 'demo.qor'), '--keys', script, '--seed', '7',
+      '--state', '-'], { stdio: ['ignore', 'pipe', 'ignore'] })).ScrollLines;
+  };
+  for (const [name, button, key] of [['south is Enter', kSouth, 'enter'], ['east is Escape', kEast, 'escape']]) {
     test(`in a scroll window ${name}`, async () => {
+      const expected = answer(key);
       const page = await openPage('site/?keys=demo-dialogue.keys&seed=7');
-      assert.equal((await state(page)).ScrollOpen, true);
+      const greeting = await state(page);
+      assert.equal(greeting.ScrollOpen, true);
+      assert.notDeepEqual(greeting.ScrollLines, expected);
       await page.keyboard.press('Shift');  // plays on from the script's end
       await plugIn(page);
       await press(page, [button], true);
-      const answered = await until(page, 'the answer', (s) => s.ScrollLines?.[0] === 'The blue key lies by the pond; it');
+      const answered = await until(page, 'the answer', (s) => JSON.stringify(s.ScrollLines) === JSON.stringify(expected));
       await press(page, [button], false);
       assert.equal(answered.Mode, kModePlaying);
       await page.close();
