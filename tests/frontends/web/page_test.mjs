@@ -722,6 +722,25 @@ describe('offline and installable', () => {
   });
 });
 
+describe('a remembered world that is refused', () => {
+  test('is forgotten: the page says so, and a reload opens the page\'s own', async () => {
+    const page = await openPage('site/');
+    const demo = await state(page);
+    await page.evaluate(async () => {
+      const { rememberWorld } = await import('./tessaly-storage.js');
+      await rememberWorld({ name: 'broken.qor', bytes: new TextEncoder().encode('not a world any more') });
+    });
+    await page.reload();
+    const refused = await page.evaluate(() => window.tessaly.ready.then(() => 'opened', (error) => error.message));
+    assert.equal(refused, 'broken.qor is not a world the game can open');
+    assert.match(await page.textContent('#notice'), /it was the world opened last time, and a reload opens the page's own/);
+    await page.reload();
+    await page.evaluate(() => window.tessaly.ready);
+    assert.ok(sameTiles(await state(page), demo));
+    await page.close();
+  });
+});
+
 describe('a game controller', () => {
   // A controller of the standard layout, plugged in as the browser announces one.
   const plugIn = (page) => page.evaluate(() => {

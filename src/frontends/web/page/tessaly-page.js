@@ -34,6 +34,7 @@ let modal = 0;          // message boxes open: the loop is held
 let ended = false;      // the game asked to end, or a key script has played
 let scripted = false;   // a key script played: the page shows where it ended
 let settingsApplied = false;  // from now on, a changed setting is kept
+let openedFromMemory = false;  // the world is the one remembered from the last visit
 let settleReady;
 let failReady;
 
@@ -86,10 +87,7 @@ function pass() {
   if (next === kPassIdle) {
     running = false;
     // The world was refused (its File Error box is open): nothing will be shown.
-    if (engine._tessaly_presents() === 0) {
-      notice(`${worldName} is not a world the game can open`);
-      failReady(new Error(`${worldName} is not a world the game can open`));
-    }
+    if (engine._tessaly_presents() === 0) refused();
     return;
   }
   showSpeed();
@@ -97,11 +95,27 @@ function pass() {
   schedule(next);
 }
 
+// The world the page opened was refused. One remembered from the last visit is forgotten,
+// so that the next visit opens the page's own.
+function refused() {
+  const reason = `${worldName} is not a world the game can open`;
+  if (!openedFromMemory) {
+    notice(reason);
+    return failReady(new Error(reason));
+  }
+  forgetWorld().catch(() => {});
+  notice(`${reason}; it was the world opened last time, and a reload opens the page's own`);
+  failReady(new Error(reason));
+}
+
+let shownSpeed = 0;
+
 // A command from the page runs in the event step of the next pass, which comes at once.
 function showSpeed() {
-  const speed = String(engine._tessaly_speed());
-  if ($('speed').value === speed) return;
-  $('speed').value = speed;
+  const speed = engine._tessaly_speed();
+  if (speed === shownSpeed) return;
+  shownSpeed = speed;
+  $('speed').value = String(speed);
   if (settingsApplied) keepSetting('speed', speed);
 }
 
@@ -462,6 +476,7 @@ async function start() {
     keys && fetchBytes(keys), remembered]);
   engine = made;
   if (last) worldName = last.name;
+  openedFromMemory = Boolean(last);
   worldPath = putFile('/worlds', worldName, last ? last.bytes : world);
   if (keys) {
     playScript(keys, script);
