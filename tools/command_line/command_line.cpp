@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <iostream>
 #include <memory>
 
@@ -46,6 +47,12 @@ CLI::Option* AddFile(CLI::App& app, const std::string& name, std::string& file,
   const CLI::Validator named(
       [](const std::string& text) { return text.empty() ? "needs a file name" : ""; }, "");
   return app.add_option(name, file, description)->type_name("FILE")->check(named);
+}
+
+bool NamesWorldSource(const std::string& path) {
+  std::error_code ignored;
+  return std::filesystem::is_directory(path, ignored) ||
+         std::filesystem::path(path).extension() == ".toml";
 }
 
 CLI::Option* AddPictureFile(CLI::App& app, const std::string& name, std::string& file,

@@ -38,6 +38,9 @@ int WithOutputChecked(const std::string& program, const std::function<int()>& wo
 CLI::Option* AddFile(CLI::App& app, const std::string& name, std::string& file,
                      const std::string& description);
 
+// Whether a path names a world source, a folder or a .toml file, rather than a world file.
+[[nodiscard]] bool NamesWorldSource(const std::string& path);
+
 // A file name that must end in .png or .bmp, in any case, as PictureFormatOf reads it.
 CLI::Option* AddPictureFile(CLI::App& app, const std::string& name, std::string& file,
                             const std::string& description);

@@ -7,6 +7,7 @@
 #include <random>
 
 #include "audio/data_folder.h"
+#include "command_line/command_line.h"
 #include "headless/state_json.h"
 #include "play/file_commands.h"
 #include "play/main_loop.h"
@@ -36,6 +37,12 @@ Seams Session::PrepareSeams() {
 }
 
 bool Session::Load() {
+  if (!arguments_.restore && tools::NamesWorldSource(arguments_.world)) {
+    std::cerr << "tessaly-run: " << arguments_.world
+              << " is a world source, not a world file: tessaly-world build " << arguments_.world
+              << " OUT.qor builds it\n";
+    return false;
+  }
   StartUp(*game_);
   game_->state.hints = arguments_.hintsShown;
   platform_.dialogAnswers.push_back(arguments_.world);

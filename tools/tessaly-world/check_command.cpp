@@ -4,8 +4,11 @@
 #include <filesystem>
 
 #include "checker/check_world.h"
+#include "checker/finding_codes.h"
 #include "checker/finding_text.h"
+#include "command_line/command_line.h"
 #include "opened_world.h"
+#include "source/loaded_world.h"
 #include "source/source_check.h"
 
 namespace tessaly {
@@ -35,9 +38,18 @@ int CheckSource(const std::string& path, FindingFormat format) {
 }  // namespace
 
 int CheckCommand(const std::string& path, FindingFormat format) {
-  if (IsWorldSource(path)) return CheckSource(path, format);
+  if (tools::NamesWorldSource(path)) return CheckSource(path, format);
   const auto world = OpenWorld(path, true);
-  if (!world) return 1;
+  if (!world) {
+    // A reader of the document gets the refusal there too.
+    if (format == FindingFormat::kJson) {
+      const auto loaded = authoring::LoadWorldFile(path);
+      PrintFindings({{path, 0, 0, 0, 0, -1, Severity::kError, codes::kUnreadableWorld,
+                      loaded ? "the file cannot be read as a world" : loaded.reason(), ""}},
+                    0, format);
+    }
+    return 1;
+  }
   std::vector<PrintedFinding> printed;
   for (const Finding& f : CheckWorld(*world->game))
     printed.push_back(InWorld(f, *world->game, path));

@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "codec/board_decoder.h"
+#include "command_line/command_line.h"
 #include "play/make_game.h"
 #include "play/world_reader.h"
 
@@ -31,14 +32,8 @@ std::unique_ptr<OpenedWorld> NewOpenedWorld() {
 
 }  // namespace
 
-bool IsWorldSource(const std::string& path) {
-  std::error_code ignored;
-  return std::filesystem::is_directory(path, ignored) ||
-         std::filesystem::path(path).extension() == ".toml";
-}
-
 std::unique_ptr<OpenedWorld> OpenWorld(const std::string& path, bool sourceChecked) {
-  if (!sourceChecked && IsWorldSource(path)) {
+  if (!sourceChecked && tools::NamesWorldSource(path)) {
     std::cerr << "tessaly-world: " << path
               << " is a world source, not a world file: tessaly-world build " << path
               << " OUT.qor builds it\n";

@@ -22,9 +22,6 @@ struct OpenedWorld {
   [[nodiscard]] bool Decode(int b);
 };
 
-// Whether a path names a world source: a folder or a .toml file.
-[[nodiscard]] bool IsWorldSource(const std::string& path);
-
 // Loads the file; a refused file's message goes to standard error and nothing is returned.
 // A source is refused, saying to build it, unless `sourceChecked` says the caller has
 // already taken sources its own way.

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <iostream>
 
+#include "command_line/command_line.h"
 #include "headless/headless.h"
 #include "opened_world.h"
 #include "output_files.h"
@@ -120,7 +121,7 @@ int DecompileCommand(const std::string& world, const std::string& out) {
               << (oneFile ? "file" : "folder or an empty one") << "\n";
     return 1;
   }
-  if (IsWorldSource(world)) {
+  if (tools::NamesWorldSource(world)) {
     std::cerr << "tessaly-world: " << world
               << " is a world source already; decompile writes the source of a world file\n";
     return 1;

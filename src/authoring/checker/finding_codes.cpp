@@ -1,16 +1,20 @@
 #include "checker/finding_codes.h"
 
 #include <algorithm>
-#include <array>
 
 namespace tessaly::codes {
 
-bool IsWarningCode(std::string_view code) {
-  static constexpr std::array<std::string_view, 12> kWarnings = {
+const std::vector<std::string_view>& WarningCodes() {
+  static const std::vector<std::string_view> kWarnings = {
       kStartWithoutPlayer, kArrivalTakesSlot, kPassageUnmatched, kProgramNeverRuns, kInvisibleTile,
       kInvisibleObject,    kDoorWithoutKey,   kLongWorldName,    kCutText,          kWideText,
       kLoneChoice,         kScrollChoices};
-  return std::find(kWarnings.begin(), kWarnings.end(), code) != kWarnings.end();
+  return kWarnings;
+}
+
+bool IsWarningCode(std::string_view code) {
+  const auto& warnings = WarningCodes();
+  return std::find(warnings.begin(), warnings.end(), code) != warnings.end();
 }
 
 }  // namespace tessaly::codes

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 namespace tessaly::codes {
 
@@ -49,6 +50,8 @@ inline constexpr const char* kTooManyChoices = "too-many-choices";
 inline constexpr const char* kScrollChoices = "scroll-choices";
 inline constexpr const char* kChoiceToNowhere = "choice-to-nowhere";
 
+// The codes of the kinds of warning, which a source's `allow` may name.
+const std::vector<std::string_view>& WarningCodes();
 // Whether `code` names a kind of warning: only warnings can be silenced.
 [[nodiscard]] bool IsWarningCode(std::string_view code);
 

@@ -4,6 +4,7 @@
 #include <set>
 #include <string>
 
+#include "checker/argument_checks.h"
 #include "checker/finding_codes.h"
 #include "checker/program_walk.h"
 #include "display/scroll_window.h"
@@ -96,9 +97,9 @@ class ProgramCheck {
     } else if (command == "try") {
       CheckDirections(s.line, FirstWord(given), "#try");
     } else if (command == "char") {
-      CheckChar(s.line, given);
+      Report(s.line, CharFault(given));
     } else if (command == "cycle") {
-      CheckCycle(s.line, given);
+      Report(s.line, CycleFault(given));
     } else if (command == "send") {
       CheckSend(s, rest);
     } else if (command == "bind") {
@@ -115,12 +116,12 @@ class ProgramCheck {
       if (ReadGiveWords(rest).counter < 0)
         NoCounter(s.line, command, given);
       else
-        CheckAmount(s.line, command, given);
+        Report(s.line, AmountFault(command, given));
     } else if (command == "take") {
       if (ReadTakeWords(rest).counter < 0)
         NoCounter(s.line, command, given);
       else
-        CheckAmount(s.line, command, given);
+        Report(s.line, AmountFault(command, given));
     } else if (command == "become") {
       CheckKindWords(s.line, given, false);
       if (ReadBecomeWords(rest).element < 0)
@@ -262,59 +263,11 @@ class ProgramCheck {
               " (the counters are ammo, gems, health, score and torches)");
   }
 
-  // A direction expression ends at the next token; a word in it that means no direction is
-  // passed over, so a typo leaves the object idle or turned the wrong way.
+  void Report(int line, std::optional<ArgumentFault> fault) {
+    if (fault) Error(line, fault->code, fault->what);
+  }
   void CheckDirections(int line, std::string_view text, const std::string& command) {
-    WordReader words(text.substr(0, text.find_first_of("$?/#")));
-    for (std::string_view word = words.NextView(); !word.empty(); word = words.NextView()) {
-      if (IsDirectionName(word)) continue;
-      Error(line, codes::kUnknownDirection,
-            Quote(word) + " is no direction, so " + command +
-                " passes it over (the directions are n, s, e, w, north, south, east, west, "
-                "seek, flow, idle, and before one of them cw, ccw, opp and rndp; rndns, rndew "
-                "and rndne pick one)");
-    }
-  }
-
-  // Numbers are read as values of text: a word that is none reads as 0.
-  static bool ReadsAsZero(std::string_view word) {
-    return ReadNumber(word) == 0 && word.find_first_not_of("0 ") != std::string_view::npos;
-  }
-
-  void CheckChar(int line, std::string_view given) {
-    const std::string_view word = FirstWord(given);
-    if (!word.empty() && !ReadsAsZero(word)) return;
-    std::string hint;
-    if (word.size() == 1)
-      hint = " (" + std::to_string(static_cast<unsigned char>(word.front())) + " shows " +
-             Quote(word) + ")";
-    Error(line, codes::kCharNotNumber,
-          "#char takes the character's code, a number" + hint + ": " +
-              (word.empty() ? std::string("without one it is 0") : Quote(word) + " reads as 0") +
-              ", which shows nothing");
-  }
-
-  void CheckCycle(int line, std::string_view given) {
-    // "#cycle 0" stops the object on purpose.
-    const std::string_view word = FirstWord(given);
-    if (!word.empty() && !ReadsAsZero(word)) return;
-    Error(line, codes::kCycleWithoutNumber,
-          "#cycle takes the number of ticks between turns, 1 or more: " +
-              (word.empty() ? std::string("without one") : Quote(word) + " reads as 0, and") +
-              " it sets 0, so the object never acts again");
-  }
-
-  // The amount follows the counter; without one, or with a word that is no number, the
-  // command adds or takes 0.
-  void CheckAmount(int line, const std::string& command, std::string_view given) {
-    WordReader words(given);
-    const std::string_view counter = words.NextView();
-    const std::string_view amount = words.NextView();
-    if (!amount.empty() && !ReadsAsZero(amount)) return;
-    Error(line, codes::kNoAmount,
-          "#" + command + " " + std::string(counter) + " needs an amount, a number: " +
-              (amount.empty() ? std::string("without one") : Quote(amount) + " reads as 0, and") +
-              " it " + (command == "give" ? "adds" : "takes") + " nothing");
+    for (ArgumentFault& fault : DirectionFaults(text, command)) Report(line, std::move(fault));
   }
 
   // Words of a kind phrase that are no colour or element (or, for put, direction).

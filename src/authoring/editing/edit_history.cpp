@@ -118,6 +118,16 @@ int EditHistory::RedoBoard() const {
   return redo_.empty() ? 0 : std::min(redo_.back().redoShows, redo_.back().boardCount);
 }
 
+std::vector<StepSummary> EditHistory::Steps() const {
+  std::vector<StepSummary> steps;
+  steps.reserve(undo_.size() + redo_.size());
+  for (const EditStep& step : undo_)
+    steps.push_back({step.label, std::min(step.redoShows, step.boardCount), true});
+  for (auto step = redo_.rbegin(); step != redo_.rend(); ++step)
+    steps.push_back({step->label, std::min(step->redoShows, step->boardCount), false});
+  return steps;
+}
+
 const std::string& EditHistory::UndoLabel() const {
   static const std::string kNone;
   return undo_.empty() ? kNone : undo_.back().label;

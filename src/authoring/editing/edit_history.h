@@ -37,6 +37,14 @@ struct EditStep {
   std::size_t Bytes() const;
 };
 
+// One step as the history lists it.
+struct StepSummary {
+  std::string label;
+  int board = 0;     // the board it changed, 0 for none in particular
+  bool done = true;  // false for a step undone, which a redo does again
+  bool operator==(const StepSummary&) const = default;
+};
+
 class EditHistory {
  public:
   // The oldest steps are forgotten past either: far more than an author undoes, and a
@@ -68,6 +76,9 @@ class EditHistory {
   int RedoBoard() const;
   [[nodiscard]] bool Undo(WorldDocument& document);
   [[nodiscard]] bool Redo(WorldDocument& document);
+  // Every step kept, oldest first: those done, then those undone (the next redo first).
+  std::vector<StepSummary> Steps() const;
+  int DoneSteps() const { return static_cast<int>(undo_.size()); }
   // Names the state the world is in: the number of the last step done (each step has its
   // own), 0 before the first. What "unchanged since saved" compares.
   long Position() const { return undo_.empty() ? 0 : undo_.back().number; }

@@ -1,5 +1,7 @@
 #include "editing/undo.h"
 
+#include <algorithm>
+
 namespace tessaly::editing {
 
 bool Undo(WorldDocument& document) {
@@ -32,6 +34,24 @@ int UndoBoard(const WorldDocument& document) {
 
 int RedoBoard(const WorldDocument& document) {
   return document.history().RedoBoard();
+}
+
+std::vector<StepSummary> HistorySteps(const WorldDocument& document) {
+  return document.history().Steps();
+}
+
+int GoToStep(WorldDocument& document, int done) {
+  EditHistory& history = document.history();
+  int changed = 0;
+  while (history.DoneSteps() > done && history.CanUndo()) {
+    changed = history.UndoBoard();
+    if (!history.Undo(document)) break;
+  }
+  while (history.DoneSteps() < done && history.CanRedo()) {
+    changed = history.RedoBoard();
+    if (!history.Redo(document)) break;
+  }
+  return std::min(changed, document.BoardCount());
 }
 
 }  // namespace tessaly::editing

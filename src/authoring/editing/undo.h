@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "editing/world_document.h"
 
@@ -18,5 +19,11 @@ std::string RedoLabel(const WorldDocument& document);
 // changes none in particular (the world's information).
 int UndoBoard(const WorldDocument& document);
 int RedoBoard(const WorldDocument& document);
+
+// The steps the history keeps, oldest first, those undone last.
+std::vector<StepSummary> HistorySteps(const WorldDocument& document);
+// Undoes or redoes until `done` steps of HistorySteps are done (0: before the first); the
+// board the last of them changed, 0 for none in particular.
+int GoToStep(WorldDocument& document, int done);
 
 }  // namespace tessaly::editing

@@ -16,16 +16,16 @@ constexpr long kLeast16 = std::numeric_limits<std::int16_t>::min();
 constexpr long kMost16 = std::numeric_limits<std::int16_t>::max();
 
 const std::vector<std::string_view> kCreatureKeys = {
-    "at",      "element",     "step",        "cycle",  "p1",    "p2",
-    "p3",      "destination", "follower",    "leader", "under", "instruction",
-    "program", "bound_to",    "code_length", "allow"};
+    "program_file", "at",      "element",     "step",        "cycle",  "p1",
+    "p2",           "p3",      "destination", "follower",    "leader", "under",
+    "instruction",  "program", "bound_to",    "code_length", "allow"};
 
 // What a creature's table says beyond its record: how to find its program and element.
 struct Pending {
   std::optional<int> element;
   std::optional<long> boundTo;
   const toml::node* boundNode = nullptr;
-  std::vector<int> programLines;
+  std::vector<SourcePlace> programLines;  // where each line of the program stands
 };
 
 std::optional<std::pair<int, int>> ReadPosition(const Fields& fields, const ArtPlaces& places) {
@@ -110,6 +110,34 @@ void ReadParameters(const Fields& fields, int boards, Creature& c) {
   }
 }
 
+// A program from a file of the source folder, its lines the file's: the same bytes as the
+// file's text written inline as the program.
+void ReadProgramFile(const Fields& fields, const SourceContext& context, Creature& c,
+                     Pending& pending) {
+  const toml::node* node = fields.Node("program_file");
+  if (!node) return;
+  const auto name = node->value_exact<std::string>();
+  if (!name) {
+    fields.Error(*node, codes::kBadValue,
+                 "program_file needs the file's name in quotes: \"programs/guard.txt\"");
+    return;
+  }
+  const auto text = context.programFiles->Text(*name);
+  auto stored = text ? StoredText(*text) : Result<std::string>(text.failure());
+  if (stored && stored->size() > static_cast<std::size_t>(kMost16))
+    stored = Failure{"the program file " + *name + " holds " + std::to_string(stored->size()) +
+                     " characters, and a program at most " + std::to_string(kMost16)};
+  if (!stored) {
+    fields.Error(*node, codes::kProgramFile, stored.reason());
+    return;
+  }
+  c.Code = *std::move(stored);
+  c.Length = static_cast<std::int16_t>(c.Code.size());
+  const std::string file = context.programFiles->PathOf(*name);
+  const auto breaks = static_cast<int>(std::count(c.Code.begin(), c.Code.end(), kLineEnd));
+  for (int k = 0; k <= breaks; ++k) pending.programLines.push_back({file, 1 + k, 1});
+}
+
 // The program's text, its lines separated by carriage returns as the game keeps them.
 void ReadProgram(const Fields& fields, Creature& c, Pending& pending) {
   const toml::node* node = fields.Node("program");
@@ -122,8 +150,12 @@ void ReadProgram(const Fields& fields, Creature& c, Pending& pending) {
   const auto breaks = static_cast<int>(std::count(c.Code.begin(), c.Code.end(), kLineEnd));
   // Escaped line breaks, or a typed ♪, put several program lines on one source line.
   const bool lineForLine = first + breaks == static_cast<int>(node->source().end.line);
+  const SourcePlace opening = fields.PlaceOf(*node);
+  // A program that starts on its own line has each line from the line's start.
+  const int column = lineForLine && first > opening.line ? 1 : 0;
   for (int k = 0; k <= breaks; ++k)
-    pending.programLines.push_back(lineForLine ? first + k : fields.PlaceOf(*node).line);
+    pending.programLines.push_back(lineForLine ? SourcePlace{opening.file, first + k, column}
+                                               : SourcePlace{opening.file, opening.line});
 }
 
 // A stored length of -k, k below the slot, makes the loaded creature share the program of
@@ -179,6 +211,7 @@ Creature ReadCreature(const Fields& fields, const SourceContext& context, const 
       static_cast<std::int16_t>(fields.Number("instruction", least, kMost16).value_or(0));
   c.Pointer = c.Currentinst;
   ReadProgram(fields, c, pending);
+  ReadProgramFile(fields, context, c, pending);
   ReadLinks(fields, c, pending, slot);
   pending.element = ReadElement(fields);
   c.Number = static_cast<std::uint8_t>(slot);
@@ -259,7 +292,7 @@ void ReadCreatures(const Fields& board, int b, const SourceContext& context, Gam
     const Pending& mine = pending[static_cast<std::size_t>(s - 1)];
     c.ID =
         static_cast<std::int16_t>(mine.element.value_or(derived[static_cast<std::size_t>(s - 1)]));
-    if (!mine.programLines.empty()) map.SetProgram(b, s, board.document().file, mine.programLines);
+    if (!mine.programLines.empty()) map.SetProgram(b, s, mine.programLines);
   }
   game.board(b).CreatureCount = static_cast<std::int16_t>(n);
 }

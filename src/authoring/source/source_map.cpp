@@ -17,9 +17,9 @@ std::optional<SourcePlace> SourceMap::Creature(int b, int slot) const {
 std::optional<SourcePlace> SourceMap::ProgramLine(int b, int slot, int line) const {
   const auto found = programs_.find({b, slot});
   if (found == programs_.end() || line < 0) return std::nullopt;
-  const Program& program = found->second;
-  if (static_cast<std::size_t>(line) >= program.lines.size()) return std::nullopt;
-  return SourcePlace{program.file, program.lines[static_cast<std::size_t>(line)]};
+  const std::vector<SourcePlace>& lines = found->second;
+  if (static_cast<std::size_t>(line) >= lines.size()) return std::nullopt;
+  return lines[static_cast<std::size_t>(line)];
 }
 
 std::optional<SourcePlace> SourceMap::Tile(int b, int x, int y) const {
@@ -54,7 +54,13 @@ void SourceMap::SetCreature(int b, int slot, SourcePlace place) {
 }
 
 void SourceMap::SetProgram(int b, int slot, std::string file, std::vector<int> lines) {
-  programs_[{b, slot}] = Program{std::move(file), std::move(lines)};
+  std::vector<SourcePlace> places;
+  for (int line : lines) places.push_back({file, line});
+  SetProgram(b, slot, std::move(places));
+}
+
+void SourceMap::SetProgram(int b, int slot, std::vector<SourcePlace> lines) {
+  programs_[{b, slot}] = std::move(lines);
 }
 
 }  // namespace tessaly::authoring

@@ -37,6 +37,8 @@ class SourceMap {
   void SetCreature(int b, int slot, SourcePlace place);
   // The source lines of each line of the creature's program, program line 0 first.
   void SetProgram(int b, int slot, std::string file, std::vector<int> lines);
+  // The same with the place of each line, its column included.
+  void SetProgram(int b, int slot, std::vector<SourcePlace> lines);
   // `first` is where the character of tile (1, 1) stands; the rows below start at column 1.
   void SetArt(int b, SourcePlace first);
   void SetKey(int b, int slot, const std::string& key, SourcePlace place);
@@ -45,14 +47,10 @@ class SourceMap {
   Allowances allowed;
 
  private:
-  struct Program {
-    std::string file;
-    std::vector<int> lines;
-  };
   std::optional<SourcePlace> world_;
   std::map<int, SourcePlace> boards_;
   std::map<std::pair<int, int>, SourcePlace> creatures_;
-  std::map<std::pair<int, int>, Program> programs_;
+  std::map<std::pair<int, int>, std::vector<SourcePlace>> programs_;
   std::map<int, SourcePlace> art_;
   std::map<std::tuple<int, int, std::string>, SourcePlace> keys_;
 };

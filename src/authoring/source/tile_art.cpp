@@ -97,6 +97,8 @@ void ReadRow(const Fields& board, std::string_view row, int y, SourcePlace start
                                  "\" at x = " + std::to_string(x) + " is not in the legend");
         unknown.push_back(read->codePoint);
       }
+      // A creature placed on it is placed: the one mistake is the legend's.
+      places[read->codePoint].emplace_back(x, y);
       continue;
     }
     out.ElementGrid(x, y) = tile->element;

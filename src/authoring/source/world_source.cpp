@@ -164,13 +164,14 @@ std::vector<Parsed> ReadBoardFiles(const fs::path& folder, Problems& problems) {
 
 class WorldBuilder {
  public:
-  WorldBuilder() : game_(MakeGame(Seams{})) {}
+  explicit WorldBuilder(fs::path folder) : game_(MakeGame(Seams{})), programFiles_(folder) {}
 
   // The world's table and the boards' tables, each with its document.
   BuildOutcome Build(const Parsed& world, const std::vector<const Parsed*>& boards,
                      const std::vector<const toml::table*>& tables, SourceContext context) {
     const int count = static_cast<int>(tables.size());
     context.boards = std::min(count, kBoardCount);
+    context.programFiles = &programFiles_;
     Legend shared;
     if (world.table) {
       const Fields fields(*world.table, world.document, problems_, WorldKeys());
@@ -194,7 +195,13 @@ class WorldBuilder {
       }
       ReadBoard(table, document, b, context, *game_, map_, problems_);
     }
-    return Finish(std::min(count, kBoardCount));
+    BuildOutcome outcome = Finish(std::min(count, kBoardCount));
+    outcome.files.push_back(world.document.file);
+    for (const Parsed* board : boards)
+      if (board->document.file != world.document.file)
+        outcome.files.push_back(board->document.file);
+    for (const fs::path& file : programFiles_.Read()) outcome.files.push_back(file);
+    return outcome;
   }
 
   Problems& problems() { return problems_; }
@@ -216,12 +223,13 @@ class WorldBuilder {
 
  private:
   std::unique_ptr<Game> game_;
+  ProgramFiles programFiles_;
   SourceMap map_;
   Problems problems_;
 };
 
 BuildOutcome BuildFolder(const fs::path& folder) {
-  WorldBuilder builder;
+  WorldBuilder builder(folder);
   std::error_code error;
   if (!fs::exists(fs::symlink_status(folder / "world.toml", error))) {
     builder.problems().Add({folder.string(), 0}, codes::kNoWorldToml,
@@ -244,11 +252,10 @@ BuildOutcome BuildFolder(const fs::path& folder) {
     documents.push_back(&board);
     tables.push_back(board.table ? &*board.table : &kUnread);
   }
-  return builder.Build(world, documents, tables, SourceContext{0, folder, nullptr});
+  return builder.Build(world, documents, tables, SourceContext{});
 }
 
-// `folder` holds the program files the source names; empty for a text without a folder.
-BuildOutcome BuildOneFile(Parsed world, WorldBuilder& builder, const fs::path& folder) {
+BuildOutcome BuildOneFile(Parsed world, WorldBuilder& builder) {
   std::vector<const Parsed*> documents;
   std::vector<const toml::table*> tables;
   if (world.table) {
@@ -265,7 +272,7 @@ BuildOutcome BuildOneFile(Parsed world, WorldBuilder& builder, const fs::path& f
       }
     }
   }
-  return builder.Build(world, documents, tables, SourceContext{0, folder, nullptr});
+  return builder.Build(world, documents, tables, SourceContext{});
 }
 
 }  // namespace
@@ -273,14 +280,15 @@ BuildOutcome BuildOneFile(Parsed world, WorldBuilder& builder, const fs::path& f
 BuildOutcome BuildWorldSource(const fs::path& source) {
   std::error_code error;
   if (fs::is_directory(source, error)) return BuildFolder(source);
-  WorldBuilder builder;
-  const fs::path folder = source.has_parent_path() ? source.parent_path() : fs::path(".");
-  return BuildOneFile(ReadDocument(source, builder.problems()), builder, folder);
+  WorldBuilder builder(source.has_parent_path() ? source.parent_path() : fs::path("."));
+  return BuildOneFile(ReadDocument(source, builder.problems()), builder);
 }
 
 BuildOutcome BuildWorldText(const std::string& text, const std::string& file) {
-  WorldBuilder builder;
-  return BuildOneFile(Parse(SourceDocument{file, text}, builder.problems()), builder, {});
+  // The program files it names are beside the file it stands for, as an editor's unsaved
+  // text of a file on disk has them.
+  WorldBuilder builder(fs::path(file).parent_path());
+  return BuildOneFile(Parse(SourceDocument{file, text}, builder.problems()), builder);
 }
 
 }  // namespace tessaly::authoring

@@ -22,10 +22,14 @@ struct BuiltWorld {
 struct BuildOutcome {
   std::optional<BuiltWorld> world;
   std::vector<SourceProblem> problems;
+  // The files the build read, for a reload that watches them: world.toml, the board files
+  // and the program files, or the one file and its program files.
+  std::vector<std::filesystem::path> files;
 };
 
 [[nodiscard]] BuildOutcome BuildWorldSource(const std::filesystem::path& source);
-// The one-file form from its text; `file` names it in the problems.
+// The one-file form from its text; `file` names it in the problems, and the program files
+// it names are read from the folder `file` is in (none for a name without a folder).
 [[nodiscard]] BuildOutcome BuildWorldText(const std::string& text, const std::string& file);
 
 }  // namespace tessaly::authoring

@@ -111,23 +111,6 @@ void EnterBoard(Game& game, int nb) {
   RedrawBoard(game, nb);
 }
 
-void ChangeBoard(Game& game) {
-  GameState& st = game.state;
-  const int nb = st.PendingBoard;
-  // A board number from outside the world's range leads nowhere.
-  if (nb != 0 && nb != st.CurrentBoard && IsBoardNumber(nb)) {
-    // A window opened in this tick stays open over the new board (decoding a board for
-    // the first time would close it).
-    const bool windowOpen = st.ScrollOpen;
-    EnterBoard(game, nb);
-    if (windowOpen) {
-      st.ScrollOpen = true;
-      RedrawTextWindow(game);
-    }
-  }
-  st.PendingBoard = 0;
-}
-
 void Redraw(Game& game) {
   RedrawBoard(game, game.state.CurrentBoard);
   StepMessageLine(game);
@@ -165,6 +148,23 @@ void RunTick(Game& game) {
 }
 
 }  // namespace
+
+void ChangeBoard(Game& game) {
+  GameState& st = game.state;
+  const int nb = st.PendingBoard;
+  // A board number from outside the world's range leads nowhere.
+  if (nb != 0 && nb != st.CurrentBoard && IsBoardNumber(nb)) {
+    // A window opened in this tick stays open over the new board (decoding a board for
+    // the first time would close it).
+    const bool windowOpen = st.ScrollOpen;
+    EnterBoard(game, nb);
+    if (windowOpen) {
+      st.ScrollOpen = true;
+      RedrawTextWindow(game);
+    }
+  }
+  st.PendingBoard = 0;
+}
 
 void GameTick(Game& game) {
   RunTick(game);

@@ -7,5 +7,8 @@ namespace tessaly {
 struct Game;
 
 void GameTick(Game& game);
+// Enters the board the state says is pending, if it is another board of the world, as the
+// end of a tick does.
+void ChangeBoard(Game& game);
 
 }  // namespace tessaly

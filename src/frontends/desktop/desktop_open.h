@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "format/result.h"
 
@@ -19,5 +20,13 @@ struct Game;
 Status OpenFromDesktop(Game& game, const std::string& path);
 // The world part of OpenFromDesktop, for any file: a saved game shows its title board.
 Status LoadWorldFromDesktop(Game& game, const std::string& path);
+
+// What File > Load World offers: world files, and world sources (a .toml file, or the
+// world.toml of a source folder).
+inline constexpr std::string_view kWorldOrSourceFilter =
+    "World Files and Sources (*.qor *.toml)|*.qor *.toml";
+// File > Load World: the dialog, then the world file or source chosen; false when none is
+// chosen or it cannot be loaded.
+bool LoadWorldOrSourceCommand(Game& game);
 
 }  // namespace tessaly

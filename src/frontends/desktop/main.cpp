@@ -1,4 +1,5 @@
-// tessaly: the desktop program. `tessaly [WORLD.qor | GAME.sav]` opens the file at start;
+// tessaly: the desktop program. `tessaly [WORLD.qor | GAME.sav | SOURCE]` opens the file at
+// start, a source built in memory (`--watch` builds it again whenever it changes);
 // `tessaly --editor [WORLD]` opens the world editor alone, on the world file or source.
 #include <QApplication>
 #include <QCommandLineParser>
@@ -21,8 +22,14 @@ int main(int argc, char** argv) {
   parser.setApplicationDescription("Plays QOR worlds.");
   parser.addHelpOption();
   parser.addVersionOption();
-  parser.addPositionalArgument("file", "A world (.qor) or a saved game (.sav) to open.",
-                               "[WORLD.qor | GAME.sav]");
+  parser.addPositionalArgument(
+      "file", "A world (.qor), a saved game (.sav) or a world source (a folder or .toml) to open.",
+      "[WORLD.qor | GAME.sav | SOURCE]");
+  const QCommandLineOption watch(
+      "watch",
+      "Builds the source again whenever one of its files changes and reloads the world, the "
+      "player staying on its board; a build's mistakes are shown in the window.");
+  parser.addOption(watch);
   const QCommandLineOption editor(
       "editor", "Opens the world editor, on the world file or world source (.toml) given.");
   parser.addOption(editor);
@@ -42,6 +49,9 @@ int main(int argc, char** argv) {
     return app.exec();
   }
   window.show();
-  if (!files.isEmpty()) window.OpenWhenReady(files.front());
+  if (!files.isEmpty() && parser.isSet(watch))
+    window.WatchSource(files.front());
+  else if (!files.isEmpty())
+    window.OpenWhenReady(files.front());
   return app.exec();
 }

@@ -106,7 +106,7 @@ void MainWindow::BuildFileMenu() {
   mnuWorld_ = menuBar()->addMenu("File");
   mnuWorld_->setObjectName("mnuWorld");
   connect(mnuWorld_, &QMenu::aboutToShow, this, [this] { FileMenuOpened(*game_); });
-  AddCommand(mnuWorld_, "mnuWorldLoad", "Load World", [&g] { LoadWorldCommand(g); });
+  AddCommand(mnuWorld_, "mnuWorldLoad", "Load World", [&g] { LoadWorldOrSourceCommand(g); });
   mnuWorld_->addSeparator();
   items_[MenuItem::SaveGame] =
       AddCommand(mnuWorld_, "mnuFileSaveGame", "Save Game", [&g] { SaveGameCommand(g); });

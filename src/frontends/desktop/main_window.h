@@ -18,6 +18,7 @@
 #include "state/platform_seams.h"
 
 class QAction;
+class QLabel;
 class QMenu;
 
 namespace tessaly {
@@ -33,6 +34,7 @@ class NoticeLabel;
 class ReplayPlayback;
 class ReplaysWindow;
 class ScreenView;
+class SourceWatcher;
 
 class MainWindow : public QMainWindow, public MenuBar {
  public:
@@ -42,6 +44,12 @@ class MainWindow : public QMainWindow, public MenuBar {
 
   // Opens a world, or a saved game (".sav") as Restore Game does, in the next pass.
   void OpenWhenReady(const QString& path);
+  // Plays the world built from a source (a folder or a .toml file), and builds it again
+  // whenever one of its files changes: the player stays on the board it was on, and a build
+  // with mistakes shows them over the screen while the game goes on.
+  void WatchSource(const QString& path);
+  // The mistakes of the last build of the watched source, shown while it does not build.
+  const QLabel* buildProblems() const { return buildProblems_; }
   // Editor: the editor window on the world loaded, or on a new one when none is; with a
   // path, on that world file or source instead.
   void ShowEditor(const QString& path = {});
@@ -139,6 +147,7 @@ class MainWindow : public QMainWindow, public MenuBar {
   void HandleReplayKey(QKeyEvent& event, bool down);
   // Options > Keys… and the game controller.
   void BuildKeysItem(QMenu* options);
+  void ReloadWatchedSource();
   void ShowKeysWindow();
   void PollController();
 
@@ -176,6 +185,9 @@ class MainWindow : public QMainWindow, public MenuBar {
   KeysWindow* keysWindow_ = nullptr;
   std::unique_ptr<GameController> controller_;
   std::vector<int> controllerHeld_;
+  std::string watchedSource_;
+  SourceWatcher* sourceWatcher_ = nullptr;
+  QLabel* buildProblems_ = nullptr;
 };
 
 }  // namespace tessaly

@@ -9,6 +9,7 @@
 
 #include "desktop/cheat_window.h"
 #include "desktop/desktop_open.h"
+#include "desktop/editor/world_files.h"
 #include "desktop/main_window.h"
 #include "desktop/notice_label.h"
 #include "desktop/replay_playback.h"
@@ -35,6 +36,17 @@ std::optional<QByteArray> ReadBytes(const QString& path, const ReadRule& rule) {
 
 const ReadRule kRecordingRule{"recording", kMostRecordingBytes};
 const ReadRule kWorldRule{"world", kMostRecordedWorldBytes};
+
+// The bytes a game is played in: a world file's, or those its source builds into, so that
+// a recording replays while the source builds to the same world.
+std::optional<QByteArray> PlayedWorldBytes(const QString& world) {
+  const std::string path = QFile::encodeName(world).toStdString();
+  if (!IsWorldSourcePath(path)) return ReadBytes(world, kWorldRule);
+  const auto built = ReadWorldForEditing(path);
+  if (!built) return std::nullopt;
+  return QByteArray(reinterpret_cast<const char*>(built->data()),
+                    static_cast<qsizetype>(built->size()));
+}
 
 // A replay starts from a fresh game's clocks: the first tick after the load comes on the
 // second pass, and the blinking starts over, as after the first load of a run.
@@ -92,7 +104,7 @@ void MainWindow::BeginRecording() {
   const std::uint64_t seed = QRandomGenerator::global()->generate64() >> 1;
   g.random.Seed(seed);
   RestartClocks(g);
-  const auto bytes = ReadBytes(world, kWorldRule);
+  const auto bytes = PlayedWorldBytes(world);
   // Named in full, so the recording plays from any folder.
   recorder_.Begin(QFile::encodeName(QFileInfo(world).absoluteFilePath()).toStdString(),
                   bytes ? HashOf(*bytes) : 0, g.state.Mode == kModePlaying, seed, g.state.hints,
@@ -133,7 +145,7 @@ bool MainWindow::PlayReplay(const QString& path, bool fast) {
   }
   const Recording& recording = *read;
   const QString world = QFile::decodeName(recording.world.c_str());
-  const auto bytes = ReadBytes(world, kWorldRule);
+  const auto bytes = PlayedWorldBytes(world);
   if (!bytes || HashOf(*bytes) != recording.worldHash) {
     dialogs_->MessageBox("Replays", "The game was played in " + recording.world + ", which " +
                                         (bytes ? "has changed since" : "is no longer there") +

@@ -3,6 +3,7 @@
 
 #include "editing/area_editing.h"
 #include "editing/board_editing.h"
+#include "editing/clip_text.h"
 #include "editing/creature_editing.h"
 #include "editing/element_defaults.h"
 #include "format/catalogue.h"
@@ -93,6 +94,35 @@ TEST_F(AreaEditing, APasteOverTheCreatureLimitIsRefusedWhole) {
   const auto before = CopyArea(*document, 2, Area{1, 1, 60, 25}).tiles;
   ASSERT_FALSE(PasteArea(*document, 2, 1, 10, bears));
   EXPECT_EQ(CopyArea(*document, 2, Area{1, 1, 60, 25}).tiles, before);
+}
+
+TEST_F(AreaEditing, AClipKeptAsTextComesBackWhole) {
+  const Clip clip = CopyArea(*document, 2, block);
+  const Result<Clip> back = ClipFromText(ClipText(clip));
+  ASSERT_TRUE(back) << back.reason();
+  ASSERT_EQ(back->tiles.size(), clip.tiles.size());
+  // What a paste reads of each tile: element, colour and the creature's fields and program.
+  ASSERT_TRUE(testing::Succeeded(PasteArea(*document, 2, 40, 20, *back)));
+  for (int i = 0; i < 6; ++i) {
+    const TileContent& was = clip.tiles[i];
+    const TileContent now = TileAt(*document, 2, 40 + i % 3, 20 + i / 3);
+    EXPECT_EQ(now.element, was.element) << i;
+    EXPECT_EQ(now.color, was.color) << i;
+    ASSERT_EQ(now.creature.has_value(), was.creature.has_value()) << i;
+    if (was.creature) {
+      EXPECT_EQ(now.creature->Code, was.creature->Code);
+      EXPECT_EQ(now.creature->Cycle, was.creature->Cycle);
+      EXPECT_EQ(now.creature->P1, was.creature->P1);
+    }
+  }
+}
+
+TEST(ClipText, DamagedTextIsRefused) {
+  for (const char* text :
+       {"", "clap 1 1\n0 0\n", "clip 0 1\n", "clip 2 1\n0 0\n", "clip 1 1\n0 0 c 1 2\n",
+        "clip 1 1\n0 300\n", "clip 1 1\n36 15 c 0 0 3 0 0 0 -1 -1 0 0 x4\n"})
+    EXPECT_FALSE(ClipFromText(text)) << text;
+  EXPECT_TRUE(ClipFromText("clip 1 1\n36 15 c 0 0 3 0 0 0 -1 -1 0 0 x40\n"));
 }
 
 }  // namespace

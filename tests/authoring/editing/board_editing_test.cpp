@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "editing/board_editing.h"
+#include "editing/board_links.h"
 #include "editing/document_checks.h"
 #include "editing/element_defaults.h"
 #include "editing/ways_in.h"
@@ -66,6 +67,25 @@ TEST_F(BoardEditing, MovingABoardDownAlsoFollows) {
   EXPECT_EQ(InfoOf(*document, 4).exitEast, Named("B3"));
   EXPECT_EQ(PassageOf(Named("B5")), 4);
   EXPECT_EQ(WorldInfoOf(*document).startBoard, 2);
+}
+
+TEST_F(BoardEditing, TheLinksOfTheWorldFollowAReorderAndNameMissingBoards) {
+  using K = LinkKind;
+  EXPECT_EQ(BoardLinks(*document), (std::vector<BoardLink>{{2, 3, K::kEast, 0, false},
+                                                           {3, 4, K::kPassage, 1, false},
+                                                           {4, 5, K::kNorth, 0, false},
+                                                           {5, 2, K::kPassage, 1, false}}));
+  ASSERT_TRUE(testing::Succeeded(MoveBoard(*document, 5, 2)));  // B5 B2 B3 B4
+  EXPECT_EQ(BoardLinks(*document), (std::vector<BoardLink>{{2, 3, K::kPassage, 1, false},
+                                                           {3, 4, K::kEast, 0, false},
+                                                           {4, 5, K::kPassage, 1, false},
+                                                           {5, 2, K::kNorth, 0, false}}));
+  // Two passages to one board are one link; one to a board past the last is missing.
+  PutPassage(2, 9);
+  Creature passage = DefaultCreature(kPassage, 0, 0);
+  passage.P3 = 8;
+  ASSERT_TRUE(testing::Succeeded(Plot(*document, 2, 2, 1, TileContent{kPassage, 0x1F, passage})));
+  EXPECT_EQ(BoardLinks(*document).front(), (BoardLink{2, 9, K::kPassage, 2, true}));
 }
 
 TEST_F(BoardEditing, TheTitleBoardStaysFirst) {

@@ -185,5 +185,37 @@ TEST(UndoHistory, AStepKeepsWhatItChangedNotTheWholeWorld) {
   EXPECT_LT(perPlot, boardsAdded / 98 * 2);
 }
 
+TEST(UndoHistory, TheHistoryListsItsStepsAndGoesToAnyOfThem) {
+  auto document = Furnished();
+  const int before = static_cast<int>(HistorySteps(*document).size());
+  const auto start = Bytes(*document);
+  ASSERT_TRUE(testing::Succeeded(Plot(*document, 3, 1, 1, Tile(kSolid, 14))));
+  const auto afterPlot = Bytes(*document);
+  ASSERT_TRUE(testing::Succeeded(MoveBoard(*document, 3, 2)));
+  ASSERT_TRUE(testing::Succeeded(Plot(*document, 2, 9, 9, Tile(kWater, 0x1F))));
+  const auto end = Bytes(*document);
+  ASSERT_TRUE(Undo(*document));
+
+  const std::vector<StepSummary> steps = HistorySteps(*document);
+  ASSERT_EQ(static_cast<int>(steps.size()), before + 3);
+  const std::vector<StepSummary> last(steps.end() - 3, steps.end());
+  EXPECT_EQ(last, (std::vector<StepSummary>{
+                      {"Plot", 3, true}, {"Move board", 2, true}, {"Plot", 2, false}}));
+
+  struct Jump {
+    int done;
+    const std::vector<std::uint8_t>& bytes;
+    int shows;
+  };
+  // Back over two steps, forward over three, back over one: each lands on its state.
+  for (const Jump& jump :
+       {Jump{before, start, 3}, Jump{before + 3, end, 2}, Jump{before + 1, afterPlot, 3}}) {
+    EXPECT_EQ(GoToStep(*document, jump.done), jump.shows) << jump.done;
+    EXPECT_EQ(Bytes(*document), jump.bytes) << jump.done;
+    EXPECT_EQ(document->history().DoneSteps(), jump.done);
+  }
+  EXPECT_EQ(HistorySteps(*document).size(), steps.size());  // nothing was dropped
+}
+
 }  // namespace
 }  // namespace tessaly::editing

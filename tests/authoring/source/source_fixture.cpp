@@ -39,6 +39,11 @@ DecodedWorld::DecodedWorld(const std::filesystem::path& path) : game(MakeGame(pl
   }
 }
 
+void WriteSourceFile(const std::filesystem::path& path, const std::string& text) {
+  std::filesystem::create_directories(path.parent_path());
+  std::ofstream(path, std::ios::binary) << text;
+}
+
 std::string ProblemLines(const authoring::BuildOutcome& outcome) {
   std::string lines;
   for (const auto& problem : outcome.problems) lines += problem.Text() + "\n";

@@ -28,6 +28,9 @@ struct DecodedWorld {
   std::unique_ptr<Game> game;
 };
 
+// Writes a file of a source, making its folders.
+void WriteSourceFile(const std::filesystem::path& path, const std::string& text);
+
 // The problems of a build, one line each.
 std::string ProblemLines(const authoring::BuildOutcome& outcome);
 

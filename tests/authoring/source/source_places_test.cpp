@@ -35,16 +35,11 @@ const char* const kHall =
     "at = [5, 1]\n"               // 17
     "bound_to = 2\n";             // 18
 
-void Write(const std::filesystem::path& path, const std::string& text) {
-  std::filesystem::create_directories(path.parent_path());
-  std::ofstream(path, std::ios::binary) << text;
-}
-
 TEST(SourcePlaces, BoardsCreaturesAndProgramLinesPointAtTheirSource) {
   const auto folder = ScratchDir() / "hall";
-  Write(folder / "world.toml", "name = \"PLACES\"\n");
-  Write(folder / "boards" / "1-title.toml", "name = \"Title\"\n");
-  Write(folder / "boards" / "2-hall.toml", kHall);
+  WriteSourceFile(folder / "world.toml", "name = \"PLACES\"\n");
+  WriteSourceFile(folder / "boards" / "1-title.toml", "name = \"Title\"\n");
+  WriteSourceFile(folder / "boards" / "2-hall.toml", kHall);
   const auto outcome = authoring::BuildWorldSource(folder);
   ASSERT_TRUE(outcome.world) << ProblemLines(outcome);
   const authoring::SourceMap& map = outcome.world->places;
@@ -52,10 +47,10 @@ TEST(SourcePlaces, BoardsCreaturesAndProgramLinesPointAtTheirSource) {
   EXPECT_EQ(map.Board(1), (SourcePlace{(folder / "boards" / "1-title.toml").string(), 1, 1}));
   EXPECT_EQ(map.Board(2), (SourcePlace{hall, 1, 1}));
   EXPECT_EQ(map.Creature(2, 2), (SourcePlace{hall, 10, 1}));
-  EXPECT_EQ(map.ProgramLine(2, 2, 0), (SourcePlace{hall, 13}));
-  EXPECT_EQ(map.ProgramLine(2, 2, 2), (SourcePlace{hall, 15}));
+  EXPECT_EQ(map.ProgramLine(2, 2, 0), (SourcePlace{hall, 13, 1}));
+  EXPECT_EQ(map.ProgramLine(2, 2, 2), (SourcePlace{hall, 15, 1}));
   // A bound creature's lines are those of the program it runs.
-  EXPECT_EQ(map.ProgramLine(2, 3, 1), (SourcePlace{hall, 14}));
+  EXPECT_EQ(map.ProgramLine(2, 3, 1), (SourcePlace{hall, 14, 1}));
   EXPECT_EQ(map.ProgramLine(2, 2, 3), std::nullopt);
   EXPECT_EQ(map.ProgramLine(2, 1, 0), std::nullopt);
   EXPECT_EQ(map.Board(3), std::nullopt);
@@ -116,8 +111,8 @@ TEST(SourcePlaces, BoardFilesAreNumberedWithoutGaps) {
     SCOPED_TRACE(c.what);
     const auto folder = ScratchDir() / "numbers";
     std::filesystem::remove_all(folder);
-    Write(folder / "world.toml", "");
-    for (const std::string& name : c.files) Write(folder / "boards" / name, "");
+    WriteSourceFile(folder / "world.toml", "");
+    for (const std::string& name : c.files) WriteSourceFile(folder / "boards" / name, "");
     const auto outcome = authoring::BuildWorldSource(folder);
     EXPECT_FALSE(outcome.world);
     ASSERT_EQ(outcome.problems.size(), c.problems.size()) << ProblemLines(outcome);
@@ -128,6 +123,29 @@ TEST(SourcePlaces, BoardFilesAreNumberedWithoutGaps) {
       EXPECT_EQ(problem.what.rfind(c.problems[k].second, 0), 0u) << problem.what;
     }
   }
+}
+
+// What is no source is said in one message: a folder without world.toml, a world file.
+TEST(SourcePlaces, WhatIsNoSourceSaysWhatItIs) {
+  const auto folder = ScratchDir();
+  std::filesystem::create_directories(folder / "empty");
+  auto outcome = authoring::BuildWorldSource(folder / "empty");
+  ASSERT_EQ(outcome.problems.size(), 1u) << ProblemLines(outcome);
+  EXPECT_EQ(outcome.problems.front().code, "no-world-toml");
+  EXPECT_EQ(outcome.problems.front().Text(),
+            (folder / "empty").string() +
+                ": error: no world.toml here: a source folder holds world.toml, with the world's "
+                "fields, and boards/, with one file a board");
+
+  FixtureWorld world;
+  world.AddBoard("Title");
+  world.WriteTo(folder / "world.qor");
+  outcome = authoring::BuildWorldSource(folder / "world.qor");
+  ASSERT_EQ(outcome.problems.size(), 1u) << ProblemLines(outcome);
+  EXPECT_EQ(outcome.problems.front().code, "world-file-given");
+  EXPECT_NE(outcome.problems.front().what.find("this is a world file, not a source: "
+                                               "tessaly-world decompile"),
+            std::string::npos);
 }
 
 // The example of docs/world-format.md builds, and plays as it says.

@@ -118,6 +118,20 @@ TEST_F(CheckJson, AWorldFileShowsEveryWarningAtItsPlaceInTheWorld) {
   EXPECT_EQ(found[3]["code"], "cut-text");
 }
 
+TEST_F(CheckJson, AFileThatIsNoWorldIsOneErrorOfTheDocument) {
+  WriteBytes(folder / "bad.qor", {1, 2, 3});
+  const ProgramRun run = RunProgram(
+      "tessaly-world", {"check", "--format", "json", (folder / "bad.qor").string()}, folder);
+  EXPECT_EQ(run.status, 1);
+  const json found = json::parse(run.out)["findings"];
+  ASSERT_EQ(found.size(), 1u) << run.out;
+  EXPECT_EQ(found[0]["code"], "unreadable-world");
+  EXPECT_EQ(found[0]["severity"], "error");
+  EXPECT_NE(found[0]["message"].get<std::string>().find("The game world is not valid."),
+            std::string::npos)
+      << run.out;
+}
+
 TEST_F(CheckJson, ABuildsProblemsAreOneDocumentOnStandardOutput) {
   std::ofstream(source) << "name = \"X\"\n[[board]]\nname = 'open\n";
   const ProgramRun run = RunProgram(

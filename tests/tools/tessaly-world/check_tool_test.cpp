@@ -52,11 +52,7 @@ TEST_F(CheckTool, TheWorldsTheBuildMakesCheckClean) {
     const std::string made = BundledWorld(name).string();
     const ProgramRun run = RunProgram("tessaly-world", {"check", made}, folder);
     EXPECT_EQ(run.status, 0) << run.err;
-    std::string out = run.out;
-    // The demo's name is longer than the title shows until the demo is renamed.
-    const std::string longName = made + ": warning: the world's name has ";
-    if (out.starts_with(longName)) out.erase(0, out.find('\n') + 1);
-    EXPECT_EQ(out, "");
+    EXPECT_EQ(run.out, "");
   }
 }
 

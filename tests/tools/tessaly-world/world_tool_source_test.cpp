@@ -60,6 +60,34 @@ TEST(WorldToolSource, CheckOfASourcePointsAtItsLines) {
   EXPECT_EQ(run.out.rfind(source.string() + ":1: error: unknown key \"nmae\"\n", 0), 0u) << run.out;
 }
 
+// A source where a world file is expected, and a world file where a source is, are said
+// to be what they are, with the command that takes them.
+TEST(WorldToolSource, ASourceAndAWorldFileInEachOthersPlaceNameTheRightCommand) {
+  const auto folder = ScratchDir();
+  const auto source = folder / "w.toml";
+  std::ofstream(source) << "[[board]]\n";
+  const std::string built = "is a world source, not a world file: tessaly-world build ";
+  const struct {
+    std::vector<std::string> args;
+    std::string says;
+  } cases[] = {
+      {{"info", source.string()}, built},
+      {{"dump", (folder).string(), "1"}, built},
+      {{"decompile", source.string(), (folder / "out").string()}, "is a world source already"},
+      {{"build", BundledWorld("demo").string(), (folder / "w.qor").string()},
+       "this is a world file, not a source: tessaly-world decompile"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.args.front());
+    const auto run = RunProgram("tessaly-world", c.args, folder);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find(c.says), std::string::npos) << run.err;
+  }
+  const auto run = RunProgram("tessaly-run", {source.string()}, folder);
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.err.find(built), std::string::npos) << run.err;
+}
+
 // What the tools print of a source, or of a world's programs, never drives the terminal.
 TEST(WorldToolSource, MessagesShowControlCharactersEscaped) {
   const auto folder = ScratchDir();

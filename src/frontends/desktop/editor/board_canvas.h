@@ -1,6 +1,6 @@
 // The board being edited, drawn as the game draws it and scaled by a whole factor, with a
-// cursor and a rectangle selection. It turns keys and the mouse into requests; the window
-// carries them out on the world.
+// cursor, a rectangle selection, a grid and the shape being drawn. It turns keys and the
+// mouse into requests by the tool chosen; the window carries them out on the world.
 #pragma once
 
 #include <QPoint>
@@ -8,8 +8,10 @@
 #include <QWidget>
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "desktop/editor/board_picture.h"
+#include "desktop/editor/canvas_tool.h"
 
 namespace tessaly {
 
@@ -40,9 +42,26 @@ class BoardCanvas : public QWidget {
   std::optional<QRect> Selection() const { return selection_; }
   void SetSelection(std::optional<QRect> tiles);
 
+  CanvasTool Tool() const { return tool_; }
+  // Chooses a tool; a shape begun with another one is dropped.
+  void SetTool(CanvasTool tool);
+  // The corner a shape is drawn from, while one is being drawn.
+  std::optional<QPoint> ShapeCorner() const { return corner_; }
+  // The tiles the shape from the corner to the cursor would cover; none without a corner.
+  std::vector<QPoint> ShapeTiles() const;
+
+  bool Grid() const { return grid_; }
+  void SetGrid(bool shown);
+  // The whole factor the board is shown at, 1..4, or 0 for the largest that fits.
+  int Zoom() const { return zoom_; }
+  void SetZoom(int zoom);
+  static constexpr int kMostZoom = 4;
+
   int ScaleFactor() const;
   // Where the board lies in the widget.
   QRect BoardRect() const;
+  // Where tiles lie in the widget.
+  QRect TileRect(QRect tiles) const;
   // The tile under a point of the widget, if any.
   std::optional<QPoint> TileAt(QPoint point) const;
   const QImage& BoardImage() const { return picture_.image(); }
@@ -63,6 +82,11 @@ class BoardCanvas : public QWidget {
   std::function<void()> onStrokeEnds;
   std::function<void()> onCursorMoved;
   std::function<void()> onDrawingChanged;
+  // A shape of the tool from one corner (or end) to the other.
+  std::function<void(CanvasTool, QPoint, QPoint)> onShape;
+  std::function<void()> onToolChanged;
+  // Ctrl and the wheel: `steps` up (positive) or down, about a point of the widget.
+  std::function<void(int steps, QPoint at)> onZoomWheel;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -71,6 +95,7 @@ class BoardCanvas : public QWidget {
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
   // Tab toggles drawing rather than moving the keyboard to the next widget.
   bool focusNextPrevChild(bool) override { return false; }
 
@@ -81,7 +106,17 @@ class BoardCanvas : public QWidget {
   // Plots every tile from the cursor to `tile`, so a fast drag leaves no gaps.
   void DragTo(QPoint tile);
   void Call(const std::function<void(QPoint)>& request) const;
-  QRect TileRect(QRect tiles) const;
+  // What Space does with the tool chosen.
+  void UseTool();
+  // A shape tool chosen by its key marks the cursor as the shape's corner.
+  void StartShape(CanvasTool tool);
+  void DrawShape();
+  // A left press by the tool chosen, on `tile`.
+  void PressWithTool(QPoint tile);
+  void PaintGrid(QPainter& painter) const;
+  void PaintShape(QPainter& painter) const;
+  void PaintCursor(QPainter& painter) const;
+  void UpdateSize();
 
   Game* game_ = nullptr;
   int board_ = 0;
@@ -94,6 +129,11 @@ class BoardCanvas : public QWidget {
   std::optional<QPoint> anchor_;
   bool plotting_ = false;
   bool clickPlotted_ = false;
+  CanvasTool tool_ = CanvasTool::kPencil;
+  std::optional<QPoint> corner_;
+  bool shapeDragged_ = false;  // a shape drawn by the mouse, press to release
+  bool grid_ = false;
+  int zoom_ = 0;
 };
 
 }  // namespace tessaly

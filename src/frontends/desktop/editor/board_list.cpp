@@ -3,6 +3,7 @@
 #include <QGridLayout>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTimer>
 
 namespace tessaly {
 
@@ -10,6 +11,15 @@ BoardList::BoardList(QWidget* parent) : QWidget(parent), list_(new QListWidget(t
   setObjectName("editorBoards");
   list_->setObjectName("editorBoardList");
   list_->setFocusPolicy(Qt::ClickFocus);
+  list_->setIconSize(QSize(60, 45));
+  // Room for a few boards with their pictures, however many panels share the side.
+  list_->setMinimumHeight(4 * 50);
+  list_->setDragDropMode(QAbstractItemView::InternalMove);
+  list_->setDefaultDropAction(Qt::MoveAction);
+  connect(list_->model(), &QAbstractItemModel::rowsMoved, this,
+          [this](const QModelIndex&, int start, int, const QModelIndex&, int row) {
+            if (!showing_) Dropped(start, row > start ? row - 1 : row);
+          });
   auto* grid = new QGridLayout(this);
   grid->setContentsMargins(0, 0, 0, 0);
   grid->addWidget(list_, 0, 0, 1, 3);
@@ -60,13 +70,38 @@ QPushButton* BoardList::AddButton(const QString& name, const QString& caption, c
   return button;
 }
 
+// The list is shown again from the world after the move (or its refusal), once the drop is
+// over: the title board stays first.
+void BoardList::Dropped(int from, int to) {
+  QTimer::singleShot(0, this, [this, from, to] {
+    if (onMove && from != to) onMove(from, to);
+    if (onDropped) onDropped();
+  });
+}
+
 void BoardList::Show(const QStringList& names, int current) {
   showing_ = true;
-  list_->clear();
   // Numbered as the board choices, the findings and the source format number them.
-  for (int i = 0; i < names.size(); ++i) list_->addItem(QString("%1. %2").arg(i + 1).arg(names[i]));
-  list_->setCurrentRow(current);
+  QStringList rows;
+  for (int i = 0; i < names.size(); ++i) rows << QString("%1. %2").arg(i + 1).arg(names[i]);
+  // The same boards keep their items: a press that chose a board may be starting a drag.
+  bool same = list_->count() == rows.size();
+  for (int i = 0; same && i < rows.size(); ++i) same = list_->item(i)->text() == rows[i];
+  if (!same) {
+    list_->clear();
+    for (int i = 0; i < rows.size(); ++i) {
+      auto* item = new QListWidgetItem(rows[i], list_);
+      if (i < static_cast<int>(pictures_.size())) item->setIcon(QPixmap::fromImage(pictures_[i]));
+    }
+  }
+  if (list_->currentRow() != current) list_->setCurrentRow(current);
   showing_ = false;
+}
+
+void BoardList::ShowPictures(const std::vector<QImage>& pictures) {
+  pictures_ = pictures;
+  for (int i = 0; i < list_->count() && i < static_cast<int>(pictures_.size()); ++i)
+    list_->item(i)->setIcon(QPixmap::fromImage(pictures_[i]));
 }
 
 int BoardList::CurrentRow() const {

@@ -5,16 +5,12 @@
 #include <QLabel>
 #include <QToolButton>
 
+#include "editing/colour_names.h"
 #include "pixels/palette.h"
 
 namespace tessaly {
 
 namespace {
-
-constexpr const char* kColourNames[16] = {"black",     "dark blue",   "dark green", "dark cyan",
-                                          "dark red",  "dark purple", "brown",      "light grey",
-                                          "dark grey", "blue",        "green",      "cyan",
-                                          "red",       "purple",      "yellow",     "white"};
 
 QToolButton* Swatch(int colour, const QString& role, QWidget* parent) {
   auto* button = new QToolButton(parent);
@@ -23,7 +19,8 @@ QToolButton* Swatch(int colour, const QString& role, QWidget* parent) {
   button->setCheckable(true);
   button->setFixedSize(18, 18);
   button->setFocusPolicy(Qt::NoFocus);
-  button->setToolTip(QString("%1 %2").arg(role, kColourNames[colour]));
+  button->setToolTip(
+      QString("%1 %2").arg(role, QString::fromStdString(editing::ColourWord(colour))));
   button->setStyleSheet(QString("QToolButton { background: rgb(%1,%2,%3); border: 1px solid gray; }"
                                 "QToolButton:checked { border: 3px solid white; }")
                             .arg(rgb.red)

@@ -2,14 +2,18 @@
 #include <QDockWidget>
 #include <QMenuBar>
 #include <QStackedWidget>
+#include <QTimer>
 
 #include "checker/finding_text.h"
 #include "desktop/cp437_text.h"
+#include "desktop/desktop_settings.h"
 #include "desktop/editor/board_canvas.h"
 #include "desktop/editor/board_list.h"
+#include "desktop/editor/board_scroll.h"
 #include "desktop/editor/editor_window.h"
 #include "desktop/editor/findings_list.h"
 #include "desktop/editor/play_test_view.h"
+#include "desktop/editor/world_map_dialog.h"
 #include "editing/board_editing.h"
 #include "editing/document_checks.h"
 #include "editing/play_test.h"
@@ -45,6 +49,34 @@ void EditorWindow::ShowBoards() {
   for (int b = FirstBoard(); b <= LastBoard(); ++b)
     names << QString::fromStdString(editing::InfoOf(*document_, b).name);
   boardList_->Show(names, board_ - FirstBoard());
+}
+
+void EditorWindow::RefreshPictures() {
+  picturesPause_->stop();
+  thumbnails_.Refresh(document_->game(), LastBoard());
+  std::vector<QImage> pictures;
+  for (int b = FirstBoard(); b <= LastBoard(); ++b) pictures.push_back(thumbnails_.Of(b));
+  boardList_->ShowPictures(pictures);
+}
+
+const BoardThumbnails& EditorWindow::Pictures() {
+  RefreshPictures();
+  return thumbnails_;
+}
+
+std::map<int, QPointF> EditorWindow::MapPlaces() const {
+  if (path_.empty()) return unsavedPlaces_;
+  return ReadMapPlaces(DesktopSettingsPath(folders_), QString::fromStdString(path_));
+}
+
+void EditorWindow::ShowWorldMap() {
+  WorldMapDialog map(*document_, Pictures(), MapPlaces(), this);
+  RunDialog(map);
+  if (path_.empty())
+    unsavedPlaces_ = map.Places();
+  else
+    WriteMapPlaces(map.Places(), DesktopSettingsPath(folders_), QString::fromStdString(path_));
+  if (map.Chosen() != 0) GoToBoard(map.Chosen());
 }
 
 void EditorWindow::AddBoard() {
@@ -91,12 +123,19 @@ void EditorWindow::MoveBoard(int from, int to) {
   if (Done(editing::MoveBoard(*document_, from, to), "Move Board")) GoToBoard(to);
 }
 
+bool EditorWindow::IsSavedGame() const {
+  return document_->game().header.SavedGameMark != 0;
+}
+
 void EditorWindow::CheckWorld() {
+  findingsPause_->stop();
+  checkedAt_ = document_->history().Position();
   std::vector<Finding> found = editing::CheckDocument(*document_);
   QStringList texts;
   for (const Finding& finding : found)
     texts << QString::fromStdString(FindingText(finding, document_->game(), name_));
   findings_->Show(std::move(found), texts);
+  findings_->ShowWorldName(QString::fromStdString(name_));
 }
 
 void EditorWindow::GoToFinding(const Finding& finding) {
@@ -135,7 +174,7 @@ void EditorWindow::StartPlayTest() {
 
 void EditorWindow::EndPlayTest() {
   playTest_->Stop();
-  pages_->setCurrentWidget(canvas_);
+  pages_->setCurrentWidget(scroll_);
   for (const auto& [name, command] : actions_) command->setEnabled(true);
   menuBar()->setEnabled(true);
   for (QDockWidget* dock : findChildren<QDockWidget*>()) dock->setEnabled(true);

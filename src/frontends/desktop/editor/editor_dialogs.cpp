@@ -6,7 +6,9 @@
 #include "desktop/editor/board_canvas.h"
 #include "desktop/editor/board_info_dialog.h"
 #include "desktop/editor/creature_dialog.h"
+#include "desktop/editor/dialog_placement.h"
 #include "desktop/editor/editor_window.h"
+#include "desktop/editor/history_dialog.h"
 #include "desktop/editor/program_editor.h"
 #include "desktop/editor/program_text_edit.h"
 #include "desktop/editor/world_info_dialog.h"
@@ -16,8 +18,14 @@
 
 namespace tessaly {
 
-void EditorWindow::RunDialog(QDialog& dialog) {
+QRect EditorWindow::OnScreen(QRect tiles) const {
+  const QRect area = canvas_->TileRect(tiles).intersected(canvas_->visibleRegion().boundingRect());
+  return QRect(canvas_->mapToGlobal(area.topLeft()), area.size());
+}
+
+void EditorWindow::RunDialog(QDialog& dialog, std::optional<QRect> avoid) {
   EndRun();
+  if (avoid) MoveBeside(dialog, *avoid, *this);
   if (runDialog)
     runDialog(dialog);
   else
@@ -32,7 +40,7 @@ void EditorWindow::Edit(QPoint tile) {
     return;
   }
   CreatureDialog dialog(*document_, board_, slot, this);
-  RunDialog(dialog);
+  RunDialog(dialog, OnScreen(QRect(tile, QSize(1, 1))));
 }
 
 void EditorWindow::EditProgram(int slot, int line) {
@@ -42,13 +50,19 @@ void EditorWindow::EditProgram(int slot, int line) {
     return;
   ProgramEditor editor(*document_, board_, slot, this);
   editor.text->GoToLine(line);
-  RunDialog(editor);
+  RunDialog(editor, OnScreen(QRect(QPoint(creature.Xloc, creature.Yloc), QSize(1, 1))));
 }
 
 void EditorWindow::EditBoardInfo(int board) {
   if (!document_->IsBoard(board)) return;
   BoardInfoDialog dialog(*document_, board, this);
+  RunDialog(dialog, OnScreen(QRect(1, 1, kPlayWidth, kPlayHeight)));
+}
+
+void EditorWindow::ShowHistory() {
+  HistoryDialog dialog(*document_, this);
   RunDialog(dialog);
+  if (dialog.Moved()) AfterHistoryStep(dialog.ChangedBoard());
 }
 
 void EditorWindow::EditWorldInfo() {

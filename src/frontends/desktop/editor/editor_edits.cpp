@@ -2,14 +2,19 @@
 // the editing model, and what the window shows after each.
 #include <QAction>
 #include <QLabel>
+#include <QTimer>
 
 #include "desktop/editor/board_canvas.h"
 #include "desktop/editor/board_list.h"
 #include "desktop/editor/colour_picker.h"
+#include "desktop/editor/creature_list_panel.h"
 #include "desktop/editor/editor_window.h"
 #include "desktop/editor/element_palette.h"
+#include "desktop/editor/key_colour_row.h"
 #include "editing/area_editing.h"
 #include "editing/board_editing.h"
+#include "editing/colour_names.h"
+#include "editing/creature_list.h"
 #include "editing/element_defaults.h"
 #include "editing/tile_editing.h"
 #include "editing/undo.h"
@@ -29,14 +34,18 @@ bool EditorWindow::Done(const Status& outcome, const QString& what) {
 
 void EditorWindow::Changed() {
   canvas_->Show(document_->game(), board_);
+  creatures_->Show(editing::CreaturesOf(*document_, board_));
   ShowBoards();
   UpdateStatus();
   UpdateTitle();
   UpdateCommands();
+  if (document_->history().Position() != checkedAt_) findingsPause_->start();
+  picturesPause_->start();
 }
 
 void EditorWindow::UpdateTitle() {
-  setWindowTitle(QString("Tessaly Editor - %1[*]").arg(QString::fromStdString(name_)));
+  setWindowTitle(QString("Tessaly Editor - %1%2[*]")
+                     .arg(QString::fromStdString(name_), IsSavedGame() ? " (a saved game)" : ""));
   setWindowModified(document_->Modified());
 }
 
@@ -55,22 +64,50 @@ void EditorWindow::UpdateCommands() {
   action("editorPaste")->setEnabled(clip_.has_value());
 }
 
+// "Door, white on blue (1f), the blue key's"; a text tile names its character.
+QString EditorWindow::TileText(const editing::TileContent& tile) const {
+  QString text = QString::fromStdString(editing::ElementTitle(tile.element));
+  if (IsTextElement(tile.element))
+    return text + QString(", character %1").arg(tile.color, 2, 16, QChar('0'));
+  text += QString(", %1 (%2)")
+              .arg(QString::fromStdString(editing::ColourName(tile.color)))
+              .arg(tile.color, 2, 16, QChar('0'));
+  if (const int key = editing::KeyColourOf(tile.element, tile.color);
+      editing::HasKeyColour(tile.element))
+    text += key == 0 ? QString(", black")
+                     : QString(", the %1 key's").arg(editing::KeyColourName(key).c_str());
+  return text;
+}
+
+QString EditorWindow::ToolText() const {
+  QString text = "   tool: " + ToolName(canvas_->Tool());
+  if (const auto corner = canvas_->ShapeCorner()) {
+    const QRect area = QRect(*corner, canvas_->Cursor()).normalized();
+    text += QString(" from (%1, %2), %3 x %4 (Space draws, Escape cancels)")
+                .arg(corner->x())
+                .arg(corner->y())
+                .arg(area.width())
+                .arg(area.height());
+  }
+  return text;
+}
+
 QString EditorWindow::StatusText() const {
   const QPoint at = canvas_->Cursor();
   const editing::TileContent tile = editing::TileAt(*document_, board_, at.x(), at.y());
-  QString text = QString("(%1, %2)  %3, colour %4")
-                     .arg(at.x())
-                     .arg(at.y())
-                     .arg(QString::fromStdString(editing::ElementTitle(tile.element)))
-                     .arg(tile.color, 2, 16, QChar('0'));
+  QString text = QString("(%1, %2)  %3").arg(at.x()).arg(at.y()).arg(TileText(tile));
+  if (IsSavedGame()) text = "A saved game, not a world: " + text;
   const int slot = editing::SlotAt(*document_, board_, at.x(), at.y());
   if (slot > 0) text += QString(", creature %1").arg(slot);
   text += QString("   creatures %1/255   size %2/%3 bytes")
               .arg(editing::CreatureCount(*document_, board_))
               .arg(editing::EncodedSize(*document_, board_))
               .arg(editing::SizeLimit());
-  text += QString("   pattern: %1")
-              .arg(QString::fromStdString(editing::ElementTitle(pattern_.element)));
+  if (stamp_ >= 0)
+    text += QString("   pattern: the stamp \"%1\"").arg(stampList_[stamp_].kept.name);
+  else
+    text += "   pattern: " + TileText(pattern_);
+  text += ToolText();
   if (canvas_->Drawing()) text += "   DRAWING";
   if (canvas_->Typing()) text += "   TYPING (Escape ends it)";
   return text;
@@ -82,21 +119,48 @@ void EditorWindow::UpdateStatus() {
 }
 
 void EditorWindow::ChooseElement(std::uint8_t element) {
+  if (stamp_ >= 0) ChooseStamp(-1);
   pattern_ = editing::TileContent{element, editing::DefaultColor(element), std::nullopt};
   palette_->ShowChosen(element);
-  colours_->ShowColour(pattern_.color);
+  ShowPatternColour();
   UpdateStatus();
   canvas_->setFocus(Qt::OtherFocusReason);
 }
 
+// A key or a door offers its seven colours by name beside the colour swatches.
+void EditorWindow::ShowPatternColour() {
+  colours_->ShowColour(pattern_.color);
+  const bool keyed = editing::HasKeyColour(pattern_.element);
+  keyColours_->setVisible(keyed);
+  if (keyed) keyColours_->ShowKey(editing::KeyColourOf(pattern_.element, pattern_.color));
+}
+
+// A swatch picked for a key or a door names its key colour: a door takes it as its
+// background, where the game reads it, so the key of that colour opens it.
 void EditorWindow::ChooseColour(std::uint8_t colour) {
+  if (editing::HasKeyColour(pattern_.element)) {
+    const int foreground = colour & 0x0F;
+    int key = foreground % 8;
+    if (key == 0) key = (colour >> 4) & 7;
+    if (key != 0) return ChooseKeyColour(key);
+  }
   pattern_.color = colour;
+  ShowPatternColour();
+  UpdateStatus();
+  canvas_->setFocus(Qt::OtherFocusReason);
+}
+
+void EditorWindow::ChooseKeyColour(int key) {
+  if (!editing::HasKeyColour(pattern_.element)) return;
+  pattern_.color = editing::KeyColourByte(pattern_.element, key);
+  ShowPatternColour();
   UpdateStatus();
   canvas_->setFocus(Qt::OtherFocusReason);
 }
 
 void EditorWindow::Plot(QPoint tile) {
   clickChanged_ = false;
+  if (stamp_ >= 0) return PlotStamp(tile);
   // Plotting what the tile already shows would only replace its creature with a new one.
   const editing::TileContent there = editing::TileAt(*document_, board_, tile.x(), tile.y());
   if (there.element == pattern_.element && there.color == pattern_.color && !pattern_.creature)
@@ -144,9 +208,10 @@ void EditorWindow::Type(QPoint tile, char character) {
 
 // The tile, its creature with it, becomes the pattern.
 void EditorWindow::Pick(QPoint tile) {
+  if (stamp_ >= 0) ChooseStamp(-1);
   pattern_ = editing::TileAt(*document_, board_, tile.x(), tile.y());
   palette_->ShowChosen(pattern_.element);
-  colours_->ShowColour(pattern_.color);
+  ShowPatternColour();
   UpdateStatus();
 }
 

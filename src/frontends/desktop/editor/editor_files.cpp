@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTimer>
 #include <filesystem>
 
 #include "desktop/editor/board_canvas.h"
@@ -79,16 +80,15 @@ bool EditorWindow::OpenPath(const std::string& path) {
     return false;
   }
   std::unique_ptr<editing::WorldDocument> document = *std::move(opened);
-  // A source folder is built from many files; the world is saved to a file of its own.
-  if (!IsSourceFolder(path)) {
-    Adopt(std::move(document), path);
-    return true;
+  Adopt(std::move(document), path);
+  if (IsWorldSourcePath(path) || IsSourceFolder(path)) WatchOpenedSource(path);
+  // A source folder saves back into its files, named by the folder.
+  if (IsSourceFolder(path)) {
+    const std::filesystem::path source(path);
+    const auto folder = std::filesystem::is_directory(source) ? source : source.parent_path();
+    name_ = folder.filename().string() + " (source folder)";
+    UpdateTitle();
   }
-  Adopt(std::move(document), "");
-  const std::filesystem::path source(path);
-  const auto folder = std::filesystem::is_directory(source) ? source : source.parent_path();
-  name_ = folder.filename().string() + " (source folder)";
-  UpdateTitle();
   return true;
 }
 
@@ -137,6 +137,9 @@ bool EditorWindow::SaveAs(bool source) {
   if (Save()) {
     name_ = QFileInfo(QString::fromStdString(path)).fileName().toStdString();
     UpdateTitle();
+    // The findings name the file the world is now saved as.
+    checkedAt_ = -1;
+    findingsPause_->start();
     return true;
   }
   path_ = before;
@@ -148,11 +151,14 @@ void EditorWindow::Adopt(std::unique_ptr<editing::WorldDocument> document,
   if (PlayTesting()) EndPlayTest();
   EndRun();
   document_ = std::move(document);
+  WatchOpenedSource("");
   path_ = path;
   name_ =
       path.empty() ? "Untitled" : QFileInfo(QString::fromStdString(path)).fileName().toStdString();
   clip_.reset();
+  unsavedPlaces_.clear();
   findings_->Reset();
+  checkedAt_ = -1;
   board_ = 0;
   GoToBoard(document_->BoardCount() > 1 ? 2 : 1);
   // The pattern starts as a solid wall.

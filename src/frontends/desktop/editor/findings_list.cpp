@@ -1,5 +1,7 @@
 #include "desktop/editor/findings_list.h"
 
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -7,7 +9,11 @@
 namespace tessaly {
 
 FindingsList::FindingsList(QWidget* parent)
-    : QWidget(parent), list_(new QListWidget(this)), check_(new QPushButton("Check World", this)) {
+    : QWidget(parent),
+      list_(new QListWidget(this)),
+      check_(new QPushButton("Check World", this)),
+      world_(new QLabel(this)) {
+  world_->setObjectName("editorFindingsWorld");
   setObjectName("editorFindings");
   list_->setObjectName("editorFindingList");
   list_->setFocusPolicy(Qt::ClickFocus);
@@ -16,7 +22,10 @@ FindingsList::FindingsList(QWidget* parent)
   check_->setFocusPolicy(Qt::NoFocus);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
-  layout->addWidget(check_);
+  auto* top = new QHBoxLayout;
+  top->addWidget(check_);
+  top->addWidget(world_, 1);
+  layout->addLayout(top);
   layout->addWidget(list_);
   connect(check_, &QPushButton::clicked, this, [this] {
     if (onCheck) onCheck();
@@ -26,6 +35,10 @@ FindingsList::FindingsList(QWidget* parent)
     if (row >= 0 && row < static_cast<int>(findings_.size()) && onChosen) onChosen(findings_[row]);
   });
   connect(list_, &QListWidget::itemClicked, list_, &QListWidget::itemActivated);
+}
+
+void FindingsList::ShowWorldName(const QString& name) {
+  world_->setText(QString("Findings of %1, checked after each change").arg(name));
 }
 
 void FindingsList::Reset() {

@@ -7,6 +7,7 @@
 
 #include "checker/finding.h"
 
+class QLabel;
 class QListWidget;
 class QPushButton;
 
@@ -17,6 +18,8 @@ class FindingsList : public QWidget {
   explicit FindingsList(QWidget* parent = nullptr);
   // The findings with the line each is shown as; an empty list says the world checks clean.
   void Show(std::vector<Finding> findings, const QStringList& texts);
+  // Names the file the findings are of, as the world is saved.
+  void ShowWorldName(const QString& name);
   // Nothing checked yet: the list says what Check World does.
   void Reset();
   const std::vector<Finding>& Findings() const { return findings_; }
@@ -29,6 +32,7 @@ class FindingsList : public QWidget {
  private:
   QListWidget* list_;
   QPushButton* check_;
+  QLabel* world_;
   std::vector<Finding> findings_;
 };
 

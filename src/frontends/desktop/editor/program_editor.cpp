@@ -47,6 +47,8 @@ ProgramEditor::ProgramEditor(editing::WorldDocument& document, int board, int sl
   findings->setMaximumHeight(120);
   findings->setWordWrap(true);
   sharing = new QLabel(this);
+  // A long list of sharers wraps rather than widening the dialog past the screen.
+  sharing->setWordWrap(true);
   changeSharers = new QCheckBox(tr("Change the program of those that share it too"), this);
   changeSharers->setChecked(true);
   const std::vector<int> sharers = editing::ProgramSharers(document, board, slot);

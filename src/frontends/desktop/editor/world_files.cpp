@@ -3,6 +3,7 @@
 #include <cctype>
 #include <filesystem>
 
+#include "desktop/editor/source_folder_save.h"
 #include "play/safe_files.h"
 #include "play/world_reader.h"
 #include "source/world_decompile.h"
@@ -59,6 +60,12 @@ Result<std::vector<std::uint8_t>> ReadWorldForEditing(const std::string& path) {
 Status WriteWorldFromEditor(const std::string& path, const std::vector<std::uint8_t>& bytes,
                             Folders& folders) {
   if (!IsWorldSourcePath(path)) return WriteFileSafely(path, bytes, folders);
+  if (IsSourceFolder(path)) {
+    std::error_code ignored;
+    const fs::path folder =
+        fs::is_directory(path, ignored) ? fs::path(path) : fs::path(path).parent_path();
+    return WriteSourceFolder(folder.string(), bytes, folders);
+  }
   const auto files = authoring::DecompileWorldBytes(bytes, fs::path(path).filename().string(),
                                                     authoring::SourceForm::OneFile);
   if (!files) return files.failure();

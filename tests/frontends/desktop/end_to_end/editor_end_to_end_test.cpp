@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <memory>
 #include <optional>
 #include <thread>
 #include <utility>
@@ -190,6 +191,128 @@ TEST_F(EditorEndToEnd, OpensFromTheMenuDrawsSavesPlayTestsAndReturns) {
   EXPECT_TRUE(Same(back, editing)) << "the editor is not as it was before the play-test";
   // The play-test saved nothing.
   EXPECT_EQ(SavedElement(29, 12), kEmpty);
+}
+
+// A world of three boards, the title board all blue and the third all red, so their
+// pictures in the board list are found on the screen; the second has an object that talks.
+struct EditorToolsEndToEnd : EditorEndToEnd {
+  void SetUp() override {
+    if (!session.Ready()) GTEST_SKIP() << "Xvfb or openbox could not be started";
+    folder = ScratchDir();
+    FixtureWorld fixture;
+    fixture.header.WorldName = "E2E";
+    Fill(fixture.AddBoard("TITLE"), 0x01);
+    FixtureBoard& start = fixture.AddBoard("START");
+    start.AddCreatureOn(kObject, 15,
+                        FixtureCreature::At(5, 20).WithCode("@keeper\r:touch\rHello there!\r"));
+    Fill(fixture.AddBoard("SECOND"), 0x04);
+    fixture.header.StartBoard = 1;
+    world = folder / "e2e.qor";
+    fixture.WriteTo(world);
+    session.Start({OwnCopyOfProgram(folder).string(), "--editor", world.string()}, folder);
+    editor = FindWindow("Editor");
+    ASSERT_FALSE(editor.empty());
+    session.Run("timeout 10 xdotool windowactivate --sync " + editor);
+    Pause(500);
+  }
+  static void Fill(FixtureBoard& board, int colour) {
+    for (int y = 1; y <= kPlayHeight; ++y)
+      for (int x = 1; x <= kPlayWidth; ++x)
+        if (x != kPlayWidth / 2 || y != kPlayHeight / 2) board.SetTile(x, y, kSolid, colour);
+  }
+  void Keys(const std::string& key, int times) {
+    for (int i = 0; i < times; ++i) Key(key);
+  }
+  // The top left of the first block of 20 x 20 pixels all of `colour`.
+  static std::optional<std::pair<int, int>> FindBlock(const RgbPicture& grab, unsigned colour) {
+    for (int y = 0; y + 20 <= grab.height; ++y)
+      for (int x = 0; x + 20 <= grab.width; ++x) {
+        bool block = true;
+        for (int dy = 0; dy < 20 && block; dy += 4)
+          for (int dx = 0; dx < 20 && block; dx += 4) block = grab.Pixel(x + dx, y + dy) == colour;
+        if (block && (x == 0 || grab.Pixel(x - 1, y) != colour) &&
+            (y == 0 || grab.Pixel(x, y - 1) != colour))
+          return std::make_pair(x, y);
+      }
+    return std::nullopt;
+  }
+  std::unique_ptr<Game> Saved() {
+    static HeadlessPlatform platform;
+    auto game = MakeGame(platform.seams());
+    if (!LoadWorld(*game, world.string())) return nullptr;
+    for (int b = 2; b <= 3; ++b) RedrawBoard(*game, b);
+    return game;
+  }
+  std::string editor;
+};
+
+TEST_F(EditorToolsEndToEnd, DrawsARoomFindsAProgramLineReordersByDragAndSaves) {
+  // A room with R: from (25, 8) to (35, 16) around the player on (30, 12).
+  Keys("Left", 5);
+  Keys("Up", 4);
+  Key("r");
+  Keys("Right", 10);
+  Keys("Down", 8);
+  Key("space");
+  // A wall inside it with L, from (26, 10) to (29, 10).
+  Keys("Left", 9);
+  Keys("Up", 6);
+  Key("l");
+  Keys("Right", 3);
+  Key("space");
+
+  // Ctrl+F finds the line; Enter opens its program.
+  Key("ctrl+f");
+  session.Run("xdotool type --delay 50 Hello");
+  Key("Return");
+  Key("Return");
+  const std::string program = FindWindow("Program of object 2 on board 2");
+  EXPECT_FALSE(program.empty()) << "the match opened no program";
+  Key("Escape");
+  Pause(300);
+
+  // The third board dragged above the second in the board list.
+  Pause(500);  // the pictures come after a pause
+  const RgbPicture grab = Grab(editor, "boards");
+  const auto title = FindBlock(grab, 0x000090);
+  const auto third = FindBlock(grab, 0x900000);
+  ASSERT_TRUE(title && third) << "the boards' pictures are not shown";
+  const int row = (third->second - title->second) / 2;
+  const int x = third->first + 20;
+  const int from = third->second + 20;
+  // Just inside the top of the second board's row: the drop goes above it.
+  const int to = third->second - row - (row - 45) / 2 + 2;
+  // Pressed, moved past the drag distance in steps, held over the drop, released.
+  const auto moveTo = [&](int y) {
+    session.Run("xdotool mousemove --window " + editor + " " + std::to_string(x) + " " +
+                std::to_string(y));
+    Pause(100);
+  };
+  moveTo(from);
+  session.Run("xdotool mousedown 1");
+  Pause(200);
+  for (int y = from - 4; y > to; y -= 4) moveTo(y);
+  moveTo(to);
+  Pause(300);
+  session.Run("xdotool mouseup 1");
+  Pause(500);
+  session.Run("timeout 10 xdotool windowactivate --sync " + editor);
+  Key("ctrl+s");
+
+  std::unique_ptr<Game> game;
+  for (int wait = 0; wait < 25; ++wait, Pause(200))
+    if ((game = Saved()) && game->board(2).BoardName == "SECOND") break;
+  ASSERT_TRUE(game);
+  EXPECT_EQ(game->board(2).BoardName, "SECOND") << "the drag did not reorder the boards";
+  const Board& room = game->board(3);
+  EXPECT_EQ(room.BoardName, "START");
+  for (const auto& [x0, y0] : std::vector<std::pair<int, int>>{
+           {25, 8}, {35, 8}, {25, 16}, {35, 16}, {30, 8}, {25, 12}, {35, 12}, {30, 16}})
+    EXPECT_EQ(room.ElementGrid(x0, y0), kSolid) << x0 << "," << y0;
+  for (int x0 = 26; x0 <= 29; ++x0) EXPECT_EQ(room.ElementGrid(x0, 10), kSolid) << x0;
+  EXPECT_EQ(room.ElementGrid(31, 11), kEmpty);  // the room is hollow
+  EXPECT_EQ(room.ElementGrid(30, 12), kPlayer);
+  EXPECT_EQ(room.ElementGrid(5, 20), kObject);
 }
 
 }  // namespace

@@ -43,6 +43,19 @@ TEST(ProgramEditor, ShowsTheProgramWithItsLinesAndWhoSharesIt) {
   EXPECT_TRUE(alone.changeSharers->isHidden());
 }
 
+TEST(ProgramEditor, ALongListOfSharersWrapsWithinTheScreen) {
+  auto document = Objects();
+  for (int x = 4; x <= 60; ++x) {
+    ASSERT_TRUE(testing::Succeeded(
+        editing::Plot(*document, 2, x, 1, editing::TileContent{kObject, 15, {}})));
+    ASSERT_TRUE(testing::Succeeded(
+        editing::BindProgram(*document, 2, editing::SlotAt(*document, 2, x, 1), 2)));
+  }
+  ProgramEditor editor(*document, 2, 2);
+  EXPECT_TRUE(editor.sharing->text().contains("60")) << editor.sharing->text().toStdString();
+  EXPECT_LT(editor.sizeHint().width(), 800);
+}
+
 TEST(ProgramEditor, FindingsAppearOnTheirLinesAsTheAuthorTypes) {
   auto document = Objects();
   ProgramEditor editor(*document, 2, 4);

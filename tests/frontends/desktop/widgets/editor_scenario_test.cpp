@@ -23,22 +23,13 @@
 #include "editing/element_defaults.h"
 #include "editing/tile_editing.h"
 #include "format/catalogue.h"
+#include "frontends/desktop/widgets/editor_fixture.h"
 #include "frontends/desktop/widgets/shell_fixture.h"
 #include "state/game.h"
 #include "state/keyboard.h"
 
 namespace tessaly {
 namespace {
-
-using testing::ShellFixture;
-
-void Choose(EditorWindow& editor, std::uint8_t element) {
-  const auto found =
-      editor.palette().findItems(QString::fromStdString(editing::ElementTitle(element)),
-                                 Qt::MatchExactly | Qt::MatchRecursive);
-  ASSERT_EQ(found.size(), 1);
-  emit editor.palette().itemClicked(found.front(), 0);
-}
 
 // Fills the passage's fields: the board it leads to, chosen from the list of boards.
 std::function<void(QDialog&)> LeadingTo(int board) {

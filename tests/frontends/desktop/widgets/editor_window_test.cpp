@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <set>
 
 #include "desktop/cheat_window.h"
 #include "desktop/editor/board_canvas.h"
@@ -37,10 +38,12 @@
 #include "editing/tile_editing.h"
 #include "editing/undo.h"
 #include "format/catalogue.h"
+#include "frontends/desktop/widgets/editor_fixture.h"
 #include "frontends/desktop/widgets/shell_fixture.h"
 #include "play/make_game.h"
 #include "play/world_reader.h"
 #include "source/world_decompile.h"
+#include "source/world_source.h"
 #include "state/game.h"
 #include "state/keyboard.h"
 #include "support/run_program.h"
@@ -48,57 +51,6 @@
 
 namespace tessaly {
 namespace {
-
-using testing::ShellFixture;
-
-struct EditorFixture : ShellFixture {
-  EditorWindow& Editor() {
-    if (!window->editorWindow()) window->ShowEditor();
-    EditorWindow* editor = window->editorWindow();
-    EXPECT_NE(editor, nullptr);
-    return *editor;
-  }
-  // Opens the fixture world in the editor, as the command line's --editor does.
-  EditorWindow& EditFixture() {
-    path = WriteWorld();
-    window->ShowEditor(QString::fromStdString(path.string()));
-    EditorWindow& editor = Editor();
-    // Its shortcuts (Ctrl+S, F5) work in the window in front, as on a desktop.
-    editor.activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(&editor));
-    return editor;
-  }
-  void Keys(std::initializer_list<Qt::Key> keys, Qt::KeyboardModifiers modifiers = {}) {
-    for (Qt::Key key : keys) QTest::keyClick(&Editor().canvas(), key, modifiers);
-  }
-  // A press on one tile, the mouse moved to another with the button held, and its release.
-  void Drag(QPoint from, QPoint to) {
-    BoardCanvas& canvas = Editor().canvas();
-    canvas.resize(600, 450);
-    const auto centre = [&canvas](QPoint tile) {
-      return canvas.BoardRect().topLeft() +
-             QPoint((tile.x() - 1) * 10 + 5, (tile.y() - 1) * 18 + 9);
-    };
-    QTest::mousePress(&canvas, Qt::LeftButton, {}, centre(from));
-    QMouseEvent move(QEvent::MouseMove, centre(to), canvas.mapToGlobal(centre(to)), Qt::NoButton,
-                     Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(&canvas, &move);
-    QTest::mouseRelease(&canvas, Qt::LeftButton, {}, centre(to));
-  }
-  // F5, and the test game it starts; nothing when none started.
-  Game* PlayTest() {
-    QTest::keyClick(&Editor().canvas(), Qt::Key_F5);
-    return Editor().PlayTesting() ? Editor().playTest().game() : nullptr;
-  }
-  // The world as a player's game loads it from the disk.
-  std::unique_ptr<Game> LoadFromDisk(const std::filesystem::path& file) {
-    auto game = MakeGame(loadPlatform.seams());
-    EXPECT_TRUE(LoadWorld(*game, file.string()));
-    return game;
-  }
-  HeadlessPlatform loadPlatform;
-  std::filesystem::path path;
-};
 
 TEST(EditorWindowCommand, OpensANewWorldWhenNoneIsLoadedAndTheLoadedOneOtherwise) {
   EditorFixture f;
@@ -401,7 +353,7 @@ TEST(EditorWindowCommand, SavesAndOpensTheSourceFormat) {
   EXPECT_EQ(editing::TileAt(editor.document(), 2, 10, 5).element, kNormal);
 }
 
-TEST(EditorWindowCommand, ASourceFolderOpensWholeAndIsNeverSavedOverOneOfItsFiles) {
+TEST(EditorWindowCommand, ASourceFolderSavesBackIntoItsFilesInItsOwnNaming) {
   EditorFixture f;
   EditorWindow& editor = f.EditFixture();
   const std::string world = testing::ReadFile(f.path);
@@ -409,21 +361,52 @@ TEST(EditorWindowCommand, ASourceFolderOpensWholeAndIsNeverSavedOverOneOfItsFile
       authoring::DecompileWorldBytes(std::vector<std::uint8_t>(world.begin(), world.end()),
                                      "fixture.qor", authoring::SourceForm::Folder);
   ASSERT_TRUE(files) << files.reason();
+  namespace fs = std::filesystem;
   const auto source = f.folder / "mine";
   for (const auto& file : *files) {
-    std::filesystem::create_directories((source / file.name).parent_path());
-    std::ofstream(source / file.name, std::ios::binary) << file.text;
+    // The author names the board files in a style of their own.
+    const std::string name = file.name == "world.toml"            ? file.name
+                             : file.name.starts_with("boards/1-") ? "boards/01-front.toml"
+                                                                  : "boards/02-start-here.toml";
+    fs::create_directories((source / name).parent_path());
+    std::ofstream(source / name, std::ios::binary) << file.text;
   }
-  const std::string worldToml = testing::ReadFile(source / "world.toml");
-  ASSERT_TRUE(editor.OpenPath((source / "world.toml").string()));
+  std::ofstream(source / "notes.txt") << "mine";
+  ASSERT_TRUE(editor.OpenPath(source.string()));
   EXPECT_EQ(editor.document().BoardCount(), 2);
   EXPECT_EQ(editing::TileAt(editor.document(), 2, 10, 5).element, kNormal);
   EXPECT_TRUE(editor.windowTitle().contains("mine")) << editor.windowTitle().toStdString();
   f.Keys({Qt::Key_Right, Qt::Key_Space});
-  // Save asks where (the dialog is cancelled here): the folder's files are left alone.
-  EXPECT_FALSE(editor.Save());
-  EXPECT_EQ(f.platform.dialogFilters.size(), 1u);
-  EXPECT_EQ(testing::ReadFile(source / "world.toml"), worldToml);
+  editor.action("editorBoardAdd")->trigger();
+  ASSERT_TRUE(editor.Save());
+  EXPECT_TRUE(f.platform.dialogFilters.empty());  // saved where it came from, asking nothing
+  const auto boardFiles = [&source] {
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(source / "boards"))
+      names.insert(entry.path().filename().string());
+    return names;
+  };
+  EXPECT_EQ(boardFiles(),
+            (std::set<std::string>{"01-front.toml", "02-start-here.toml", "03-new-board.toml"}));
+  EXPECT_EQ(testing::ReadFile(source / "notes.txt"), "mine");
+  const auto built = [&source] {
+    authoring::BuildOutcome outcome = authoring::BuildWorldSource(source.string());
+    EXPECT_TRUE(outcome.world) << (outcome.problems.empty() ? "" : outcome.problems[0].Text());
+    return outcome;
+  };
+  {
+    auto outcome = built();
+    ASSERT_TRUE(outcome.world);
+    EXPECT_EQ(outcome.world->bytes, *editor.document().WorldBytes());
+  }
+  // A board deleted: its file is set aside, not lost, and the folder still builds.
+  editor.action("editorBoardDelete")->trigger();
+  ASSERT_TRUE(editor.Save());
+  EXPECT_EQ(boardFiles(), (std::set<std::string>{"01-front.toml", "02-start-here.toml",
+                                                 "03-new-board.toml.removed"}));
+  auto outcome = built();
+  ASSERT_TRUE(outcome.world);
+  EXPECT_EQ(outcome.world->bytes, *editor.document().WorldBytes());
 }
 
 TEST(EditorWindowCommand, AFileThatIsNotAWorldIsRefusedAndTheWorldKept) {

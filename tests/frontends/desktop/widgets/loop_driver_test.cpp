@@ -10,6 +10,7 @@
 #include <QTest>
 #include <QUrl>
 
+#include "desktop/desktop_open.h"
 #include "frontends/desktop/widgets/shell_fixture.h"
 #include "state/game.h"
 #include "support/world_fixture.h"
@@ -25,7 +26,7 @@ TEST(LoopDriver, MenuCommandsWaitForTheEventStepOfAPass) {
   EXPECT_TRUE(f.platform.dialogFilters.empty());
   EXPECT_TRUE(f.window->driver().TimerActive());
   f.Passes(1);
-  EXPECT_EQ(f.platform.dialogFilters, std::vector<std::string>{"World Files (*.QOR)|*.qor"});
+  EXPECT_EQ(f.platform.dialogFilters, std::vector<std::string>{std::string(kWorldOrSourceFilter)});
   EXPECT_EQ(f.window->game().loop.Speed, 5);
   // Nothing loaded and nothing queued: the timer rests.
   EXPECT_FALSE(f.window->driver().TimerActive());

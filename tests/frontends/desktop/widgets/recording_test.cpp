@@ -400,6 +400,27 @@ TEST(ReplaysWindow, AFileDialogOfAReplayedTickIsAnsweredAsCancelled) {
   EXPECT_EQ(f.window->game().loop.ticks, 8);
 }
 
+// A game played from a source names the source and the hash of the world it builds to: it
+// replays while the source builds to the same bytes, and not once a file of it changes.
+TEST(ReplaysWindow, AGamePlayedFromASourceReplaysWhileTheSourceBuildsTheSameWorld) {
+  ShellFixture f;
+  const fs::path source = f.folder / "demo";
+  fs::copy(testing::SourceDir() / "worlds" / "demo", source, fs::copy_options::recursive);
+  f.Open(source);
+  PlayAGame(f);
+  const auto kept = Recordings(f.folder / "replays");
+  ASSERT_EQ(kept.size(), 1u);
+  const RecordingRead read = ReadRecording(ReadFile(kept[0]));
+  ASSERT_TRUE(read) << read.reason();
+  EXPECT_EQ(read->world, fs::absolute(source).string());
+  EXPECT_EQ(read->worldHash, HashOfBytes(ReadFile(testing::BundledWorld("demo"))));
+  EXPECT_TRUE(f.window->PlayReplay(QString::fromStdString(kept[0].string()), true));
+  std::ofstream(source / "world.toml", std::ios::app) << "score = 1\n";
+  EXPECT_FALSE(f.window->PlayReplay(QString::fromStdString(kept[0].string()), true));
+  ASSERT_FALSE(f.platform.messageBoxes.empty());
+  EXPECT_NE(f.platform.messageBoxes.back().text.find("which has changed"), std::string::npos);
+}
+
 TEST(ReplaysWindow, ARecordingOfAChangedOrMissingWorldIsRefusedNamingTheWorld) {
   ShellFixture f;
   const fs::path world = CopyDemo(f.folder);
