@@ -101,7 +101,9 @@ int Run(int argc, char** argv) {
                  "a new folder for the source, or one file when it ends in .toml")
       ->required();
   CLI::App* web = AddCommand(app, "web", "writes a web page that plays the world", words.world);
-  tools::AddFile(*web, "OUT", words.out, "the folder to write the page into")->required();
+  tools::AddFile(*web, "OUT", words.out,
+                 "the folder to write the page into, or a .zip to write it as one zip")
+      ->required();
   if (argc > 1 && !IsCommandOrOption(app, argv[1]))
     return line.Refuse(std::string("unknown command ") + argv[1]);
   if (const auto status = line.Parse(argc, argv)) return *status;

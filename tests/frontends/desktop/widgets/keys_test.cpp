@@ -200,8 +200,35 @@ TEST(ControllerKeys, TheDpadOrStickMovesTheSouthButtonShootsAndStartIsP) {
          s.rightShoulder = true;
        }),
        {kControllerRewind, kControllerFastForward}},
+      // Outside a scroll window the east button means nothing.
+      {state([](ControllerState& s) { s.east = true; }), {}},
   };
   for (const auto& c : kCases) EXPECT_EQ(ControllerKeys(c.state), c.keys);
+}
+
+TEST(ControllerKeys, InAScrollWindowSouthIsEnterAndEastIsEscapeUnlessHeldFromBefore) {
+  ControllerState south;
+  south.south = true;
+  ControllerState east;
+  east.east = true;
+  ControllerState upAndSouth = south;
+  upAndSouth.up = true;
+  const struct {
+    ControllerState state;
+    std::vector<int> held;
+    std::vector<int> keys;
+  } kCases[] = {
+      {south, {}, {kKeyEnter}},
+      {east, {}, {kKeyEscape}},
+      {upAndSouth, {}, {kKeyUp, kKeyEnter}},
+      // A shot held when the window opened stays a shot and does not close it.
+      {south, {kKeyLeftShift}, {kKeyLeftShift}},
+      {south, {kKeyEnter}, {kKeyEnter}},
+  };
+  for (const auto& c : kCases) EXPECT_EQ(ControllerKeys(c.state, true, c.held), c.keys);
+  // Enter held from closing a window stays Enter once it has closed.
+  EXPECT_EQ(ControllerKeys(south, false, {kKeyEnter}), std::vector<int>{kKeyEnter});
+  EXPECT_EQ(ControllerKeys(east, false, {kKeyEscape}), std::vector<int>{kKeyEscape});
 }
 
 }  // namespace
