@@ -1,9 +1,11 @@
 // Measures the web page in Chromium beside tessaly-run: the weight of the page's files,
 // the time from navigation to the first frame of the world, the time from the first key to
-// the sound playing, and the cost of a tick in the page against the same key script played
-// natively.
+// the sound playing, the cost of a tick in the page against the same key script played
+// natively, and what the page costs while it runs: the browser's processor time on the
+// still title and on the busy stress world, and the JavaScript heap over a minute of play.
 //
 //   node bench/web-page.mjs WEB_FOLDER TESSALY_RUN [RUNS]
+// ONLY=costs measures the running costs alone.
 // The crowded stress world is taken from beside TESSALY_RUN.
 // (bench/web-page.sh builds both for release and runs this.)
 import { execFileSync } from 'node:child_process';
@@ -15,6 +17,7 @@ import { fileURLToPath } from 'node:url';
 import { gzipSync } from 'node:zlib';
 
 import { serve } from '../src/frontends/web/serve.mjs';
+import { browserCpu, heapOver } from './web-page-costs.mjs';
 
 const repo = join(dirname(fileURLToPath(import.meta.url)), '..');
 const { chromium } = createRequire(join(repo, 'src/frontends/web/package.json'))('playwright-core');
@@ -82,22 +85,47 @@ function nativeSeconds(world, keys) {
   return best;
 }
 
-weights();
-// The page is served from a copy, with the measurements' worlds and key scripts beside it.
-const scratch = mkdtempSync(join(tmpdir(), 'tessaly-web-bench-'));
-const site = join(scratch, 'site');
-cpSync(folder, site, { recursive: true });
-cpSync(join(dirname(tessalyRun), 'stress.qor'), join(site, 'stress.qor'));
-const scripts = {
-  'demo.qor': ['1 p\n1 right\n100000 -\n', 'the demo adventure, 100,000 ticks'],
-  'stress.qor': ['1 p\n1 right\n20000 -\n', 'the crowded stress world, 20,000 ticks'],
-};
-for (const [world, [text]] of Object.entries(scripts)) writeFileSync(join(site, `bench-${world}.keys`), text);
-const server = await serve(site);
-const address = `http://127.0.0.1:${server.address().port}`;
-const args = process.getuid && process.getuid() === 0 ? ['--no-sandbox'] : [];
-const browser = await chromium.launch({ executablePath: '/usr/bin/chromium', args });
-try {
+// A page of `path` left to run: the title as it stands after a click (which starts the
+// sound) or, with `play`, the game at speed 1.
+async function running(browser, address, path, play) {
+  const page = await browser.newPage();
+  await page.goto(`${address}/${path}`);
+  await page.evaluate(() => window.tessaly.ready);
+  await page.click('#screen');
+  await page.waitForFunction(() => window.tessaly.sound() !== 'starting', null, { timeout: 20000 });
+  if (play) {
+    await page.selectOption('#speed', '1');
+    await page.keyboard.press('p');
+    await page.waitForFunction(() => window.tessaly.state().Mode === 2);
+  }
+  await page.waitForTimeout(2000);
+  return page;
+}
+
+async function costs(browser, address) {
+  const seconds = Number(process.env.CPU_SECONDS || 20);
+  const blank = await browser.newPage();
+  await blank.waitForTimeout(3000);
+  const idle = await browserCpu(seconds);
+  await blank.close();
+  console.log(`| what | share of a core (the whole browser) | less a blank page |\n|---|---|---|`);
+  console.log(`| a blank page | ${idle.toFixed(2)} % | |`);
+  for (const [what, path, play] of [['the demo\'s still title, sound on', '', false],
+    ['the crowded stress world playing at speed 1', '?world=stress.qor', true]]) {
+    const page = await running(browser, address, path, play);
+    const cpu = await browserCpu(seconds);
+    console.log(`| ${what} | ${cpu.toFixed(2)} % | ${(cpu - idle).toFixed(2)} % |`);
+    await page.close();
+  }
+  const heapSeconds = Number(process.env.HEAP_SECONDS || 60);
+  const page = await running(browser, address, '?world=stress.qor', true);
+  const heap = await heapOver(page, heapSeconds);
+  await page.close();
+  console.log(`\nthe JavaScript heap over ${heapSeconds} s of the stress world at speed 1: ` +
+              `${kb(heap.allocatedPerSecond)} allocated a second, ${kb(heap.kept)} kept after a collection\n`);
+}
+
+async function loadsAndTicks(browser, address) {
   const first = [];
   for (let i = 0; i < runs; ++i) first.push((await load(browser, address, '')).firstFrame);
   console.log(`first frame of the demo's title after navigation: median ${median(first).toFixed(0)} ms, ` +
@@ -120,6 +148,26 @@ try {
     console.log(`| ${what} | ${(inPage * 1e6 / ticks).toFixed(2)} us a tick | ` +
                 `${(native * 1e6 / ticks).toFixed(2)} us a tick | ${(inPage / native).toFixed(2)} |`);
   }
+}
+
+if (process.env.ONLY !== 'costs') weights();
+// The page is served from a copy, with the measurements' worlds and key scripts beside it.
+const scratch = mkdtempSync(join(tmpdir(), 'tessaly-web-bench-'));
+const site = join(scratch, 'site');
+cpSync(folder, site, { recursive: true });
+cpSync(join(dirname(tessalyRun), 'stress.qor'), join(site, 'stress.qor'));
+const scripts = {
+  'demo.qor': ['1 p\n1 right\n100000 -\n', 'the demo adventure, 100,000 ticks'],
+  'stress.qor': ['1 p\n1 right\n20000 -\n', 'the crowded stress world, 20,000 ticks'],
+};
+for (const [world, [text]] of Object.entries(scripts)) writeFileSync(join(site, `bench-${world}.keys`), text);
+const server = await serve(site);
+const address = `http://127.0.0.1:${server.address().port}`;
+const args = process.getuid && process.getuid() === 0 ? ['--no-sandbox'] : [];
+const browser = await chromium.launch({ executablePath: '/usr/bin/chromium', args });
+try {
+  await costs(browser, address);
+  if (process.env.ONLY !== 'costs') await loadsAndTicks(browser, address);
 } finally {
   await browser.close();
   server.close();

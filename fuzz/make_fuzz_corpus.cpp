@@ -103,6 +103,11 @@ int main(int argc, char** argv) {
   const Bytes shared = testing::SharedProgramWorld().Bytes();
   Write(out / "load", "shared-program.qor", shared);
   Write(out / "load", "shared-program.sav", SavedAfterPlay(shared, Keys(120, seed++)));
+  // Edits of the demo world's state for the state target: none, then a few bytes changed.
+  Write(out / "state", "no-edit", PlayInputOf(Keys(120, seed++), {}));
+  Write(out / "state", "four-edits",
+        PlayInputOf(Keys(120, seed++), Bytes{0x10, 0, 0, 0xff, 0x00, 0x10, 0, 7, 0x40, 0x20, 0,
+                                             0x80, 0x33, 0x33, 0x01, 0x02}));
   // The demo world's source, for the source reader.
   if (const auto source = authoring::DecompileWorldBytes(worlds.front().second, "demo.qor",
                                                          authoring::SourceForm::OneFile)) {

@@ -71,6 +71,9 @@ node "$repo/src/frontends/web/split-libopenmpt.mjs" "$player/libopenmpt.worklet.
 "$native/make-soundfx" "$stage/soundfx.it"
 gzip -9n "$stage/soundfx.it"
 "$native/tessaly-world" build "$repo/worlds/demo" "$stage/demo.qor"
+node "$repo/src/frontends/web/make-icons.mjs" "$stage"
+# The service worker learns the build's name and files last, once they are all there.
+node "$repo/src/frontends/web/stamp-worker.mjs" "$stage"
 
 # What an earlier run wrote into OUT_DIR and this one does not goes; the list of what was
 # written there is kept with the WebAssembly build, one for each OUT_DIR.

@@ -15,7 +15,7 @@ seconds=${1:-600}
 jobs=${JOBS:-$(nproc)}
 workers=${WORKERS:-1}
 smoke=${FUZZ_SMOKE:-0}
-targets=(load play replay restore script source)
+targets=(load play replay restore script source state)
 out=build/fuzz
 ledger=$out/runs.tsv
 found_in=$out/findings logs=$out

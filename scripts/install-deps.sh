@@ -6,7 +6,7 @@ packages=(
   cmake g++ make pkg-config
   libgtest-dev libgmock-dev googletest libbenchmark-dev libpng-dev
   libopenmpt-dev libsdl2-dev libxmp-dev
-  nlohmann-json3-dev libcli11-dev libtomlplusplus-dev
+  nlohmann-json3-dev libcli11-dev libtomlplusplus-dev libzip-dev
   imagemagick unifont
   qt6-base-dev libgl-dev
   xvfb xdotool openbox x11-utils

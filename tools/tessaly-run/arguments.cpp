@@ -12,6 +12,7 @@ constexpr const char* kUsage =
     "usage: tessaly-run WORLD [--restore] [--keys FILE] [--ticks N] [--random-keys] [--seed N]\n"
     "                   [--no-sound] [--state FILE] [--screenshot FILE] [--save FILE]\n"
     "                   [--wav FILE] [--report-memory] [--record FILE]\n"
+    "                   [--load-state FILE] [--save-state FILE]\n"
     "       tessaly-run --replay FILE [WORLD] [--force] [--check-state FILE] [outputs]\n";
 
 void AddOptions(CLI::App& app, Arguments& a) {
@@ -33,6 +34,10 @@ void AddOptions(CLI::App& app, Arguments& a) {
   tools::AddFile(app, "--wav", a.wavFile, "write the run's sounds as a WAV file");
   app.add_flag("--report-memory", a.reportMemory, "print the peak resident memory at the end");
   tools::AddFile(app, "--record", a.recordFile, "write a recording of the run");
+  tools::AddFile(app, "--load-state", a.loadStateFile,
+                 "play on from a state file the desktop program saved in this world");
+  tools::AddFile(app, "--save-state", a.saveStateFile,
+                 "write the end state as a state file, as the desktop program keeps them");
   tools::AddFile(app, "--replay", a.replayFile,
                  "play a recording; WORLD, when given, stands in for the recorded path");
   app.add_flag("--force", a.force, "play a recording even when its world's bytes changed");
@@ -51,8 +56,9 @@ std::optional<int> ReadArguments(int argc, char** argv, Arguments& arguments) {
     std::cerr << "tessaly-run: WORLD is required (or --replay FILE)\n" << kUsage;
     return tools::kBadArguments;
   }
-  if (!arguments.replayFile.empty() && (!arguments.keysFile.empty() || arguments.ticks != 0 ||
-                                        arguments.randomKeys || arguments.restore)) {
+  if (!arguments.replayFile.empty() &&
+      (!arguments.keysFile.empty() || arguments.ticks != 0 || arguments.randomKeys ||
+       arguments.restore || !arguments.loadStateFile.empty())) {
     std::cerr << "tessaly-run: --replay takes its keys, ticks and world from the recording\n";
     return tools::kBadArguments;
   }

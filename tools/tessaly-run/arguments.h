@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "png/picture_file.h"
 #include "state/game_state.h"
@@ -30,6 +31,10 @@ struct Arguments {
   bool force = false;          // play a recording whose world's bytes changed
   HintFlags hintsShown;        // the recording's hints already shown as it began
   std::string checkStateFile;  // the state the run must end in
+  std::string loadStateFile;   // a state file to play on from, once the world is loaded
+  std::string saveStateFile;   // write the end state as a state file
+  // The state file's bytes a recording's game began from, once the world is loaded.
+  std::vector<std::uint8_t> startState;
 };
 
 // Reads the command line into `arguments`. nullopt when the run is to go on, else the exit

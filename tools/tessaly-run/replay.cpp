@@ -48,6 +48,7 @@ bool ReadReplay(Arguments& arguments, KeyScript& script) {
   arguments.restore = recording.restored;
   arguments.seed = recording.seed;
   arguments.hintsShown = recording.hints;
+  arguments.startState = std::move(recording.state);
   script.steps = std::move(recording.steps);
   return true;
 }

@@ -8,6 +8,7 @@
 
 #include "headless/replay_file.h"
 #include "play/same_file.h"
+#include "play/state_file.h"
 
 namespace tessaly::run {
 
@@ -47,6 +48,10 @@ ReadRule StateRule() {
   return {"state", kMostStateBytes};
 }
 
+ReadRule StateFileRule() {
+  return {"state file", kMostStateFileBytes};
+}
+
 bool ReadKeyScript(const std::string& name, KeyScript& script) {
   const auto text = ReadTextSafely(name, {"key script", kMostKeyScriptBytes, true});
   const std::string shown = name == "-" ? "standard input" : name;
@@ -66,12 +71,11 @@ std::optional<std::string> OutputClash(const Arguments& a) {
   const RoleOfFile inputs[] = {{a.restore ? "the saved game" : "the world", a.world},
                                {"the key script", a.keysFile},
                                {"the recording", a.replayFile},
-                               {"the expected state", a.checkStateFile}};
-  const RoleOfFile outputs[] = {{"--save", a.saveFile},
-                                {"--state", a.stateFile},
-                                {"--record", a.recordFile},
-                                {"--wav", a.wavFile},
-                                {"--screenshot", a.screenshotFile}};
+                               {"the expected state", a.checkStateFile},
+                               {"the state file", a.loadStateFile}};
+  const RoleOfFile outputs[] = {{"--save", a.saveFile},     {"--state", a.stateFile},
+                                {"--record", a.recordFile}, {"--save-state", a.saveStateFile},
+                                {"--wav", a.wavFile},       {"--screenshot", a.screenshotFile}};
   for (std::size_t o = 0; o < std::size(outputs); ++o) {
     const RoleOfFile& output = outputs[o];
     if (!NamesAFile(output.name)) continue;

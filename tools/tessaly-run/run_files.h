@@ -17,6 +17,8 @@ ReadRule WorldRule(bool restore);
 ReadRule RecordingRule();
 // The expected state of --check-state.
 ReadRule StateRule();
+// A state file of --load-state.
+ReadRule StateFileRule();
 
 // Reads the key script of --keys ("-" for standard input) into `script`. False after a
 // message on standard error: it cannot be read as a key script, or a line is wrong.

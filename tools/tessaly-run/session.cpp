@@ -13,6 +13,7 @@
 #include "play/main_loop.h"
 #include "play/make_game.h"
 #include "play/safe_files.h"
+#include "play/state_file.h"
 #include "play/world_writer.h"
 #include "png/picture_file.h"
 #include "run_files.h"
@@ -51,6 +52,10 @@ bool Session::Load() {
   recording_.seed = arguments_.seed;
   recording_.hints = arguments_.hintsShown;
   const bool loaded = arguments_.restore ? RestoreGameCommand(*game_) : LoadWorldCommand(*game_);
+  if (loaded && !arguments_.loadStateFile.empty() && !LoadStateFile()) return false;
+  if (loaded && !arguments_.startState.empty() &&
+      !LoadState(arguments_.startState, "the state the recording began from"))
+    return false;
   if (!loaded || !IsRecording()) return loaded;
   const auto bytes = ReadTextSafely(arguments_.world, WorldRule(arguments_.restore));
   if (!bytes) {
@@ -62,7 +67,31 @@ bool Session::Load() {
   return true;
 }
 
+bool Session::LoadStateFile() {
+  const auto bytes = ReadFileSafely(arguments_.loadStateFile, StateFileRule());
+  if (!bytes) {
+    std::cerr << "tessaly-run: cannot play on from the state file " << arguments_.loadStateFile
+              << ": " << bytes.reason() << '\n';
+    return false;
+  }
+  return LoadState(*bytes, "the state file " + arguments_.loadStateFile);
+}
+
+bool Session::LoadState(const std::vector<std::uint8_t>& bytes, const std::string& name) {
+  auto state = DecodeStateFile(bytes, game_->worldFile);
+  if (!state) {
+    std::cerr << "tessaly-run: cannot play on from " << name << ": " << state.reason() << '\n';
+    return false;
+  }
+  player_.LoadState(**state);
+  // A recording of the run begins from the state.
+  recording_.state = bytes;
+  return true;
+}
+
 void Session::Play(const KeyScript& script) {
+  for (const KeyStep& step : script.steps)
+    if (step.kind == KeyStep::Kind::Rewind) player_.KeepHistory();
   for (const KeyStep& step : script.steps) {
     if (game_->loop.quitRequested) return;
     PlayStep(step);
@@ -77,15 +106,36 @@ void Session::Play(const KeyScript& script) {
 void Session::PlayStep(const KeyStep& step) {
   const StepPlayed played = player_.Play(step);
   if (step.kind == KeyStep::Kind::Cheat && !played.cheatTyped) {
-    std::cerr << "tessaly-run: line " << step.line
-              << ": no cheat console is open (hold kp0 first); \"" << step.text << "\" ignored\n";
+    Ignored(step.line, "no cheat console is open (hold kp0 first); \"" + step.text + "\" ignored");
     return;
   }
+  if (!played.problem.empty()) Ignored(step.line, played.problem);
   if (!IsRecording()) return;
-  if (step.kind == KeyStep::Kind::Hold)
-    recording_.AddHold(player_.held(), played.ticks, step.again);
-  else
-    recording_.AddText(step.kind, step.text);
+  switch (step.kind) {
+    case KeyStep::Kind::Hold:
+      recording_.AddHold(player_.held(), played.ticks, step.again);
+      break;
+    case KeyStep::Kind::Answer:
+    case KeyStep::Kind::Cheat:
+      recording_.AddText(step.kind, step.text);
+      break;
+    case KeyStep::Kind::Rewind:
+      recording_.CutTicks(played.rewound);
+      break;
+    case KeyStep::Kind::StateLoad:
+      // The game as finally played begins at the state put back.
+      if (const auto* state = player_.SlotState(step.text); state && played.problem.empty()) {
+        recording_.steps = KeySteps{};
+        recording_.state = *state;
+      }
+      break;
+    case KeyStep::Kind::StateSave:
+      break;
+  }
+}
+
+void Session::Ignored(int line, const std::string& problem) {
+  std::cerr << "tessaly-run: line " << line << ": " << problem << '\n';
 }
 
 // Mostly walking and shooting, a few ticks at a time; P starts a game from the title and
@@ -122,6 +172,7 @@ bool Session::WriteOutputs() {
   if (!arguments_.saveFile.empty()) written = WriteSave() && written;
   if (!arguments_.screenshotFile.empty()) written = WriteScreenshot() && written;
   if (!arguments_.stateFile.empty()) written = WriteState() && written;
+  if (!arguments_.saveStateFile.empty()) written = WriteStateFile() && written;
   if (!arguments_.wavFile.empty()) written = WriteSounds() && written;
   if (IsRecording()) written = WriteRecording() && written;
   return written;
@@ -168,6 +219,12 @@ bool Session::WriteState() {
   std::cerr << "tessaly-run: could not write the state to standard output: "
             << (errno ? std::strerror(errno) : "it cannot be written") << '\n';
   return false;
+}
+
+bool Session::WriteStateFile() {
+  // The run's own clock: a state of a run is the same however often it is made.
+  return Written("state file", arguments_.saveStateFile,
+                 WriteFileSafely(arguments_.saveStateFile, EncodeStateFile(*game_, 0), platform_));
 }
 
 bool Session::WriteSounds() {

@@ -22,6 +22,7 @@ class Session {
  public:
   explicit Session(const Arguments& arguments);
   // Starts up and loads the world as Load World (or Restore Game) does.
+  // Then, with --load-state, plays on from the state file.
   bool Load();
   void Play(const KeyScript& script);
   // Writes the requested outputs, each through the safe writer; false when one of them could
@@ -35,11 +36,17 @@ class Session {
   Seams PrepareSeams();
   // Only a run asked to record keeps its steps: a long soak would otherwise grow without end.
   bool IsRecording() const { return !arguments_.recordFile.empty(); }
+  bool LoadStateFile();
+  // Plays on from the state file `bytes`; false after saying why on standard error.
+  bool LoadState(const std::vector<std::uint8_t>& bytes, const std::string& name);
+  // Says on standard error why the step at `line` did not do its work.
+  static void Ignored(int line, const std::string& problem);
   void PlayStep(const KeyStep& step);
   void HoldRandomKeys(long ticks);
   bool WriteSave();
   bool WriteScreenshot();
   bool WriteState();
+  bool WriteStateFile();
   bool WriteSounds();
   // What the run did, as a recording that plays it again.
   bool WriteRecording();

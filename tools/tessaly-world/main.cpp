@@ -104,7 +104,9 @@ int Run(int argc, char** argv) {
                  "a new folder for the source, or one file when it ends in .toml")
       ->required();
   CLI::App* web = AddCommand(app, "web", "writes a web page that plays the world", words.world);
-  tools::AddFile(*web, "OUT", words.out, "the folder to write the page into")->required();
+  tools::AddFile(*web, "OUT", words.out,
+                 "the folder to write the page into, or a .zip to write it as one zip")
+      ->required();
   const CLI::App* lsp = app.add_subcommand(
       "lsp", "a language server for world sources over standard input and output, for editors");
   if (argc > 1 && !IsCommandOrOption(app, argv[1]))

@@ -10,6 +10,7 @@
 #include "opened_world.h"
 #include "play/safe_files.h"
 #include "published_site.h"
+#include "site_zip.h"
 
 namespace tessaly {
 
@@ -58,6 +59,12 @@ Result<std::vector<SiteFile>> ReadPage(const fs::path& folder) {
 std::string Lowered(std::string text) {
   for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return text;
+}
+
+// OUT.zip is written as one zip; any other name is a folder.
+bool NamesAZip(const std::string& out) {
+  const std::string name = fs::path(out).filename().string();
+  return name.size() > 4 && Lowered(name.substr(name.size() - 4)) == ".zip";
 }
 
 // The published name of the world, kept apart from the page's own names (the first part
@@ -120,12 +127,16 @@ int WebCommand(const std::string& world, const std::string& out, const std::stri
                 SiteFile{name, std::vector<std::uint8_t>(bytes.begin(), bytes.end())});
   files->push_back(std::move(index));
   HeadlessPlatform folders;  // its folders sync what is written to the disk
-  if (const Status published = PublishSite(out, *files, folders); !published) {
+  const bool zip = NamesAZip(out);
+  const Status published =
+      zip ? PublishZip(out, *files, folders) : PublishSite(out, *files, folders);
+  if (!published) {
     std::cerr << "tessaly-world: " << published.reason() << '\n';
     return 1;
   }
-  std::cout << "Wrote the page into " << out << " with " << name
-            << " as its world; serve the folder from any web server.\n";
+  std::cout << "Wrote the page into " << out << " with " << name << " as its world; "
+            << (zip ? "upload the zip to a game site, or unpack it on any web server.\n"
+                    : "serve the folder from any web server.\n");
   return 0;
 }
 

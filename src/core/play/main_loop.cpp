@@ -30,6 +30,12 @@ void RunPass(Game& game) {
   game.seams.events->ProcessPendingEvents();
   // A load from the menu starts play afresh: what this pass would have done is dropped.
   if (!loop.entered || loop.quitRequested || loop.loads != loadsBefore) return;
+  game.seams.events->EventsHandled();
+  RunPassWork(game);
+}
+
+void RunPassWork(Game& game) {
+  LoopState& loop = game.loop;
   game.seams.events->Sleep(PassSleep(game));
   loop.TickPhase = !loop.TickPhase;
   MusicStep(game);

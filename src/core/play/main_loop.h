@@ -11,6 +11,9 @@ void EnterMainLoop(Game& game);
 // One pass: pending events, sleep, tick phase, music step and every second pass a tick.
 // Before any world is loaded a pass only lets the frontend handle its events.
 void RunPass(Game& game);
+// What a pass does once its events are handled and the pass goes on: a game played
+// again from a kept state runs it with the keys the pass had.
+void RunPassWork(Game& game);
 // Runs passes until the program is asked to end.
 void MainLoop(Game& game);
 // What start-up does for the core before any world is loaded: sound, keys, music, mode.

@@ -4,6 +4,10 @@ namespace tessaly {
 
 void Game::TakeState(const PlayState& taken) {
   static_cast<PlayState&>(*this) = taken;
+  StateReplaced();
+}
+
+void Game::StateReplaced() {
   // The programs are others now; the revisions of their slots say nothing of them.
   programIndex.Changed();
   // A tile this game drew shows its own state: two tiles alike in element and colour can

@@ -60,6 +60,9 @@ struct Game : PlayState {
   // tick ends. What else the screen showed (an open window, the message line) shows
   // again when it is next drawn.
   void TakeState(const PlayState& taken);
+  // The state was put in place field by field: what is made from it is made again, as
+  // TakeState does.
+  void StateReplaced();
   // Takes `other`'s state and what its screen shows with it, so that the next frames are
   // the very ones `other` would show.
   void CopyStateOf(const Game& other);

@@ -63,6 +63,9 @@ class EventPump {
   // A tick has just polled the keys: `keys` is the table it reads, indexed by key code. A
   // frontend that records games keeps it; the others keep this default.
   virtual void KeysPolled(const std::array<bool, 256>& keys) { static_cast<void>(keys); }
+  // The events of a pass are handled and the pass goes on to its work: a frontend that
+  // keeps the game's past (to rewind it) takes note of the pass here.
+  virtual void EventsHandled() {}
 };
 
 // Where the program keeps its own files.

@@ -15,15 +15,14 @@
 
 namespace tessaly {
 
-struct PlayState {
+// Everything but the boards and their creatures: a few kilobytes, where the boards are
+// megabytes (the rewind history keeps the boards apart, shared while they do not change).
+struct PlayStateBesideBoards {
   // The open world file, shared by every copy of the state.
   WorldBytes worldFile;
   bool worldOpen = false;
 
   WorldHeader header;
-  std::array<Board, kBoardCount> boards{};
-  std::array<std::array<Creature, kSlotCount>, kBoardCount> creatures{};
-  std::array<CreatureMap, kBoardCount> creatureAt{};
   std::array<std::int32_t, kBoardCount + 1> BoardOffsets{};  // index 1..100, 0 = no board
 
   GameState state;
@@ -35,6 +34,14 @@ struct PlayState {
   Options options;
   ScriptState script;
   Random random;
+
+  bool operator==(const PlayStateBesideBoards&) const = default;
+};
+
+struct PlayState : PlayStateBesideBoards {
+  std::array<Board, kBoardCount> boards{};
+  std::array<std::array<Creature, kSlotCount>, kBoardCount> creatures{};
+  std::array<CreatureMap, kBoardCount> creatureAt{};
 
   bool operator==(const PlayState&) const = default;
 

@@ -14,6 +14,8 @@ class Random {
   double Uniform() { return static_cast<double>(Next() >> 11) * 0x1.0p-53; }
   // Int(U * n) for n > 0.
   int Below(int n) { return static_cast<int>(Uniform() * n); }
+  // Where the source stands: a state file keeps it, and Seed puts it back.
+  std::uint64_t Position() const { return state_; }
   bool operator==(const Random&) const = default;
 
  private:

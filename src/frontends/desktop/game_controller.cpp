@@ -20,7 +20,10 @@ ControllerState StateOf(SDL_GameController* pad) {
   state.left = pressed(SDL_CONTROLLER_BUTTON_DPAD_LEFT);
   state.right = pressed(SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
   state.south = pressed(SDL_CONTROLLER_BUTTON_A);
+  state.east = pressed(SDL_CONTROLLER_BUTTON_B);
   state.start = pressed(SDL_CONTROLLER_BUTTON_START);
+  state.leftShoulder = pressed(SDL_CONTROLLER_BUTTON_LEFTSHOULDER);
+  state.rightShoulder = pressed(SDL_CONTROLLER_BUTTON_RIGHTSHOULDER);
   state.stickX = SDL_GameControllerGetAxis(pad, SDL_CONTROLLER_AXIS_LEFTX);
   state.stickY = SDL_GameControllerGetAxis(pad, SDL_CONTROLLER_AXIS_LEFTY);
   return state;
@@ -58,7 +61,7 @@ void GameController::Close(int instanceId) {
   open_.erase(found);
 }
 
-std::vector<int> GameController::Poll() {
+std::vector<int> GameController::Poll(bool inScrollWindow, const std::vector<int>& held) {
   if (!ready_) return {};
   SDL_Event event;
   SDL_PumpEvents();
@@ -69,7 +72,7 @@ std::vector<int> GameController::Poll() {
   }
   std::vector<int> keys;
   for (auto& [id, pad] : open_)
-    for (int key : ControllerKeys(StateOf(pad)))
+    for (int key : ControllerKeys(StateOf(pad), inScrollWindow, held))
       if (std::find(keys.begin(), keys.end(), key) == keys.end()) keys.push_back(key);
   return keys;
 }

@@ -16,8 +16,8 @@ class GameController {
   GameController(const GameController&) = delete;
   GameController& operator=(const GameController&) = delete;
   // Takes in controllers plugged in or out since the last call; the game keys all of them
-  // hold now.
-  std::vector<int> Poll();
+  // hold now (ControllerKeys says how they are read).
+  std::vector<int> Poll(bool inScrollWindow = false, const std::vector<int>& held = {});
   bool Ready() const { return ready_; }
 
  private:

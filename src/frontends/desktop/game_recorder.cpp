@@ -94,6 +94,34 @@ void GameRecorder::CheatTyped(const std::string& text, long tick) {
   recording_->AddText(KeyStep::Kind::Cheat, text);
 }
 
+void GameRecorder::Rewound(long tick, const std::array<bool, 256>& keys) {
+  if (!recording_ || !stopNote_.empty() || tick >= recordedTo_) return;
+  recording_->CutTicks(recordedTo_ - std::max(tick, begun_));
+  recordedTo_ = std::max(tick, begun_);
+  const KeyStep& last = recording_->steps.back();
+  lastKeys_ = !recording_->steps.empty() && last.kind == KeyStep::Kind::Hold ? last.keys
+                                                                             : std::vector<int>{};
+  TickEnded(keys, recordedTo_);
+}
+
+void GameRecorder::RestartFromState(std::vector<std::uint8_t> state, long tick) {
+  if (!recording_) return;
+  Recording restarted;
+  restarted.world = recording_->world;
+  restarted.worldHash = recording_->worldHash;
+  restarted.restored = recording_->restored;
+  restarted.seed = recording_->seed;
+  restarted.hints = recording_->hints;
+  restarted.state = std::move(state);
+  recording_ = std::move(restarted);
+  lastKeys_.clear();
+  usedUp_.clear();
+  begun_ = recordedTo_ = tick;
+  // The state is of a game in play: the recording is that game from its first tick.
+  gameStart_ = tick;
+  stopNote_.clear();
+}
+
 void GameRecorder::GameStarted(long tick) {
   if (recording_ && !gameStart_ && stopNote_.empty()) gameStart_ = tick;
 }
@@ -108,9 +136,11 @@ std::optional<std::string> GameRecorder::TakeGame(long tick) {
   CatchUp(tick);
   if (!recording_ || !gameStart_) return std::nullopt;
   std::string text = RecordingText(*recording_);
-  // After the header (its seed line and, in version 2, its hints line), before the steps.
+  // After the header (its seed line, and the hints and state lines of later versions),
+  // before the steps.
   std::size_t at = text.find('\n', text.find("\nseed ") + 1) + 1;
   if (text.compare(at, 6, "hints ") == 0) at = text.find('\n', at) + 1;
+  if (text.compare(at, 6, "state ") == 0) at = text.find('\n', at) + 1;
   text.insert(at, std::string(kGameStartNote) + std::to_string(*gameStart_ - begun_) + '\n');
   if (!stopNote_.empty()) text.insert(text.rfind("end "), stopNote_ + '\n');
   gameStart_.reset();

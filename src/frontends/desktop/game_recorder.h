@@ -26,6 +26,12 @@ class GameRecorder {
   void TickEnded(const std::array<bool, 256>& keys, long tick);
   // The cheat console closed after `tick` ticks: `text` was typed, empty when cancelled.
   void CheatTyped(const std::string& text, long tick);
+  // The game went back to the end of tick `tick` (a rewind), its key table then `keys`: the
+  // recording forgets the ticks after it, so it holds the game as it was finally played.
+  void Rewound(long tick, const std::array<bool, 256>& keys);
+  // A state was loaded after `tick` ticks: the recording starts again from it (`state`, the
+  // bytes of its state file), in the same world. Take the game played before it first.
+  void RestartFromState(std::vector<std::uint8_t> state, long tick);
   // A game started (P on the title) after `tick` ticks.
   void GameStarted(long tick);
   bool Active() const { return recording_.has_value(); }

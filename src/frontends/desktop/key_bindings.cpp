@@ -27,11 +27,18 @@ const std::array<GameActionInfo, kGameActionCount>& GameActions() {
       {GameAction::Sound, "Sound", "Sound on or off", 'B', Qt::Key_B},
       {GameAction::Quit, "Quit", "Quit to the title", 'Q', Qt::Key_Q},
       {GameAction::Cheat, "CheatConsole", "Cheat console", kKeyNumpad0, Qt::Key_0 | kKeypad},
+      {GameAction::Rewind, "Rewind", "Rewind (held)", 0, Qt::Key_R},
+      {GameAction::FastForward, "FastForward", "Fast-forward on / off", 0, Qt::Key_Space},
+      {GameAction::SaveState, "SaveState", "Save state", 0, Qt::Key_F2},
+      {GameAction::LoadState, "LoadState", "Load state", 0, Qt::Key_F4},
+      {GameAction::PreviousSlot, "PreviousSlot", "Previous state slot", 0, Qt::Key_F6},
+      {GameAction::NextSlot, "NextSlot", "Next state slot", 0, Qt::Key_F7},
   }};
   return kActions;
 }
 
 QString KeyName(int key) {
+  if (key == 0) return "(none)";
   const int bare = key & ~kKeypad;
   QString name;
   switch (bare) {
@@ -62,11 +69,23 @@ std::vector<GameAction> KeyBindings::Conflicts() const {
   std::vector<GameAction> shared;
   for (int a = 0; a < kGameActionCount; ++a)
     for (int b = 0; b < kGameActionCount; ++b)
-      if (a != b && keys_[a] == keys_[b]) {
+      if (a != b && keys_[a] != 0 && keys_[a] == keys_[b]) {
         shared.push_back(static_cast<GameAction>(a));
         break;
       }
   return shared;
+}
+
+std::optional<GameAction> KeyBindings::WindowActionFor(int qtKey,
+                                                       Qt::KeyboardModifiers modifiers) const {
+  const bool keypad = modifiers.testFlag(Qt::KeypadModifier);
+  for (const GameActionInfo& info : GameActions()) {
+    const int bound = Key(info.action);
+    if (info.gameKey == 0 && bound != 0 &&
+        (bound == qtKey || (keypad && bound == (qtKey | kKeypad))))
+      return info.action;
+  }
+  return std::nullopt;
 }
 
 int KeyBindings::GameKeyFor(int qtKey, Qt::KeyboardModifiers modifiers,
@@ -104,8 +123,18 @@ QMap<QString, int> KeyBindings::Changed() const {
 KeyBindings KeyBindings::FromChanged(const QMap<QString, int>& changed) {
   KeyBindings bindings;
   for (const GameActionInfo& info : GameActions()) {
+    // A window action kept without a key stays without one.
     const int key = changed.value(info.name, 0);
-    if (key != 0) bindings.Set(info.action, key);
+    if (key != 0 || (info.gameKey == 0 && changed.contains(info.name)))
+      bindings.Set(info.action, key);
+  }
+  // Settings older than the window's actions may give their keys to a game action, which
+  // keeps it: the window's action then starts with no key.
+  for (const GameActionInfo& info : GameActions()) {
+    if (info.gameKey != 0 || changed.contains(info.name)) continue;
+    for (const GameActionInfo& game : GameActions())
+      if (game.gameKey != 0 && bindings.Key(game.action) == info.defaultKey)
+        bindings.Set(info.action, 0);
   }
   return bindings;
 }

@@ -6,6 +6,7 @@
 #include <QString>
 #include <Qt>
 #include <array>
+#include <optional>
 #include <vector>
 
 class QKeyEvent;
@@ -14,19 +15,39 @@ namespace tessaly {
 
 struct Game;
 
-enum class GameAction { Up, Down, Left, Right, Shoot, Play, LoadWorld, Speed, Sound, Quit, Cheat };
-inline constexpr int kGameActionCount = 11;
+// The last six are the window's own (rewind, save states, fast-forward): the game never
+// sees their keys.
+enum class GameAction {
+  Up,
+  Down,
+  Left,
+  Right,
+  Shoot,
+  Play,
+  LoadWorld,
+  Speed,
+  Sound,
+  Quit,
+  Cheat,
+  Rewind,
+  FastForward,
+  SaveState,
+  LoadState,
+  PreviousSlot,
+  NextSlot
+};
+inline constexpr int kGameActionCount = 17;
 
 struct GameActionInfo {
   GameAction action;
   const char* name;     // in the settings file
   const char* caption;  // in the Keys window
-  int gameKey;          // the virtual-key code the game reads
+  int gameKey;          // the virtual-key code the game reads; 0 for the window's own
   int defaultKey;       // a Qt key, with Qt::KeypadModifier for a keypad key
 };
 
 const std::array<GameActionInfo, kGameActionCount>& GameActions();
-// "Shift", "Up", "P", "Keypad 0".
+// "Shift", "Up", "P", "Keypad 0"; "(none)" for no key.
 QString KeyName(int key);
 
 class KeyBindings {
@@ -35,7 +56,9 @@ class KeyBindings {
   static KeyBindings Defaults() { return KeyBindings(); }
   int Key(GameAction action) const { return keys_[static_cast<int>(action)]; }
   void Set(GameAction action, int key) { keys_[static_cast<int>(action)] = key; }
-  // The actions that share their key with another.
+  // The window's action bound to the desktop key, if one is.
+  std::optional<GameAction> WindowActionFor(int qtKey, Qt::KeyboardModifiers modifiers) const;
+  // The actions that share their key with another (an action without a key shares none).
   std::vector<GameAction> Conflicts() const;
   // The game key for a desktop key, 0 when it has none. A key that was moved away from its
   // action does nothing; keys no action names (Enter, Escape) keep their meaning.

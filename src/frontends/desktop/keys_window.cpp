@@ -100,7 +100,8 @@ void KeysWindow::Show() {
     if (index != capturing_) keys_[index]->setText(KeyName(bindings_.Key(info.action)));
     QString other;
     for (const GameActionInfo& rival : GameActions())
-      if (rival.action != info.action && bindings_.Key(rival.action) == bindings_.Key(info.action))
+      if (rival.action != info.action && bindings_.Key(info.action) != 0 &&
+          bindings_.Key(rival.action) == bindings_.Key(info.action))
         other = rival.caption;
     notes_[index]->setText(other.isEmpty() ? QString() : "also " + other);
   }

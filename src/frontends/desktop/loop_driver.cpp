@@ -22,7 +22,7 @@ void LoopDriver::RunOnePass() {
   if (inPass_) return;
   inPass_ = true;
   nextInterval_ = 10;
-  RunPass(*game_);
+  if (!(queue_.empty() && insteadOfPass && insteadOfPass())) RunPass(*game_);
   inPass_ = false;
   if (game_->loop.quitRequested) {
     timer_.stop();
@@ -38,6 +38,7 @@ void LoopDriver::ProcessPendingEvents() {
   if (beforeEvents) beforeEvents();
   std::deque<std::function<void()>> due;
   due.swap(queue_);
+  commandsRan_ = !due.empty();
   for (auto& command : due) {
     command();
     if (game_->loop.quitRequested) return;

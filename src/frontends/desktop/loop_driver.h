@@ -40,6 +40,9 @@ class LoopDriver : public QObject, public EventPump {
   void KeysPolled(const std::array<bool, 256>& keys) override {
     if (onKeysPolled) onKeysPolled(keys);
   }
+  void EventsHandled() override {
+    if (onEventsHandled) onEventsHandled(commandsRan_);
+  }
   // Fast passes wait for nothing but Qt's own events (a replay watched at speed).
   void SetFast(bool fast) { fast_ = fast; }
 
@@ -51,6 +54,11 @@ class LoopDriver : public QObject, public EventPump {
   // Runs at the start of each pass's event step, before the queued commands.
   std::function<void()> beforeEvents;
   std::function<void(const std::array<bool, 256>&)> onKeysPolled;
+  // A pass goes on to its work; true when commands of the queue ran in its events.
+  std::function<void(bool commandsRan)> onEventsHandled;
+  // Asked before each pass with nothing queued: true when it did something else in the
+  // pass's place (a step back in time), so the pass does not run.
+  std::function<bool()> insteadOfPass;
 
  private:
   void Schedule();
@@ -59,6 +67,7 @@ class LoopDriver : public QObject, public EventPump {
   bool inPass_ = false;
   bool held_ = false;
   bool fast_ = false;
+  bool commandsRan_ = false;
   int nextInterval_ = 0;
   std::deque<std::function<void()>> queue_;
 };

@@ -30,6 +30,7 @@
 #include "play/file_commands.h"
 #include "play/main_loop.h"
 #include "play/make_game.h"
+#include "play/rewind_history.h"
 #include "sound/sound_effects.h"
 #include "state/game.h"
 #include "state/keyboard.h"
@@ -59,6 +60,7 @@ MainWindow::MainWindow(Folders& folders, ModuleMusic& music, Dialogs* dialogs)
     StopReplayToTitle();
   };
   BuildMenus();
+  SetUpStates();
   StartUpSequence();
 }
 
@@ -113,6 +115,7 @@ void MainWindow::BuildFileMenu() {
   AddCommand(mnuWorld_, "mnuFileRestoreGame", "Restore Game", [&g] { RestoreGameCommand(g); });
   BuildRecentMenu(mnuWorld_);
   BuildReplayItems(mnuWorld_);
+  BuildStatesItem(mnuWorld_);
   mnuWorld_->addSeparator();
   QAction* quit = AddCommand(mnuWorld_, "mnuWorldQuit", "Quit", nullptr);
   connect(quit, &QAction::triggered, this, [this] { QuitNow(); });
@@ -221,6 +224,8 @@ void MainWindow::HandleKey(QKeyEvent& event, bool down) {
     return;
   }
   if (playback_) return HandleReplayKey(event, down);
+  if (HandleStateKey(event, down)) return;
+  TrackGameKey(event, down);
   PassKeyToGame(*game_, bindings_, event, down);
 }
 
@@ -237,6 +242,8 @@ void MainWindow::changeEvent(QEvent* event) {
   if (event->type() == QEvent::ActivationChange) {
     // A replay plays the keys it holds, whichever window is in front.
     SetForeground(*game_, isActiveWindow() || playback_);
+    // A release the window no longer sees would rewind for ever.
+    if (!isActiveWindow()) rewinding_ = false;
     FollowActivation();
   }
   QMainWindow::changeEvent(event);
@@ -270,6 +277,7 @@ void MainWindow::ShowCheatConsole() {
     cheat_ = new CheatWindow(*game_, this);
     cheat_->onClosed = [this](const std::string& typed) {
       recorder_.CheatTyped(typed, game_->loop.ticks);
+      changedOutside_ = true;
     };
   }
   cheat_->Open();

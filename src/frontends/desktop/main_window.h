@@ -8,12 +8,14 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "desktop/game_recorder.h"
 #include "desktop/key_bindings.h"
 #include "desktop/loop_driver.h"
+#include "desktop/music_gate.h"
 #include "desktop/recent_worlds.h"
 #include "state/platform_seams.h"
 
@@ -33,8 +35,10 @@ class KeysWindow;
 class NoticeLabel;
 class ReplayPlayback;
 class ReplaysWindow;
+class RewindHistory;
 class ScreenView;
 class SourceWatcher;
+class StatesWindow;
 
 class MainWindow : public QMainWindow, public MenuBar {
  public:
@@ -83,6 +87,7 @@ class MainWindow : public QMainWindow, public MenuBar {
   bool InReplay() const { return playback_ != nullptr; }
   ReplaysWindow* replaysWindow() const { return replays_; }
   KeysWindow* keysWindow() const { return keysWindow_; }
+  StatesWindow* statesWindow() const { return states_; }
   const KeyBindings& keyBindings() const { return bindings_; }
   // Reads game controllers after every pass (the program gives one; the tests do not).
   void UseController(std::unique_ptr<GameController> controller);
@@ -150,9 +155,32 @@ class MainWindow : public QMainWindow, public MenuBar {
   void ReloadWatchedSource();
   void ShowKeysWindow();
   void PollController();
+  // Rewind, save states and fast-forward (main_window_states.cpp).
+  void SetUpStates();
+  void BuildStatesItem(QMenu* file);
+  void ShowStates();
+  // The window's own keys for them: true when `event` was one.
+  bool HandleStateKey(const QKeyEvent& event, bool down);
+  void SaveStateNow();
+  void LoadStateNow();
+  void ChooseSlot(int step);
+  void PreviousSlot();
+  void NextSlot();
+  // In a pass's place while R is held: one tick back, at the pace of play.
+  bool RewindStep();
+  void HoldRewind(bool held);
+  // Takes the shoulder buttons' codes out of `keys`, rewinding and fast-forwarding.
+  void FollowShoulders(std::vector<int>& keys);
+  void ToggleFastForward();
+  void StopTimeTravel();
+  // The game jumped in time: the keys held now are its keys, and the history follows.
+  void FollowJump();
+  QString StatesFolder() const;
+  // The game keys the keyboard holds now, to give the game after a jump.
+  void TrackGameKey(const QKeyEvent& event, bool down);
 
   Folders& folders_;
-  ModuleMusic& music_;
+  MusicGate music_;
   std::unique_ptr<Dialogs> ownDialogs_;
   Dialogs* dialogs_;
   // What the game is given: the same, but silent while a replay plays.
@@ -188,6 +216,16 @@ class MainWindow : public QMainWindow, public MenuBar {
   std::string watchedSource_;
   SourceWatcher* sourceWatcher_ = nullptr;
   QLabel* buildProblems_ = nullptr;
+  std::unique_ptr<RewindHistory> history_;
+  std::set<int> keysDown_;
+  int stateSlot_ = 1;
+  bool rewinding_ = false;
+  bool fastForward_ = false;
+  // The game's state changed outside a pass (a cheat typed): the history takes a key frame.
+  bool changedOutside_ = false;
+  QLabel* fastMark_ = nullptr;
+  StatesWindow* states_ = nullptr;
+  bool shoulderRewind_ = false, shoulderFast_ = false;
 };
 
 }  // namespace tessaly

@@ -36,9 +36,10 @@ void MainWindow::UseController(std::unique_ptr<GameController> controller) {
 // The controller's keys go down and up as the keyboard's would.
 void MainWindow::PollController() {
   if (!controller_) return;
-  std::vector<int> keys = controller_->Poll();
+  std::vector<int> keys = controller_->Poll(game_->state.ScrollOpen, controllerHeld_);
   // A replay holds its own keys.
   if (playback_) keys.clear();
+  FollowShoulders(keys);
   for (int code : controllerHeld_)
     if (std::find(keys.begin(), keys.end(), code) == keys.end()) KeyUp(*game_, code);
   for (int code : keys)

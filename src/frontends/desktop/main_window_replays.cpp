@@ -17,7 +17,9 @@
 #include "desktop/replays_window.h"
 #include "headless/replay_file.h"
 #include "play/file_commands.h"
+#include "play/rewind_history.h"
 #include "play/safe_files.h"
+#include "play/state_file.h"
 #include "state/game.h"
 #include "state/keyboard.h"
 
@@ -168,8 +170,19 @@ bool MainWindow::PlayReplay(const QString& path, bool fast) {
     if (!loaded) return;
     g.random.Seed(recording.seed);
     RestartClocks(g);
+    if (!recording.state.empty()) {
+      auto state = DecodeStateFile(recording.state, g.worldFile);
+      if (!state) {
+        dialogs_->MessageBox(
+            "Replays", "The game began from a state that cannot be played: " + state.reason());
+        return;
+      }
+      g.TakeState(**state);
+      history_->Restart(g);
+    }
     playbackLoad_ = g.state.worldsLoaded;
     replayPaused_ = replayEnded_ = false;
+    StopTimeTravel();
     playback_ = std::make_unique<ReplayPlayback>(recording, g.loop.ticks, gameStart);
     driver_.beforeEvents = [this] {
       if (playback_) playback_->Feed(*game_);
@@ -198,6 +211,7 @@ void MainWindow::StopReplay() {
   playback_->Release(*game_);
   playback_.reset();
   driver_.beforeEvents = nullptr;
+  StopTimeTravel();
   driver_.SetFast(false);
   FollowActivation();
   SetForeground(*game_, isActiveWindow());

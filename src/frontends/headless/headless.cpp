@@ -1,5 +1,7 @@
 #include "headless/headless.h"
 
+#include <algorithm>
+
 #include <iostream>
 
 #include "posix/disk_sync.h"
@@ -14,6 +16,7 @@ void HeadlessPlatform::FramesGone(const Frame& all, const Frame& blinkOff) {
 
 void HeadlessPlatform::MessageBox(std::string_view title, std::string_view text) {
   Record(messageBoxes, RecordedMessageBox{std::string(title), std::string(text)}, kDialogsKept);
+  ++messageBoxesShown;
   if (echoMessageBoxes) std::cerr << title << ": " << text << '\n';
 }
 
@@ -39,7 +42,24 @@ Status HeadlessPlatform::SyncToDisk(const std::string& path) {
 bool HeadlessPlatform::PlayPosition(int order) {
   if (soundFails) return false;
   Record(positionsPlayed, std::pair<long, int>(clock ? *clock : 0, order), kSoundsKept);
+  ++positionsStarted;
   return true;
+}
+
+namespace {
+
+template <typename Entry>
+void DropLatest(std::vector<Entry>& record, long count) {
+  record.resize(record.size() - std::min(record.size(), static_cast<std::size_t>(count)));
+}
+
+}  // namespace
+
+void HeadlessPlatform::ForgetSince(long positions, long boxes) {
+  DropLatest(positionsPlayed, positionsStarted - positions);
+  DropLatest(messageBoxes, messageBoxesShown - boxes);
+  positionsStarted = positions;
+  messageBoxesShown = boxes;
 }
 
 }  // namespace tessaly

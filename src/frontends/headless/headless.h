@@ -61,6 +61,9 @@ class HeadlessPlatform : public ScreenSink,
 
   // EventPump
   void ProcessPendingEvents() override { ++eventPasses; }
+  void EventsHandled() override {
+    if (onEventsHandled) onEventsHandled();
+  }
   void Sleep(int milliseconds) override {
     Record(sleeps, milliseconds, kSleepsKept);
     sleptMs += milliseconds;
@@ -94,6 +97,8 @@ class HeadlessPlatform : public ScreenSink,
   std::vector<int> sleeps;  // the milliseconds of each Sleep
   long sleptMs = 0;         // the time the run has slept, its clock
   long eventPasses = 0;
+  // Runs as each pass goes on to its work (the rewind history takes note of it).
+  std::function<void()> onEventsHandled;
   int cheatConsoleShown = 0;
   std::string dataFolder = ".";
   std::string userFolder = ".";
@@ -105,6 +110,12 @@ class HeadlessPlatform : public ScreenSink,
   bool soundFails = false;
   // The order positions started, with the value of `clock` at the time.
   std::vector<std::pair<long, int>> positionsPlayed;
+  // How many positions and message boxes there have been, the records' older halves too.
+  long positionsStarted = 0;
+  long messageBoxesShown = 0;
+  // Forgets what came after the `positions`-th position and the `boxes`-th message box
+  // (the game went back in time).
+  void ForgetSince(long positions, long boxes);
   const long* clock = nullptr;
   long presents = 0;
   bool titlePictureHidden = false;

@@ -46,7 +46,9 @@ std::optional<std::string> ParseHold(std::string_view word, std::string_view res
   // A count of more digits than a number holds is a count all the same, and too large.
   const bool tooLarge = problem == std::errc::result_out_of_range;
   if ((problem != std::errc() && !tooLarge) || end != word.data() + word.size())
-    return "expected a tick count, \"answer\" or \"cheat\", found \"" + std::string(word) + "\"";
+    return "expected a tick count, \"answer\", \"cheat\", \"rewind\", \"state-save\" or "
+           "\"state-load\", found \"" +
+           std::string(word) + "\"";
   if (tooLarge || count < 1 || count > kMostTicksPerStep)
     return "tick count " + std::string(word) + " out of range (1 to " +
            std::to_string(kMostTicksPerStep) + ")";
@@ -58,9 +60,31 @@ std::optional<std::string> ParseHold(std::string_view word, std::string_view res
   return ParseKeys(rest, step.keys, step.again);
 }
 
+std::optional<std::string> ParseRewind(std::string_view rest, KeyStep& step) {
+  long count = 0;
+  const auto [end, problem] = std::from_chars(rest.data(), rest.data() + rest.size(), count);
+  if (rest.empty() || problem != std::errc() || end != rest.data() + rest.size() || count < 1 ||
+      count > kMostTicksPerStep)
+    return "rewind needs a tick count (1 to " + std::to_string(kMostTicksPerStep) + ")";
+  step.kind = KeyStep::Kind::Rewind;
+  step.count = count;
+  return std::nullopt;
+}
+
+std::optional<std::string> ParseStateStep(std::string_view word, std::string_view rest,
+                                          KeyStep& step) {
+  if (rest.empty() || rest.find_first_of(" \t") != std::string_view::npos)
+    return std::string(word) + " needs a slot name (one word)";
+  step.kind = word == "state-save" ? KeyStep::Kind::StateSave : KeyStep::Kind::StateLoad;
+  step.text = std::string(rest);
+  return std::nullopt;
+}
+
 // Parses one line that is neither blank nor a comment.
 std::optional<std::string> ParseLine(std::string_view line, KeyStep& step) {
   const auto [word, rest] = FirstWord(line);
+  if (word == "rewind") return ParseRewind(rest, step);
+  if (word == "state-save" || word == "state-load") return ParseStateStep(word, rest, step);
   if (word == "answer" || word == "cheat") {
     if (word == "answer" && rest.empty()) return "answer needs a path";
     step.kind = word == "answer" ? KeyStep::Kind::Answer : KeyStep::Kind::Cheat;

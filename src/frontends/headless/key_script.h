@@ -4,6 +4,9 @@
 //                 a name after "!" let go and pressed anew as the step starts
 //   answer PATH   the answer of the next file dialog
 //   cheat TEXT    text typed into the cheat console that kp0 opened, then Enter
+//   rewind N      go back N game ticks, as far as the last minute of play reaches
+//   state-save S  keep the whole state in the slot S (a word) for this run
+//   state-load S  put the state kept in slot S back, to play on from there
 //
 // "#" starts a comment; blank lines are skipped.
 #pragma once

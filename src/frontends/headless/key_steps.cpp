@@ -16,6 +16,8 @@ constexpr unsigned kKindBits = 0x03;
 constexpr unsigned kRepeatsKeys = 0x04;
 constexpr unsigned kGapShift = 3;
 constexpr unsigned kLongGap = 31;  // the gap follows as a number of its own
+// The kinds past the first three are packed as this kind and then their own number.
+constexpr unsigned kLaterKind = 3;
 
 void PutNumber(std::vector<std::uint8_t>& bytes, std::uint64_t number) {
   while (number >= 0x80) {
@@ -50,6 +52,10 @@ bool Holds(const std::vector<int>& keys, int code) {
 // The step as the list gives it back.
 KeyStep Kept(const KeyStep& step) {
   KeyStep kept{step.kind, 0, {}, {}, step.line};
+  if (step.kind == KeyStep::Kind::Rewind) {
+    kept.count = std::max(step.count, 0L);
+    return kept;
+  }
   if (step.kind != KeyStep::Kind::Hold) {
     kept.text = step.text;
     return kept;
@@ -108,6 +114,7 @@ void KeySteps::Iterator::Unpack() {
   const unsigned gap = head >> kGapShift;
   step_.line += static_cast<int>(gap == kLongGap ? Unzigzag(TakeNumber(at)) : gap);
   step_.kind = static_cast<KeyStep::Kind>(head & kKindBits);
+  if ((head & kKindBits) == kLaterKind) step_.kind = static_cast<KeyStep::Kind>(*at++);
   step_.keys.clear();
   step_.again.clear();
   step_.text.clear();
@@ -116,6 +123,8 @@ void KeySteps::Iterator::Unpack() {
     if (!(head & kRepeatsKeys)) TakeKeys(at, heldKeys_, heldAgain_);
     step_.keys = heldKeys_;
     step_.again = heldAgain_;
+    step_.count = static_cast<long>(TakeNumber(at));
+  } else if (step_.kind == KeyStep::Kind::Rewind) {
     step_.count = static_cast<long>(TakeNumber(at));
   } else {
     const auto length = static_cast<std::size_t>(TakeNumber(at));
@@ -131,10 +140,14 @@ void KeySteps::push_back(const KeyStep& step) {
   const bool hold = kept.kind == KeyStep::Kind::Hold;
   const bool repeats = hold && kept.keys == heldKeys_ && kept.again == heldAgain_;
   const unsigned gapCode = gap >= 0 && gap < kLongGap ? static_cast<unsigned>(gap) : kLongGap;
-  bytes_.push_back(static_cast<std::uint8_t>(static_cast<unsigned>(kept.kind) |
+  const auto kind = static_cast<unsigned>(kept.kind);
+  bytes_.push_back(static_cast<std::uint8_t>(std::min(kind, kLaterKind) |
                                              (repeats ? kRepeatsKeys : 0) | gapCode << kGapShift));
   if (gapCode == kLongGap) PutNumber(bytes_, Zigzag(gap));
-  if (hold) {
+  if (kind >= kLaterKind) bytes_.push_back(static_cast<std::uint8_t>(kind));
+  if (kept.kind == KeyStep::Kind::Rewind) {
+    PutNumber(bytes_, static_cast<std::uint64_t>(kept.count));
+  } else if (hold) {
     if (!repeats) PutKeys(bytes_, kept);
     lastCountAt_ = bytes_.size();
     PutNumber(bytes_, static_cast<std::uint64_t>(kept.count));

@@ -12,11 +12,13 @@
 namespace tessaly {
 
 struct KeyStep {
-  enum class Kind { Hold, Answer, Cheat };
+  // Rewind goes back `count` ticks; StateSave and StateLoad keep the state in the slot
+  // named `text`, and put it back.
+  enum class Kind { Hold, Answer, Cheat, Rewind, StateSave, StateLoad };
   Kind kind = Kind::Hold;
-  long count = 0;         // Hold: game ticks
+  long count = 0;         // Hold: game ticks; Rewind: ticks back
   std::vector<int> keys;  // Hold: virtual-key codes
-  std::string text;       // Answer: the path; Cheat: the typed text
+  std::string text;       // Answer: the path; Cheat: the typed text; StateSave, StateLoad: the slot
   int line = 0;           // line number in the script, from 1
   // Hold: keys of `keys` released and pressed again as the step starts, though the step
   // before held them: a second press that the game tells from a key held on.

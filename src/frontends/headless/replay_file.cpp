@@ -1,9 +1,12 @@
 #include "headless/replay_file.h"
 
 #include <algorithm>
+#include <cassert>
 #include <charconv>
 #include <cstdio>
 
+#include "headless/base64.h"
+#include "play/world_hash.h"
 #include "state/keyboard.h"
 
 namespace tessaly {
@@ -72,6 +75,7 @@ bool ReadHints(std::string_view text, HintFlags& hints) {
 
 // Version 2 holds the hints and keys pressed anew; without them a recording is version 1.
 int VersionNeeded(const Recording& recording) {
+  if (!recording.state.empty()) return 3;
   if (HintsText(recording.hints) != "-") return 2;
   for (const KeyStep& step : recording.steps)
     for (int code : step.again)
@@ -135,11 +139,17 @@ std::optional<std::string> ReadHeader(std::string_view& text, Recording& recordi
   if (version >= 2 &&
       (!ReadField(NextLine(text), "hints", value) || !ReadHints(value, recording.hints)))
     return "line 5: expected \"hints -\" or hint names joined by +";
+  if (version >= 3) {
+    std::optional<std::vector<std::uint8_t>> state;
+    if (ReadField(NextLine(text), "state", value)) state = Base64Bytes(value);
+    if (!state || state->empty()) return "line 6: expected \"state\" and the state's bytes";
+    recording.state = std::move(*state);
+  }
   return std::nullopt;
 }
 
 int HeaderLines(int version) {
-  return version >= 2 ? 5 : 4;
+  return version >= 3 ? 6 : version >= 2 ? 5 : 4;
 }
 
 // The body ends with "end TICKS", so that a recording cut short is told from a whole one.
@@ -189,13 +199,26 @@ void Recording::AddText(KeyStep::Kind kind, const std::string& text) {
   steps.push_back(KeyStep{kind, 0, {}, text, 0});
 }
 
-std::uint64_t HashOfBytes(std::string_view bytes) {
-  std::uint64_t hash = 0xcbf29ce484222325u;
-  for (unsigned char byte : bytes) {
-    hash ^= byte;
-    hash *= 0x100000001b3u;
+void Recording::CutTicks(long ticks) {
+  if (ticks <= 0) return;
+  std::int64_t left = std::max<std::int64_t>(Ticks() - ticks, 0);
+  KeySteps kept;
+  for (KeyStep step : steps) {
+    if (step.kind == KeyStep::Kind::Hold) {
+      if (left == 0) break;
+      step.count = static_cast<long>(std::min<std::int64_t>(step.count, left));
+      left -= step.count;
+    } else if (left == 0) {
+      // What came after the last tick kept (a cheat typed) was rewound with it.
+      break;
+    }
+    kept.push_back(step);
   }
-  return hash;
+  steps = std::move(kept);
+}
+
+std::uint64_t HashOfBytes(std::string_view bytes) {
+  return HashOfWorldBytes(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
 }
 
 std::string RecordingText(const Recording& recording) {
@@ -207,6 +230,7 @@ std::string RecordingText(const Recording& recording) {
   text += std::string("restored ") + (recording.restored ? "yes" : "no") + '\n';
   text += "seed " + std::to_string(recording.seed) + '\n';
   if (version >= 2) text += "hints " + HintsText(recording.hints) + '\n';
+  if (version >= 3) text += "state " + Base64Text(recording.state) + '\n';
   for (const KeyStep& step : recording.steps) {
     switch (step.kind) {
       case KeyStep::Kind::Hold:
@@ -217,6 +241,13 @@ std::string RecordingText(const Recording& recording) {
         break;
       case KeyStep::Kind::Cheat:
         text += "cheat " + step.text + '\n';
+        break;
+      // A recording holds the game as it was finally played: what was rewound is cut from
+      // it, and a state put back begins a recording of its own.
+      case KeyStep::Kind::Rewind:
+      case KeyStep::Kind::StateSave:
+      case KeyStep::Kind::StateLoad:
+        assert(false && "a recording holds no rewinds or states");
         break;
     }
   }
@@ -236,6 +267,10 @@ RecordingRead ReadRecording(std::string_view text) {
     return Failure{"line " + std::to_string(script.error->line + HeaderLines(version)) + ": " +
                    script.error->reason};
   recording.steps = std::move(script.steps);
+  for (const KeyStep& step : recording.steps)
+    if (step.kind >= KeyStep::Kind::Rewind)
+      return Failure{"line " + std::to_string(step.line + HeaderLines(version)) +
+                     ": a recording holds the game as it was played, without rewinds or states"};
   if (recording.Ticks() != ticks)
     return Failure{"the recording holds " + std::to_string(recording.Ticks()) +
                    " ticks, its end line says " + std::to_string(ticks)};

@@ -16,9 +16,9 @@
 
 namespace tessaly {
 
-// The newest version written and read. A recording that needs nothing of version 2 is
-// written as version 1, so older readers still play it.
-constexpr int kReplayVersion = 2;
+// The newest version written and read. A recording is written in the oldest version that
+// holds it, so older readers still play it: version 3 only for a game begun from a state.
+constexpr int kReplayVersion = 3;
 
 // The most bytes a recording may hold, as for a key script: a new step every tick of ten
 // hours of play (650,000 ticks, some ten bytes a line) takes a tenth of it.
@@ -35,6 +35,9 @@ struct Recording {
   // The one-time hints already shown when the recording began: a later world of a run of
   // the program does not show them again.
   HintFlags hints;
+  // The bytes of the state file the game began from once the world was loaded (a state
+  // loaded); empty for a game begun on the world itself.
+  std::vector<std::uint8_t> state;
   KeySteps steps;
 
   // Adds ticks with `keys` held, joined to the last step when it holds the same keys and
@@ -42,6 +45,9 @@ struct Recording {
   // step longer than a line can say goes on in the next.
   void AddHold(const std::vector<int>& keys, long ticks, const std::vector<int>& again = {});
   void AddText(KeyStep::Kind kind, const std::string& text);
+  // Forgets the last `ticks` ticks, rewound: the steps that came after the tick now last
+  // go with them.
+  void CutTicks(long ticks);
   std::int64_t Ticks() const { return steps.Ticks(); }
 };
 

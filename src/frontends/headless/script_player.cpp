@@ -4,10 +4,77 @@
 
 #include "play/cheat_commands.h"
 #include "play/main_loop.h"
+#include "play/rewind_history.h"
+#include "play/state_file.h"
 #include "state/game.h"
 #include "state/keyboard.h"
 
 namespace tessaly {
+
+ScriptPlayer::ScriptPlayer(Game& game, HeadlessPlatform& platform)
+    : game_(game), platform_(platform) {}
+
+ScriptPlayer::~ScriptPlayer() {
+  platform_.onEventsHandled = nullptr;
+}
+
+void ScriptPlayer::KeepHistory() {
+  if (history_) return;
+  history_ = std::make_unique<RewindHistory>();
+  platform_.onEventsHandled = [this] {
+    history_->PassStarting(game_);
+    MarkPass();
+  };
+}
+
+void ScriptPlayer::MarkPass() {
+  passMarks_.push_back({game_.loop.ticks, platform_.positionsStarted, platform_.messageBoxesShown});
+  const long reach = history_->MostTicks() + RewindHistory::kPassesPerKeyFrame;
+  while (passMarks_.front().ticks < game_.loop.ticks - reach) passMarks_.pop_front();
+}
+
+long ScriptPlayer::Rewind(long ticks) {
+  if (!history_) return 0;
+  const long back = history_->StepBack(game_, ticks);
+  if (back == 0) return 0;
+  // The first pass after the tick now last began where the platform's records are cut.
+  while (!passMarks_.empty() && passMarks_.back().ticks >= game_.loop.ticks) {
+    const PassMark mark = passMarks_.back();
+    passMarks_.pop_back();
+    if (passMarks_.empty() || passMarks_.back().ticks < game_.loop.ticks)
+      platform_.ForgetSince(mark.positions, mark.boxes);
+  }
+  FollowHeldKeys();
+  return back;
+}
+
+void ScriptPlayer::LoadState(const PlayState& state) {
+  game_.TakeState(state);
+  if (history_) history_->Restart(game_);
+  FollowHeldKeys();
+}
+
+void ScriptPlayer::FollowHeldKeys() {
+  held_.clear();
+  for (int code = 0; code < 256; ++code)
+    if (game_.keyboard.held[static_cast<std::size_t>(code)]) held_.push_back(code);
+}
+
+StepPlayed ScriptPlayer::PlayStateLoad(const std::string& slot) {
+  StepPlayed played;
+  const auto kept = slots_.find(slot);
+  if (kept == slots_.end()) {
+    played.problem = "no state was saved in slot \"" + slot + "\"";
+    return played;
+  }
+  auto state = DecodeStateFile(kept->second, game_.worldFile);
+  if (!state) {
+    played.problem = "the state of slot \"" + slot + "\" is refused: " + state.reason();
+    return played;
+  }
+  LoadState(**state);
+  return played;
+}
 
 StepPlayed ScriptPlayer::Play(const KeyStep& step) {
   StepPlayed played;
@@ -20,6 +87,16 @@ StepPlayed ScriptPlayer::Play(const KeyStep& step) {
       break;
     case KeyStep::Kind::Cheat:
       played.cheatTyped = TypeCheat(step.text);
+      break;
+    case KeyStep::Kind::Rewind:
+      played.rewound = Rewind(step.count);
+      if (!history_) played.problem = "the run keeps no history to rewind";
+      break;
+    case KeyStep::Kind::StateSave:
+      slots_[step.text] = EncodeStateFile(game_, 0);
+      break;
+    case KeyStep::Kind::StateLoad:
+      played = PlayStateLoad(step.text);
       break;
   }
   return played;

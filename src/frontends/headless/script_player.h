@@ -3,6 +3,10 @@
 // same world, script and seed end in the same state in both.
 #pragma once
 
+#include <deque>
+#include <map>
+#include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -12,6 +16,8 @@
 namespace tessaly {
 
 struct Game;
+struct PlayState;
+class RewindHistory;
 
 // Keys of `keys` go down, keys of `held` that it does not name come up, and those of `again`
 // come up first, to be pressed anew; `held` becomes `keys`.
@@ -21,11 +27,24 @@ void ChangeHeldKeys(Game& game, std::vector<int>& held, const std::vector<int>& 
 struct StepPlayed {
   long ticks = 0;           // the game ticks a Hold ran (fewer when the game ended)
   bool cheatTyped = false;  // a Cheat found its console open
+  long rewound = 0;         // the ticks a Rewind went back
+  std::string problem;      // why a Rewind or a StateLoad could not be played
 };
 
 class ScriptPlayer {
  public:
-  ScriptPlayer(Game& game, HeadlessPlatform& platform) : game_(game), platform_(platform) {}
+  ScriptPlayer(Game& game, HeadlessPlatform& platform);
+  ~ScriptPlayer();
+  ScriptPlayer(const ScriptPlayer&) = delete;
+  ScriptPlayer& operator=(const ScriptPlayer&) = delete;
+
+  // Keeps the last minute of play from here on, for Rewind steps: keeping it costs each
+  // pass a little, so a run without rewinds does without it.
+  void KeepHistory();
+  // Goes back `ticks` ticks; the ticks gone back.
+  long Rewind(long ticks);
+  // Plays on from `state`, the keys it holds held from here on.
+  void LoadState(const PlayState& state);
 
   // One step: a Hold holds its keys, an Answer waits for the next file dialog, a Cheat
   // is typed into the open console.
@@ -40,10 +59,30 @@ class ScriptPlayer {
   // when no console is open to type into.
   bool TypeCheat(std::string_view text);
   const std::vector<int>& held() const { return held_; }
+  // The state file kept in `slot`, or null.
+  const std::vector<std::uint8_t>* SlotState(const std::string& slot) const {
+    const auto kept = slots_.find(slot);
+    return kept == slots_.end() ? nullptr : &kept->second;
+  }
 
  private:
+  StepPlayed PlayStateLoad(const std::string& slot);
+  // The keys the game holds become the keys the next step changes from.
+  void FollowHeldKeys();
+
   Game& game_;
   HeadlessPlatform& platform_;
+  std::unique_ptr<RewindHistory> history_;
+  // Where each pass the history holds began, so that a rewind forgets what the platform
+  // recorded of the passes it undoes.
+  struct PassMark {
+    long ticks = 0;
+    long positions = 0;
+    long boxes = 0;
+  };
+  void MarkPass();
+  std::deque<PassMark> passMarks_;
+  std::map<std::string, std::vector<std::uint8_t>> slots_;  // state files, by slot name
   std::vector<int> held_;
   int consolesClosed_ = 0;
 };

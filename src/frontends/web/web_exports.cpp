@@ -71,6 +71,24 @@ EMSCRIPTEN_KEEPALIVE void tessaly_key(int code, int down) {
   if (auto* game = Started(__func__)) game->Key(code, down != 0);
 }
 
+// The game controllers' buttons as bits (1 up, 2 down, 4 left, 8 right, 16 south, 32 east,
+// 64 Start) and the left stick, -32768 to 32767 with down and right positive.
+EMSCRIPTEN_KEEPALIVE void tessaly_controller(int buttons, int stickX, int stickY) {
+  auto* game = Started(__func__);
+  if (!game) return;
+  tessaly::ControllerState state;
+  state.up = (buttons & 1) != 0;
+  state.down = (buttons & 2) != 0;
+  state.left = (buttons & 4) != 0;
+  state.right = (buttons & 8) != 0;
+  state.south = (buttons & 16) != 0;
+  state.east = (buttons & 32) != 0;
+  state.start = (buttons & 64) != 0;
+  state.stickX = stickX;
+  state.stickY = stickY;
+  game->Controller(state);
+}
+
 EMSCRIPTEN_KEEPALIVE void tessaly_foreground(int foreground) {
   if (auto* game = Started(__func__)) game->Foreground(foreground != 0);
 }
@@ -95,15 +113,41 @@ EMSCRIPTEN_KEEPALIVE void tessaly_cheat_closed() {
   if (auto* game = Started(__func__)) game->CheatConsoleClosed();
 }
 
+// How many worlds or saved games the game has taken over: a file it opened counts, one it
+// refused does not.
+EMSCRIPTEN_KEEPALIVE double tessaly_worlds_loaded() {
+  auto* game = Started(__func__);
+  return game ? static_cast<double>(game->WorldsLoaded()) : 0;
+}
+
 EMSCRIPTEN_KEEPALIVE int tessaly_speed() {
   auto* game = Started(__func__);
   return game ? game->Speed() : 0;
 }
 
-// The screen's RGBA bytes; null before the engine has started.
+// The screen's RGBA bytes; null before the engine has started. They stay at this address
+// until the next tessaly_start.
 EMSCRIPTEN_KEEPALIVE const std::uint8_t* tessaly_rgba() {
   auto* game = Started(__func__);
   return game ? game->Rgba() : nullptr;
+}
+
+// Brings the RGBA bytes up to the frame shown; their version, which changes only when
+// they did (0 before the first frame).
+EMSCRIPTEN_KEEPALIVE double tessaly_frame_version() {
+  auto* game = Started(__func__);
+  if (!game) return 0;
+  game->ShowFrame();
+  return static_cast<double>(game->FrameVersion());
+}
+
+// The rows changed since the last call, top * 1024 + count (both under 1024): what the page
+// copies to its canvas.
+EMSCRIPTEN_KEEPALIVE double tessaly_take_changed_rows() {
+  auto* game = Started(__func__);
+  if (!game) return 0;
+  const tessaly::web::ScreenRows rows = game->TakeChangedRows();
+  return rows.top * 1024.0 + rows.count;
 }
 
 EMSCRIPTEN_KEEPALIVE double tessaly_presents() {

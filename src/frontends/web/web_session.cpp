@@ -1,5 +1,6 @@
 #include "web/web_session.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -99,6 +100,16 @@ void WebSession::Key(int code, bool down) {
   KeyDown(*game_, code);
 }
 
+void WebSession::Controller(const ControllerState& state) {
+  std::vector<int> keys = ControllerKeys(state, game_->state.ScrollOpen, controllerHeld_);
+  for (int code : controllerHeld_)
+    if (std::find(keys.begin(), keys.end(), code) == keys.end()) Key(code, false);
+  for (int code : keys)
+    if (std::find(controllerHeld_.begin(), controllerHeld_.end(), code) == controllerHeld_.end())
+      Key(code, true);
+  controllerHeld_ = std::move(keys);
+}
+
 void WebSession::Foreground(bool foreground) {
   SetForeground(*game_, foreground);
 }
@@ -131,22 +142,12 @@ std::string WebSession::PlayScript(const std::string& worldPath, const std::stri
   return {};
 }
 
-const std::uint8_t* WebSession::Rgba() {
+bool WebSession::ShowFrame() {
+  if (platform_.presents == presentsSeen_ && scriptEnded_ == scriptEndShown_) return false;
+  presentsSeen_ = platform_.presents;
+  scriptEndShown_ = scriptEnded_;
   const Frame& frame = scriptEnded_ ? game_->screen.FrameAll : platform_.LastFrame();
-  const Palette& palette = platform_.palette ? *platform_.palette : game_->screen.palette;
-  rgba_.resize(static_cast<std::size_t>(kFrameBytes) * 4);
-  std::uint8_t* out = rgba_.data();
-  for (int y = 0; y < kScreenHeight; ++y) {
-    const std::uint8_t* row = frame.data() + (kScreenHeight - 1 - y) * kScreenWidth;
-    for (int x = 0; x < kScreenWidth; ++x, out += 4) {
-      const Rgb& colour = palette[row[x] & 15];
-      out[0] = colour.red;
-      out[1] = colour.green;
-      out[2] = colour.blue;
-      out[3] = 255;
-    }
-  }
-  return rgba_.data();
+  return picture_.Show(frame, platform_.palette ? *platform_.palette : game_->screen.palette);
 }
 
 std::string WebSession::State() {

@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "desktop/controller_keys.h"
 #include "state/game.h"
+#include "web/screen_picture.h"
 #include "web/web_platform.h"
 
 namespace tessaly::web {
@@ -30,6 +32,8 @@ class WebSession {
   void Cheat(const std::string& text);
   void CheatConsoleClosed();
   void Key(int code, bool down);
+  // The game controllers as they stand now, read as the desktop reads its own.
+  void Controller(const ControllerState& state);
   void Foreground(bool foreground);
 
   // One pass of the main loop; the milliseconds to the next, or kPassIdle / kPassQuit.
@@ -38,10 +42,16 @@ class WebSession {
   // the script cannot be read, empty otherwise. The loop stays stopped afterwards.
   std::string PlayScript(const std::string& worldPath, const std::string& script);
 
-  // The screen as RGBA bytes, 600 x 468 from the top: the frame shown last, or the whole
-  // screen (as a screenshot holds it) once a key script has ended.
-  const std::uint8_t* Rgba();
+  // The screen as RGBA bytes, 600 x 468 from the top, in a buffer that stays where it is:
+  // the frame shown last, or the whole screen (as a screenshot holds it) once a key script
+  // has ended. The version changes only when those bytes did (ShowFrame made them again).
+  const std::uint8_t* Rgba() const { return picture_.Rgba(); }
+  long FrameVersion() const { return picture_.Version(); }
+  ScreenRows TakeChangedRows() { return picture_.TakeChangedRows(); }
+  // Brings the bytes up to the screen; true when they changed.
+  bool ShowFrame();
   int Speed() const { return game_->loop.Speed; }
+  long WorldsLoaded() const { return static_cast<long>(game_->state.worldsLoaded); }
   long Presents() const { return platform_.presents; }
   std::string State();
 
@@ -56,7 +66,11 @@ class WebSession {
   WebPlatform platform_;
   std::unique_ptr<Game> game_;
   bool scriptEnded_ = false;
-  std::vector<std::uint8_t> rgba_;
+  std::vector<int> controllerHeld_;
+  ScreenPicture picture_;
+  // The present that ShowFrame last looked at: a frame not presented since is not compared.
+  long presentsSeen_ = -1;
+  bool scriptEndShown_ = false;
 };
 
 }  // namespace tessaly::web

@@ -16,6 +16,7 @@ import { fileURLToPath } from 'node:url';
 import { parseArgs } from 'node:util';
 import { gunzipSync } from 'node:zlib';
 
+import { heapOver } from '../../../bench/web-page-costs.mjs';
 import { virtualKeyFor } from '../../../src/frontends/web/page/tessaly-keys.js';
 import { serve } from '../../../src/frontends/web/serve.mjs';
 import { readBmp } from './bmp.mjs';
@@ -54,6 +55,7 @@ before(async () => {
   for (const keys of ['scripts/demo-walk.keys', 'scripts/demo-dialogue.keys', 'tests/frontends/web/cheat.keys'])
     cpSync(join(repo, keys), join(site, keys.split('/').pop()));
   cpSync(join(repo, 'tests/frontends/web/cheat.keys'), join(options.scratch, 'cheat.keys'));
+  cpSync(join(dirname(options.run), 'stress.qor'), join(site, 'stress.qor'));
   writeFileSync(join(site, 'long.keys'), longScript());
   writeFileSync(join(site, 'long-mistake.keys'), `${longScript()}2 sideways\n`);
   server = await serve(options.scratch);
@@ -435,26 +437,6 @@ describe('playing with real keys', () => {
     await page.close();
   });
 
-  test('Save Game downloads the game and Restore Game brings it back', async () => {
-    const { page } = await startPlaying();
-    await page.keyboard.down('ArrowRight');
-    await page.waitForTimeout(400);
-    await page.keyboard.up('ArrowRight');
-    const [download] = await Promise.all([page.waitForEvent('download'), page.click('#save-game')]);
-    assert.equal(download.suggestedFilename(), 'demo.sav');
-    const saved = join(options.scratch, 'demo.sav');
-    await download.saveAs(saved);
-    const atSave = player(await state(page));
-    await page.close();
-
-    const again = await openPage('site/');
-    const [chooser] = await Promise.all([again.waitForEvent('filechooser'), again.click('#restore-game')]);
-    await chooser.setFiles(saved);
-    const restored = await until(again, 'the restore', (s) => s.Mode === kModePlaying);
-    assert.deepEqual([player(restored).Xloc, player(restored).Yloc], [atSave.Xloc, atSave.Yloc]);
-    await again.close();
-  });
-
   test('a dropped file that is no world gets the File Error box and the game goes on', async () => {
     const page = await openPage('site/');
     const before = await state(page);
@@ -468,6 +450,387 @@ describe('playing with real keys', () => {
     assert.deepEqual(after.messageBoxes.map((box) => box.title), ['File Error']);
     await page.keyboard.press('p');
     await until(page, 'the game starting', (s) => s.Mode === kModePlaying);
+    await page.close();
+  });
+});
+
+describe('on a phone', () => {
+  async function openPhone(viewport) {
+    const context = await browser.newContext({ viewport, hasTouch: true, isMobile: true });
+    const page = await context.newPage();
+    page.errors = [];
+    page.on('pageerror', (error) => page.errors.push(error.message));
+    await page.goto(`${address}/site/`);
+    await page.evaluate(() => window.tessaly.ready);
+    await page.tap('#screen');
+    await page.waitForSelector('#pad', { state: 'visible' });
+    return page;
+  }
+  const screenBox = (page) => page.evaluate(() => document.getElementById('screen').getBoundingClientRect().toJSON());
+
+  for (const viewport of [{ width: 390, height: 844 }, { width: 844, height: 390 }]) {
+    test(`a ${viewport.width} x ${viewport.height} touch screen shows the whole game screen beside the controls`, async () => {
+      const page = await openPhone(viewport);
+      const box = await screenBox(page);
+      assert.ok(box.left >= 0 && box.top >= 0 && box.right <= viewport.width + 0.5 && box.bottom <= viewport.height + 0.5,
+        JSON.stringify(box));
+      assert.ok(Math.abs(box.width / box.height - 600 / 468) < 0.01, 'the screen keeps its shape');
+      assert.ok(box.width > viewport.width * 0.55, `the screen is ${box.width} wide`);
+      for (const id of ['touch-left', 'touch-shoot', 'touch-escape']) {
+        const control = await page.evaluate((name) => document.getElementById(name).getBoundingClientRect().toJSON(), id);
+        const overlap = control.left < box.right && control.right > box.left && control.top < box.bottom && control.bottom > box.top;
+        assert.ok(!overlap && control.right <= viewport.width + 0.5 && control.bottom <= viewport.height + 0.5, id);
+      }
+      await page.context().close();
+    });
+  }
+
+  test('a tap on the pad moves the player one tile, and each control says what it does', async () => {
+    const page = await openPhone({ width: 390, height: 844 });
+    const names = await page.evaluate(() => [...document.querySelectorAll('.touch-controls button')].map((b) => b.ariaLabel));
+    assert.deepEqual(names, ['Up', 'Left', 'Right', 'Down', 'Shoot', 'Play or pause', 'Enter', 'Escape']);
+    await page.tap('#touch-p');
+    const start = player(await until(page, 'the game starting', (s) => s.Mode === kModePlaying));
+    await page.tap('#touch-right');
+    await until(page, 'a step right', (s) => player(s).Xloc === start.Xloc + 1);
+    await page.waitForTimeout(400);
+    assert.deepEqual([player(await state(page)).Xloc, player(await state(page)).Yloc], [start.Xloc + 1, start.Yloc]);
+    assert.deepEqual(page.errors, []);
+    await page.context().close();
+  });
+
+  test('held, Shoot turns a tap on the pad into a shot', async () => {
+    const page = await openPhone({ width: 390, height: 844 });
+    await page.tap('#touch-p');
+    const start = player(await until(page, 'the game starting', (s) => s.Mode === kModePlaying));
+    await cheat(page, 'ammo');
+    const armed = await until(page, 'the ammunition', (s) => s.ammo > 0);
+    await page.tap('#screen');  // the console's keys hid the controls
+    await page.waitForSelector('#pad', { state: 'visible' });
+    const shoot = await page.evaluate(() => document.getElementById('touch-shoot').getBoundingClientRect().toJSON());
+    const left = await page.evaluate(() => document.getElementById('touch-left').getBoundingClientRect().toJSON());
+    const session = await page.context().newCDPSession(page);
+    const point = (box, id) => ({ x: box.left + box.width / 2, y: box.top + box.height / 2, id });
+    const touch = (type, points) => session.send('Input.dispatchTouchEvent', { type, touchPoints: points });
+    await touch('touchStart', [point(shoot, 1)]);
+    await touch('touchStart', [point(shoot, 1), point(left, 2)]);
+    await touch('touchEnd', [point(shoot, 1)]);
+    const shot = await until(page, 'a shot', (s) => s.ammo < armed.ammo);
+    await touch('touchEnd', []);
+    assert.equal(player(shot).Xloc, start.Xloc, 'the player shot instead of walking');
+    await page.context().close();
+  });
+
+  test('the controls hide at a key press and show again at a touch', async () => {
+    const page = await openPhone({ width: 390, height: 844 });
+    await page.keyboard.press('Shift');
+    await page.waitForSelector('#pad', { state: 'hidden' });
+    assert.equal(await page.isVisible('#menu-button'), true, 'the bar stays folded on a narrow screen');
+    await page.tap('#screen');
+    await page.waitForSelector('#pad', { state: 'visible' });
+    await page.context().close();
+  });
+});
+
+describe('the keys help', () => {
+  test('H, ? or Keys show the keys over the screen and hold the game; H, Escape or OK close them', async () => {
+    const page = await openPage('site/');
+    const openers = [() => page.keyboard.press('h'), () => page.keyboard.press('?'), () => page.click('#keys')];
+    const closers = [() => page.keyboard.press('h'), () => page.keyboard.press('Escape'), () => page.click('#help button')];
+    for (const [i, open] of openers.entries()) {
+      await open();
+      await page.waitForSelector('#help[open]');
+      const help = await page.evaluate(() => document.getElementById('help').getBoundingClientRect().toJSON());
+      const screen = await page.evaluate(() => document.getElementById('screen').getBoundingClientRect().toJSON());
+      assert.ok(help.left < screen.right && help.right > screen.left && help.top < screen.bottom && help.bottom > screen.top);
+      const { ticks } = await state(page);
+      await page.waitForTimeout(300);
+      assert.equal((await state(page)).ticks, ticks, 'the game holds');
+      await closers[i]();
+      await page.waitForSelector('#help', { state: 'hidden' });
+      await until(page, 'the game going on', (s) => s.ticks > ticks);
+    }
+    assert.equal((await state(page)).Mode, kModeTitle, 'no key of the help reached the game');
+    assert.deepEqual(page.errors, []);
+    await page.close();
+  });
+});
+
+describe('what the browser keeps', () => {
+  async function saveAfterWalking(page) {
+    await page.keyboard.down('ArrowRight');
+    await page.waitForTimeout(400);
+    await page.keyboard.up('ArrowRight');
+    await page.waitForTimeout(200);
+    const atSave = player(await state(page));
+    await page.click('#save-game');
+    return atSave;
+  }
+  const restored = async (page, atSave) => {
+    const s = await until(page, 'the restore', (t) => t.Mode === kModePlaying);
+    assert.deepEqual([player(s).Xloc, player(s).Yloc], [atSave.Xloc, atSave.Yloc]);
+  };
+
+  test('a game saved in the browser survives a reload and Restore Game lists it by world and brings it back', async () => {
+    const { page } = await startPlaying();
+    const atSave = await saveAfterWalking(page);
+    await page.waitForFunction(() => /Saved demo in this browser/.test(document.getElementById('status').textContent));
+    await page.reload();
+    await page.evaluate(() => window.tessaly.ready);
+    await page.click('#restore-game');
+    await page.waitForSelector('#saves[open]');
+    await page.waitForSelector('#saves li');
+    assert.deepEqual(await page.$$eval('#saves h3', (heads) => heads.map((h) => h.textContent)), ['demo']);
+    assert.equal((await page.$$('#saves li')).length, 1);
+    await page.click('#saves li button:text("Restore")');
+    await restored(page, atSave);
+    assert.deepEqual(page.errors, []);
+    await page.close();
+  });
+
+  test('a kept game downloads from the list, and Restore Game opens a .sav file as the second choice', async () => {
+    const { page } = await startPlaying();
+    const atSave = await saveAfterWalking(page);
+    await page.waitForFunction(() => /Saved demo/.test(document.getElementById('status').textContent));
+    await page.click('#restore-game');
+    await page.waitForSelector('#saves li');
+    const [download] = await Promise.all([page.waitForEvent('download'), page.click('#saves li button:text("Download")')]);
+    assert.equal(download.suggestedFilename(), 'demo.sav');
+    const saved = join(options.scratch, 'demo.sav');
+    await download.saveAs(saved);
+    // Escape closes the list and reaches no game, where it would leave for the title.
+    await page.keyboard.press('Escape');
+    await page.waitForSelector('#saves', { state: 'hidden' });
+    await page.waitForTimeout(200);
+    assert.equal((await state(page)).Mode, kModePlaying);
+    await page.close();
+
+    const again = await openPage('site/');
+    await again.click('#restore-game');
+    await again.waitForSelector('#saves[open]');
+    assert.match(await again.textContent('#saves-note'), /No games are kept in this browser yet/);
+    const [chooser] = await Promise.all([again.waitForEvent('filechooser'), again.click('#saves-file')]);
+    assert.equal(await chooser.element().evaluate((input) => input.accept), '.sav');
+    await chooser.setFiles(saved);
+    await restored(again, atSave);
+    await again.close();
+  });
+
+  test('a browser that keeps nothing downloads the saved game and says so', async () => {
+    const page = await browser.newPage({ acceptDownloads: true });
+    await page.addInitScript(() => Object.defineProperty(window, 'indexedDB', { value: undefined }));
+    await page.goto(`${address}/site/`);
+    await page.evaluate(() => window.tessaly.ready);
+    await page.keyboard.press('p');
+    await until(page, 'the game starting', (s) => s.Mode === kModePlaying);
+    const [download] = await Promise.all([page.waitForEvent('download'), page.click('#save-game')]);
+    assert.equal(download.suggestedFilename(), 'demo.sav');
+    await page.waitForSelector('#message[open]');
+    assert.equal(await page.textContent('#message-title'), 'Save Game');
+    assert.match(await page.textContent('#message-text'), /could not be kept in this browser.*downloaded as demo\.sav/s);
+    await page.close();
+  });
+
+  test('speed, sound and a dropped world are remembered over a reload; Page\'s World goes back', async () => {
+    const page = await openPage('site/');
+    const stress = join(dirname(options.run), 'stress.qor');
+    const expected = JSON.parse(execFileSync(options.run, [stress, '--state', '-'], { stdio: ['ignore', 'pipe', 'ignore'] }));
+    await dropFile(page, 'dropped.qor', readFileSync(stress));
+    await until(page, 'the dropped world', (s) => sameTiles(s, expected));
+    await page.selectOption('#speed', '3');
+    await until(page, 'the new speed', (s) => s.Speed === 3);
+    await page.click('#sound');
+    await page.waitForFunction(() => !document.getElementById('sound').checked);
+    await page.waitForSelector('#page-world', { state: 'attached' });
+    await page.waitForFunction(() => !document.getElementById('page-world').hidden);
+    await page.reload();
+    await page.evaluate(() => window.tessaly.ready);
+    await until(page, 'the remembered world playing', (t) => sameTiles(t, expected) && t.Speed === 3 && t.ticks > 0);
+    await page.waitForFunction(() => !document.getElementById('sound').checked);
+    await Promise.all([page.waitForEvent('load'), page.click('#page-world')]);
+    await page.evaluate(() => window.tessaly.ready);
+    const demo = await until(page, 'the page\'s world', (t) => t.ticks > 0);
+    assert.ok(!sameTiles(demo, expected), 'the demo is open again');
+    assert.equal(await page.isHidden('#page-world'), true);
+    await page.close();
+  });
+});
+
+describe('offline and installable', () => {
+  const stopped = (server) => {
+    server.closeAllConnections();
+    return new Promise((done) => server.close(done));
+  };
+  const kept = (page) => page.evaluate(async () => {
+    await navigator.serviceWorker.ready;
+    return caches.keys();
+  });
+
+  test('a page opened before plays with the server stopped, and a changed build replaces it on the next visit', async () => {
+    const folder = join(options.scratch, 'offline');
+    cpSync(options.page, folder, { recursive: true });
+    let own = await serve(folder);
+    const { port } = own.address();
+    const context = await browser.newContext();
+    const page = await context.newPage();
+    page.errors = [];
+    page.on('pageerror', (error) => page.errors.push(error.message));
+    await page.goto(`http://127.0.0.1:${port}/`);
+    await page.evaluate(() => window.tessaly.ready);
+    const [first] = await kept(page);
+    await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
+
+    await stopped(own);
+    await page.reload();
+    await page.evaluate(() => window.tessaly.ready);
+    await page.keyboard.press('p');
+    await until(page, 'the game starting offline', (s) => s.Mode === kModePlaying);
+    await page.waitForFunction(() => window.tessaly.sound() !== 'starting', null, { timeout: 10000 });
+    assert.equal(await page.evaluate(() => window.tessaly.sound()), 'playing', 'the sound came from what was kept');
+
+    const index = join(folder, 'index.html');
+    writeFileSync(index, readFileSync(index, 'utf8').replace('<title>Tessaly</title>', '<title>Tessaly, rebuilt</title>'));
+    execFileSync(process.execPath, [join(repo, 'src/frontends/web/stamp-worker.mjs'), folder]);
+    own = await serve(folder, port);
+    await page.reload();
+    await page.evaluate(() => window.tessaly.ready);
+    assert.equal(await page.title(), 'Tessaly, rebuilt');
+    await page.waitForFunction((old) => caches.keys().then((names) => names.length === 1 && names[0] !== old), first);
+    await stopped(own);
+    await page.reload();
+    await page.evaluate(() => window.tessaly.ready);
+    assert.equal(await page.title(), 'Tessaly, rebuilt', 'the new build is the one kept');
+    assert.deepEqual(page.errors, []);
+    await context.close();
+  });
+
+  test('the manifest names the page, its icons and how it opens', async () => {
+    const page = await openPage('site/');
+    const manifest = await page.evaluate(async () => {
+      const link = document.querySelector('link[rel="manifest"]');
+      const response = await fetch(link.href);
+      const body = await response.json();
+      const icons = await Promise.all(body.icons.map(async (icon) => {
+        const image = await createImageBitmap(await (await fetch(new URL(icon.src, link.href))).blob());
+        return [icon.sizes, `${image.width}x${image.height}`];
+      }));
+      return { type: response.headers.get('content-type'), name: body.name, start: body.start_url, display: body.display, icons };
+    });
+    assert.deepEqual(manifest, { type: 'application/manifest+json', name: 'Tessaly', start: './', display: 'fullscreen',
+      icons: [['192x192', '192x192'], ['512x512', '512x512']] });
+    await page.close();
+  });
+});
+
+describe('a remembered world that is refused', () => {
+  test('is forgotten: the page says so, and a reload opens the page\'s own', async () => {
+    const page = await openPage('site/');
+    const demo = await state(page);
+    await page.evaluate(async () => {
+      const { rememberWorld } = await import('./tessaly-storage.js');
+      await rememberWorld({ name: 'broken.qor', bytes: new TextEncoder().encode('not a world any more') });
+    });
+    await page.reload();
+    const refused = await page.evaluate(() => window.tessaly.ready.then(() => 'opened', (error) => error.message));
+    assert.equal(refused, 'broken.qor is not a world the game can open');
+    assert.match(await page.textContent('#notice'), /it was the world opened last time, and a reload opens the page's own/);
+    await page.reload();
+    await page.evaluate(() => window.tessaly.ready);
+    assert.ok(sameTiles(await state(page), demo));
+    await page.close();
+  });
+});
+
+describe('a game controller', () => {
+  // A controller of the standard layout, plugged in as the browser announces one.
+  const plugIn = (page) => page.evaluate(() => {
+    window.testPad = { connected: true, mapping: 'standard', axes: [0, 0, 0, 0],
+      buttons: Array.from({ length: 17 }, () => ({ pressed: false, value: 0 })) };
+    navigator.getGamepads = () => [window.testPad, null, null, null];
+    window.dispatchEvent(new Event('gamepadconnected'));
+  });
+  const kSouth = 0;
+  const kEast = 1;
+  const kLeft = 14;
+  const kRight = 15;
+  const press = (page, buttons, down) => page.evaluate(([indexes, value]) => {
+    for (const i of indexes) window.testPad.buttons[i] = { pressed: value, value: value ? 1 : 0 };
+  }, [buttons, down]);
+
+  test('plugged in while playing: the d-pad and the stick move, south with a move shoots, and unplugged it lets go', async () => {
+    const { page, start } = await startPlaying();
+    await cheat(page, 'ammo');
+    const armed = await until(page, 'the ammunition', (s) => s.ammo > 0);
+    await plugIn(page);
+    await press(page, [kRight], true);
+    await until(page, 'a step right', (s) => player(s).Xloc > start.Xloc);
+    await press(page, [kRight], false);
+    await page.waitForTimeout(200);
+    const at = player(await state(page));
+    await press(page, [kSouth, kLeft], true);
+    const shot = await until(page, 'a shot', (s) => s.ammo < armed.ammo);
+    await press(page, [kSouth, kLeft], false);
+    assert.equal(player(shot).Xloc, at.Xloc, 'the player shot instead of walking');
+    await page.evaluate(() => { window.testPad.axes[1] = 1; });
+    await until(page, 'a step down', (s) => player(s).Yloc > at.Yloc);
+    await page.evaluate(() => {
+      navigator.getGamepads = () => [null, null, null, null];
+      window.dispatchEvent(new Event('gamepaddisconnected'));
+    });
+    await page.waitForTimeout(200);
+    const unplugged = player(await state(page)).Yloc;
+    await page.waitForTimeout(500);
+    assert.equal(player(await state(page)).Yloc, unplugged, 'the stick was let go');
+    await page.close();
+  });
+
+  // The script ends with the warden's greeting scrolled to a choice: Enter (or Escape)
+  // there brings his answer, as tessaly-run shows.
+  const answer = (key) => {
+    const script = join(options.scratch, `dialogue-${key}.keys`);
+    writeFileSync(script, `${readFileSync(join(site, 'demo-dialogue.keys'), 'utf8')}5 -\n1 ${key}\n5 -\n`);
+    return JSON.parse(execFileSync(options.run, [join(options.page, 'demo.qor'), '--keys', script, '--seed', '7',
+      '--state', '-'], { stdio: ['ignore', 'pipe', 'ignore'] })).ScrollLines;
+  };
+  for (const [name, button, key] of [['south is Enter', kSouth, 'enter'], ['east is Escape', kEast, 'escape']]) {
+    test(`in a scroll window ${name}`, async () => {
+      const expected = answer(key);
+      const page = await openPage('site/?keys=demo-dialogue.keys&seed=7');
+      const greeting = await state(page);
+      assert.equal(greeting.ScrollOpen, true);
+      assert.notDeepEqual(greeting.ScrollLines, expected);
+      await page.keyboard.press('Shift');  // plays on from the script's end
+      await plugIn(page);
+      await press(page, [button], true);
+      const answered = await until(page, 'the answer', (s) => JSON.stringify(s.ScrollLines) === JSON.stringify(expected));
+      await press(page, [button], false);
+      assert.equal(answered.Mode, kModePlaying);
+      await page.close();
+    });
+  }
+});
+
+describe('a page that costs nothing while nothing changes', () => {
+  test('the still title is drawn once while its game ticks on', async () => {
+    const page = await openPage('site/');
+    await page.waitForTimeout(300);
+    const [drawn, { ticks }] = await page.evaluate(() => [window.tessaly.framesDrawn(), window.tessaly.state()]);
+    await until(page, 'ten more ticks', (s) => s.ticks > ticks + 10);
+    assert.equal(await page.evaluate(() => window.tessaly.framesDrawn()), drawn);
+    await page.close();
+  });
+
+  test('frames of the busy stress world at speed 1 allocate nothing on the JavaScript heap', async () => {
+    const page = await openPage('site/?world=stress.qor');
+    await page.selectOption('#speed', '1');
+    await page.keyboard.press('p');
+    await until(page, 'the game starting', (s) => s.Mode === kModePlaying);
+    const drawn = await page.evaluate(() => window.tessaly.framesDrawn());
+    const heap = await heapOver(page, 10);
+    assert.ok(await page.evaluate(() => window.tessaly.framesDrawn()) > drawn + 20, 'the screen kept changing');
+    // A frame is 1.1 MB: one copied a second would be over this many times.
+    assert.ok(heap.allocatedPerSecond < 256 * 1024, `${Math.round(heap.allocatedPerSecond / 1024)} KB a second`);
+    assert.ok(heap.kept < 256 * 1024, `${Math.round(heap.kept / 1024)} KB kept`);
     await page.close();
   });
 });

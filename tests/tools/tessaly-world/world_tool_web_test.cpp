@@ -1,6 +1,7 @@
 // tessaly-world web, run as an author runs it: the page's files and the world, which the
 // page opens, in a folder ready to upload.
 #include <gtest/gtest.h>
+#include <zip.h>
 
 #include <filesystem>
 #include <fstream>
@@ -154,6 +155,91 @@ TEST(WorldToolWeb, AWorldAlreadyInTheSiteIsPublished) {
   run = Publish(site / "mine.qor", site);
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(ReadFile(site / "mine.qor"), ReadFile(BundledWorld("stress")));
+}
+
+// The entries of the zip at `path` and their bytes; empty when it cannot be read.
+std::map<std::string, std::string> ZipEntries(const fs::path& path) {
+  std::map<std::string, std::string> entries;
+  int error = 0;
+  zip_t* archive = zip_open(path.c_str(), ZIP_RDONLY, &error);
+  if (!archive) return entries;
+  for (zip_int64_t i = 0; i < zip_get_num_entries(archive, 0); ++i) {
+    zip_stat_t stat;
+    zip_file_t* file = zip_fopen_index(archive, static_cast<zip_uint64_t>(i), 0);
+    if (!file || zip_stat_index(archive, static_cast<zip_uint64_t>(i), 0, &stat) < 0) break;
+    std::string bytes(stat.size, '\0');
+    zip_fread(file, bytes.data(), stat.size);
+    zip_fclose(file);
+    entries[stat.name] = bytes;
+  }
+  zip_close(archive);
+  return entries;
+}
+
+// Every file of the built page, by its name inside the page.
+std::map<std::string, std::string> PageFiles() {
+  std::map<std::string, std::string> files;
+  const fs::path page = BinaryDir() / "web";
+  for (const auto& entry : fs::recursive_directory_iterator(page))
+    if (entry.is_regular_file())
+      files[entry.path().lexically_relative(page).generic_string()] = ReadFile(entry.path());
+  return files;
+}
+
+TEST(WorldToolWeb, AZipNameGetsThePageAsOneZipWithIndexAtItsRoot) {
+  if (!PageBuilt()) GTEST_SKIP() << "the build has no web page";
+  const auto zip = ScratchDir() / "sites" / "game.ZIP";
+  fs::create_directories(zip.parent_path());
+  for (const char* world : {"stress", "demo"}) {
+    const auto run = Publish(BundledWorld(world), zip);
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find("upload the zip"), std::string::npos) << run.out;
+    auto entries = ZipEntries(zip);
+    const std::string name = std::string(world) + ".qor";
+    EXPECT_EQ(entries[name], ReadFile(BundledWorld(world)));
+    EXPECT_NE(entries["index.html"].find("content=\"" + name + "\""), std::string::npos);
+    entries.erase(name);
+    entries.erase("index.html");
+    auto page = PageFiles();
+    page.erase("demo.qor");
+    page.erase("index.html");
+    EXPECT_EQ(entries, page) << "the page's files, byte for byte, and nothing else";
+  }
+  EXPECT_EQ(fs::directory_iterator(zip.parent_path())->path(), zip) << "nothing left beside it";
+}
+
+TEST(WorldToolWeb, AZipTheToolDidNotWriteIsLeftAlone) {
+  if (!PageBuilt()) GTEST_SKIP() << "the build has no web page";
+  // An empty zip: the end of its central directory alone, without the tool's mark.
+  const std::string emptyZip = std::string("PK\x05\x06", 4) + std::string(18, '\0');
+  for (const std::string& bytes : {std::string("the author's notes\n"), emptyZip}) {
+    const auto zip = ScratchDir() / "sites" / "mine.zip";
+    fs::create_directories(zip.parent_path());
+    std::ofstream(zip, std::ios::binary) << bytes;
+    const auto before = Snapshot(zip.parent_path());
+    const auto run = Publish(BundledWorld("stress"), zip);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find("mine.zip is a file tessaly-world web did not write"), std::string::npos)
+        << run.err;
+    EXPECT_EQ(Snapshot(zip.parent_path()), before);
+  }
+  const auto folder = ScratchDir() / "sites" / "folder.zip";
+  fs::create_directories(folder);
+  const auto run = Publish(BundledWorld("stress"), folder);
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.err.find("folder.zip is a folder"), std::string::npos) << run.err;
+}
+
+TEST(WorldToolWeb, AFullDiskLeavesTheOldZipWhole) {
+  if (!PageBuilt()) GTEST_SKIP() << "the build has no web page";
+  const auto zip = ScratchDir() / "sites" / "game.zip";
+  fs::create_directories(zip.parent_path());
+  ASSERT_EQ(Publish(BundledWorld("stress"), zip).status, 0);
+  const auto before = Snapshot(zip.parent_path());
+  const auto run = Publish(BundledWorld("demo"), zip, {.fileSizeLimit = 64 * 1024});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.err.find("File too large"), std::string::npos) << run.err;
+  EXPECT_EQ(Snapshot(zip.parent_path()), before);
 }
 
 TEST(WorldToolWeb, AFileThatIsNoWorldIsNotPublished) {

@@ -1,8 +1,13 @@
 // The page around the game: loads the engine and the world, paces the main loop as the
 // desktop does, draws the screen, passes keys on, and stands in for the desktop's menus,
 // file dialogs and message boxes.
+import { forgetGamepads, pollGamepads } from './tessaly-gamepad.js';
 import { virtualKeyFor } from './tessaly-keys.js';
+import { fit, setUpLayout } from './tessaly-layout.js';
+import { chooseSavedGame, keepGame } from './tessaly-saves.js';
 import { PageSound } from './tessaly-sound.js';
+import { forgetWorld, keepSetting, lastWorld, rememberWorld, setting } from './tessaly-storage.js';
+import { setUpTouch } from './tessaly-touch.js';
 
 const kWidth = 600;
 const kHeight = 468;
@@ -28,7 +33,8 @@ let running = false;    // passes are wanted (a world is open, the loop is not i
 let modal = 0;          // message boxes open: the loop is held
 let ended = false;      // the game asked to end, or a key script has played
 let scripted = false;   // a key script played: the page shows where it ended
-let drawnPresents = -1;
+let settingsApplied = false;  // from now on, a changed setting is kept
+let openedFromMemory = false;  // the world is the one remembered from the last visit
 let settleReady;
 let failReady;
 
@@ -57,7 +63,9 @@ function putFile(folder, name, bytes) {
 
 // ---- the loop ------------------------------------------------------------------------
 
-function held() { return modal > 0 || document.hidden || ended; }
+// A box over the game (a message, the keys, the saved games, the console) takes the keys.
+function boxOpen() { return modal > 0 || $('help').open || $('saves').open || $('cheat').open; }
+function held() { return modal > 0 || $('help').open || $('saves').open || document.hidden || ended; }
 
 function schedule(ms) {
   if (timer !== null) clearTimeout(timer);
@@ -72,25 +80,43 @@ function pass() {
   timer = null;
   // A pass due when the game was held waits until it is let go (wake).
   if (held()) return;
+  pollGamepads(engine);
   const next = engine._tessaly_pass();
+  if (pendingWorld) rememberIfOpened();
   if (next === kPassQuit) return gameEnded();
   if (next === kPassIdle) {
     running = false;
     // The world was refused (its File Error box is open): nothing will be shown.
-    if (drawnPresents <= 0 && engine._tessaly_presents() === 0) {
-      notice(`${worldName} is not a world the game can open`);
-      failReady(new Error(`${worldName} is not a world the game can open`));
-    }
+    if (engine._tessaly_presents() === 0) refused();
     return;
   }
   showSpeed();
+  drawIfChanged();
   schedule(next);
 }
 
+// The world the page opened was refused. One remembered from the last visit is forgotten,
+// so that the next visit opens the page's own.
+function refused() {
+  const reason = `${worldName} is not a world the game can open`;
+  if (!openedFromMemory) {
+    notice(reason);
+    return failReady(new Error(reason));
+  }
+  forgetWorld().catch(() => {});
+  notice(`${reason}; it was the world opened last time, and a reload opens the page's own`);
+  failReady(new Error(reason));
+}
+
+let shownSpeed = 0;
+
 // A command from the page runs in the event step of the next pass, which comes at once.
 function showSpeed() {
-  const speed = String(engine._tessaly_speed());
-  if ($('speed').value !== speed) $('speed').value = speed;
+  const speed = engine._tessaly_speed();
+  if (speed === shownSpeed) return;
+  shownSpeed = speed;
+  $('speed').value = String(speed);
+  if (settingsApplied) keepSetting('speed', speed);
 }
 
 function wake() {
@@ -106,7 +132,10 @@ function gameEnded() {
 
 // After the game has ended, a new one; the page goes on with it.
 function freshGame() {
-  if (ended && !scripted) engine._tessaly_start(Date.now() % 2 ** 32);
+  if (ended && !scripted) {
+    startGame(Date.now() % 2 ** 32);
+    applySettings();
+  }
   ended = false;
   scripted = false;
   notice('');
@@ -122,17 +151,56 @@ document.addEventListener('visibilitychange', () => { if (!document.hidden) wake
 
 // ---- the screen ----------------------------------------------------------------------
 
+// One image over the engine's RGBA bytes, made again only when they moved: a new game, or
+// the engine's memory grew and replaced its buffer. It is drawn only when the bytes changed.
+let image = null;
+let drawnVersion = 0;
+let drawWanted = false;
+let framesDrawn = 0;
+
+function startGame(seed) {
+  // The new game's defaults are not the player's settings.
+  settingsApplied = false;
+  engine._tessaly_start(seed);
+  forgetGamepads();
+  image = null;
+  drawnVersion = 0;
+}
+
+function screenImage() {
+  const at = engine._tessaly_rgba();
+  const data = image?.data;
+  if (!data || data.buffer !== engine.HEAPU8.buffer || data.byteOffset !== at)
+    image = new ImageData(new Uint8ClampedArray(engine.HEAPU8.buffer, at, kWidth * kHeight * 4), kWidth, kHeight);
+  return image;
+}
+
+// A copy of the screen's bytes, for the tests.
 function frameBytes() {
+  engine._tessaly_frame_version();
   const at = engine._tessaly_rgba();
   return engine.HEAPU8.slice(at, at + kWidth * kHeight * 4);
 }
 
 function draw() {
-  const presents = engine._tessaly_presents();
-  if (presents === drawnPresents) return false;
-  drawnPresents = presents;
-  context.putImageData(new ImageData(new Uint8ClampedArray(frameBytes().buffer), kWidth, kHeight), 0, 0);
+  const version = engine._tessaly_frame_version();
+  if (version === drawnVersion) return false;
+  drawnVersion = version;
+  const rows = engine._tessaly_take_changed_rows();
+  context.putImageData(screenImage(), 0, 0, 0, Math.floor(rows / 1024), kWidth, rows % 1024);
+  ++framesDrawn;
   return true;
+}
+
+// After a pass: a changed screen is drawn in the next animation frame, and a still one asks
+// for none.
+function drawIfChanged() {
+  if (drawWanted || engine._tessaly_frame_version() === drawnVersion) return;
+  drawWanted = true;
+  requestAnimationFrame(() => {
+    drawWanted = false;
+    if (draw()) firstFrameShown();
+  });
 }
 
 // The first frame of the world is marked for measurements (performance.getEntriesByName).
@@ -140,21 +208,6 @@ function firstFrameShown() {
   if (performance.getEntriesByName('tessaly:first-frame').length === 0) performance.mark('tessaly:first-frame');
   settleReady();
 }
-
-function drawEveryFrame() {
-  if (draw() && drawnPresents > 0) firstFrameShown();
-  requestAnimationFrame(drawEveryFrame);
-}
-
-// The largest whole factor that fits, centred by the stage.
-function fit() {
-  const stage = $('stage');
-  const factor = Math.max(1, Math.floor(Math.min(stage.clientWidth / kWidth, stage.clientHeight / kHeight)));
-  canvas.style.width = `${kWidth * factor}px`;
-  canvas.style.height = `${kHeight * factor}px`;
-}
-window.addEventListener('resize', fit);
-document.addEventListener('fullscreenchange', fit);
 
 function notice(text) {
   $('notice').textContent = text;
@@ -173,24 +226,39 @@ function shortcut(event) {
   return true;
 }
 
+// H or ? shows the keys; another H, ? or Escape closes them.
+function isHelpKey(event) {
+  return !event.ctrlKey && !event.metaKey && !event.altKey && (event.key === 'h' || event.key === 'H' || event.key === '?');
+}
+
 function onKey(event, down) {
   if (!engine) return;
   // While a box or the console is open, keys are theirs; letting go still reaches the game.
-  if (down && (modal > 0 || $('cheat').open || event.target instanceof HTMLSelectElement)) return;
+  if (down && (boxOpen() || event.target instanceof HTMLSelectElement)) return;
+  if (down && !ended && isHelpKey(event)) {
+    event.preventDefault();
+    return showHelp();
+  }
+  if (down && !ended && shortcut(event)) return;
+  if (!ended && (event.ctrlKey || event.metaKey || event.altKey)) return;
+  const code = virtualKeyFor(event);
+  if (code !== 0) event.preventDefault();
+  // A held key repeats in the browser; to the game it stays down throughout.
+  if (!event.repeat) pressKey(code, down);
+}
+
+// A game key from the keyboard or a touch control (0 for a key the game does not know).
+// After the game has ended any key plays again; after a key script it plays on from there.
+function pressKey(code, down) {
+  if (!engine || (down && boxOpen())) return;
   if (down) sound.start();
   if (ended && down && !scripted) return playAgain();
-  // After a key script, a key plays on from where it ended.
   if (ended && down) freshGame();
-  if (ended) return;
-  if (down && shortcut(event)) return;
-  if (event.ctrlKey || event.metaKey || event.altKey) return;
-  const code = virtualKeyFor(event);
-  if (code === 0) return;
-  event.preventDefault();
-  // A held key repeats in the browser; to the game it stays down throughout.
-  if (!event.repeat) engine._tessaly_key(code, down ? 1 : 0);
+  if (ended || code === 0) return;
+  engine._tessaly_key(code, down ? 1 : 0);
   if (down) wake();
 }
+
 window.addEventListener('keydown', (event) => onKey(event, true));
 window.addEventListener('keyup', (event) => onKey(event, false));
 window.addEventListener('pointerdown', () => {
@@ -222,6 +290,8 @@ $('message').addEventListener('close', () => {
 
 window.tessalyPage = {
   showMessage(title, text) {
+    // A refused file is not the world to remember.
+    pendingWorld = null;
     messages.push([title, text]);
     if (messages.length > 1) return;
     modal = 1;
@@ -229,13 +299,8 @@ window.tessalyPage = {
     showNextMessage();
   },
   openPicker(savedGame) { openPicker(savedGame); },
-  download(name, bytes) {
-    const link = document.createElement('a');
-    link.href = URL.createObjectURL(new Blob([bytes], { type: 'application/octet-stream' }));
-    link.download = name;
-    link.click();
-    setTimeout(() => URL.revokeObjectURL(link.href), 10000);
-  },
+  // A saved game the engine wrote: kept in the browser, or downloaded when it cannot be.
+  download(name, bytes) { keepGame(name, bytes, window.tessalyPage.showMessage); },
   showCheatConsole() {
     $('cheat-text').value = '';
     // The console takes the keys, as its own window does on the desktop.
@@ -248,9 +313,27 @@ window.tessalyPage = {
     if (what === 0) control.disabled = !value;
     if (what === 1) control.hidden = !value;
     if (what === 2) control.checked = value;
+    if (what === 2 && item === kMenuSound && settingsApplied) keepSetting('sound', value);
   },
   playPosition(order) { sound.playPosition(order); },
 };
+
+function showHelp() {
+  engine._tessaly_foreground(0);
+  $('help').showModal();
+}
+
+$('help').addEventListener('keydown', (event) => {
+  if (!isHelpKey(event)) return;
+  // The key that closes the keys does not open them again on its way to the window.
+  event.stopPropagation();
+  $('help').close();
+});
+$('help').addEventListener('close', () => {
+  engine._tessaly_foreground(1);
+  wake();
+  canvas.focus();
+});
 
 $('cheat').addEventListener('close', () => {
   const text = $('cheat').returnValue === 'cancel' ? null : $('cheat-text').value;
@@ -265,21 +348,57 @@ $('cheat').addEventListener('cancel', () => { $('cheat').returnValue = 'cancel';
 // ---- files ---------------------------------------------------------------------------
 
 let pickingSavedGame = false;
+// A world opened from a file, remembered once the game has taken it over.
+let pendingWorld = null;
 
-function openPicker(savedGame) {
+function openFilePicker(savedGame) {
   pickingSavedGame = savedGame;
   $('picker').accept = savedGame ? '.sav' : '.qor';
   $('picker').value = '';
   $('picker').click();
 }
 
+// Restore Game offers the games kept in the browser first, a file as the second choice.
+function openPicker(savedGame) {
+  if (!savedGame) return openFilePicker(false);
+  engine._tessaly_foreground(0);
+  chooseSavedGame({
+    onChosen: (save) => openFile(save.name, save.bytes, true),
+    onFile: () => openFilePicker(true),
+    onClosed: () => {
+      engine._tessaly_foreground(1);
+      wake();
+      canvas.focus();
+    },
+  });
+}
+
+// Opens a file's bytes: a picked world or saved game, or (`picked` null) a dropped file of
+// either kind, as on the desktop window.
+function openFile(name, bytes, picked) {
+  const path = putFile('/opened', name, bytes);
+  freshGame();
+  pendingWorld = picked !== true && /\.qor$/i.test(name) ? { name, bytes, loaded: engine._tessaly_worlds_loaded() } : null;
+  if (picked === null) engine.ccall('tessaly_open', null, ['string'], [path]);
+  else engine.ccall('tessaly_picked', null, ['string', 'number'], [path, picked ? 1 : 0]);
+  wake();
+}
+
+function rememberIfOpened() {
+  if (engine._tessaly_worlds_loaded() === pendingWorld.loaded) return;
+  const { name, bytes } = pendingWorld;
+  pendingWorld = null;
+  rememberWorld({ name, bytes }).catch(() => {});
+  showPageWorld(true);
+}
+
+function showPageWorld(away) {
+  $('page-world').hidden = !away || params.has('world');
+}
+
 $('picker').addEventListener('change', async () => {
   const file = $('picker').files[0];
-  if (!file) return;
-  const path = putFile('/opened', file.name, new Uint8Array(await file.arrayBuffer()));
-  freshGame();
-  engine.ccall('tessaly_picked', null, ['string', 'number'], [path, pickingSavedGame ? 1 : 0]);
-  wake();
+  if (file) openFile(file.name, new Uint8Array(await file.arrayBuffer()), pickingSavedGame);
 });
 
 // A world or saved game dropped on the page opens as on the desktop window.
@@ -292,17 +411,18 @@ document.addEventListener('drop', async (event) => {
   event.preventDefault();
   $('stage').classList.remove('dropping');
   const file = event.dataTransfer.files[0];
-  if (!file || !engine) return;
-  const path = putFile('/opened', file.name, new Uint8Array(await file.arrayBuffer()));
-  freshGame();
-  engine.ccall('tessaly_open', null, ['string'], [path]);
-  wake();
+  if (file && engine) openFile(file.name, new Uint8Array(await file.arrayBuffer()), null);
 });
 
 // ---- the menu bar --------------------------------------------------------------------
 
 $('load-world').addEventListener('click', () => openPicker(false));
-$('restore-game').addEventListener('click', () => openPicker(true));
+$('restore-game').addEventListener('click', () => engine && openPicker(true));
+// The world the page came with, instead of the one remembered from a file.
+$('page-world').addEventListener('click', async () => {
+  await forgetWorld().catch(() => {});
+  location.reload();
+});
 $('save-game').addEventListener('click', () => { engine._tessaly_save_game(); wake(); });
 $('sound').addEventListener('click', (event) => {
   event.preventDefault();  // the game sets the check mark
@@ -312,9 +432,11 @@ $('sound').addEventListener('click', (event) => {
 });
 $('speed').addEventListener('change', () => {
   engine._tessaly_set_speed(Number($('speed').value));
+  if (settingsApplied) keepSetting('speed', $('speed').value);
   wake();
   canvas.focus();
 });
+$('keys').addEventListener('click', () => engine && showHelp());
 $('full-screen').addEventListener('click', () => {
   if (document.fullscreenElement) document.exitFullscreen();
   else $('stage').requestFullscreen();
@@ -322,12 +444,15 @@ $('full-screen').addEventListener('click', () => {
 // Clicked controls give the keys back to the game.
 for (const control of document.querySelectorAll('#menu button, #sound')) control.addEventListener('click', () => control.blur());
 
+setUpLayout();
+setUpTouch(pressKey, fit);
+
 // ---- starting ------------------------------------------------------------------------
 
 // The script's bytes go to the engine's heap as they are, however long: the runner reads
 // them so, and a string argument would be copied onto the engine's stack.
 function playScript(name, bytes) {
-  engine._tessaly_start(Number(params.get('seed') || 1));
+  startGame(Number(params.get('seed') || 1));
   const start = performance.now();
   const room = engine._tessaly_hand_over(bytes.length);
   engine.HEAPU8.set(bytes, room);  // read after the call: the heap may have grown
@@ -337,29 +462,42 @@ function playScript(name, bytes) {
   performance.measure('tessaly:key-script', { start, end: performance.now() });
   ended = true;
   scripted = true;
-  drawnPresents = -1;
   draw();
   $('status').textContent = `${name} has ended; a key plays on`;
 }
 
 // The engine is taken up only to start its game at once: the page's calls need one.
+// A page whose address names no world opens the world last opened from a file, if any.
 async function start() {
   worldName = params.get('world') || document.querySelector('meta[name="tessaly-world"]').content;
   const keys = params.get('keys');
-  const [made, world, script] = await Promise.all([TessalyEngine(), fetchBytes(worldName), keys && fetchBytes(keys)]);
+  const remembered = params.has('world') || keys ? null : lastWorld().catch(() => null);
+  const [made, world, script, last] = await Promise.all([TessalyEngine(), fetchBytes(worldName),
+    keys && fetchBytes(keys), remembered]);
   engine = made;
-  fit();
-  worldPath = putFile('/worlds', worldName, world);
+  if (last) worldName = last.name;
+  openedFromMemory = Boolean(last);
+  worldPath = putFile('/worlds', worldName, last ? last.bytes : world);
   if (keys) {
     playScript(keys, script);
     firstFrameShown();
   } else {
-    engine._tessaly_start(Date.now() % 2 ** 32);
+    startGame(Date.now() % 2 ** 32);
     engine.ccall('tessaly_open', null, ['string'], [worldPath]);
+    applySettings();
+    showPageWorld(Boolean(last));
     wake();
   }
-  requestAnimationFrame(drawEveryFrame);
   canvas.focus();
+}
+
+// Speed and sound as the player left them; a key script plays with the game's own.
+function applySettings() {
+  const speed = Number(setting('speed'));
+  if (speed >= 1 && speed <= 9) engine._tessaly_set_speed(speed);
+  const soundOn = setting('sound');
+  if (soundOn !== null && (soundOn === 'true') !== $('sound').checked) engine._tessaly_toggle_sound();
+  settingsApplied = true;
 }
 
 const ready = new Promise((resolve, reject) => { settleReady = resolve; failReady = reject; });
@@ -367,11 +505,20 @@ window.tessaly = {
   ready,
   state: () => JSON.parse(engine.ccall('tessaly_state', 'string', [], [])),
   frame: () => frameBytes(),
+  framesDrawn: () => framesDrawn,
   sound: () => sound.state,
   soundReport: () => sound.report(),
 };
+
+// Once the game shows, the page's files are kept so that it plays offline next time.
+// Browsers allow this on https and on localhost only; elsewhere the page plays as it is.
+function keepForOffline() {
+  if (!('serviceWorker' in navigator)) return;
+  navigator.serviceWorker.register('tessaly-worker.js').catch((error) => console.warn('Tessaly: not kept for offline play', error));
+}
 
 start().catch((error) => {
   notice(error.message);
   failReady(error);
 });
+ready.then(keepForOffline, () => {});

@@ -4,6 +4,10 @@
 import libopenmpt from './chiptune3/libopenmpt.worklet.js';
 
 const kFrames = 128;  // a render quantum
+// After this long without a sample above the floor the page is told the sound is quiet, so
+// it can stop the audio thread until the game plays something again.
+const kQuietSeconds = 1;
+const kQuietFloor = 1e-6;
 
 class ModulePlayer extends AudioWorkletProcessor {
   constructor(options) {
@@ -13,6 +17,7 @@ class ModulePlayer extends AudioWorkletProcessor {
     this.order = options.processorOptions.order;
     this.positionsPlayed = 0;
     this.peak = 0;
+    this.quietFrames = 0;
     this.port.onmessage = (event) => this.onMessage(event.data);
     const { wasm, module } = options.processorOptions;
     libopenmpt({ wasmBinary: wasm }).then(
@@ -43,6 +48,7 @@ class ModulePlayer extends AudioWorkletProcessor {
   onMessage(message) {
     if ('order' in message) {
       this.order = message.order;
+      this.quietFrames = 0;
       if (this.module) this.play(message.order);
     }
     if (message.report) {
@@ -65,15 +71,34 @@ class ModulePlayer extends AudioWorkletProcessor {
       if (frames === 0) break;
       at += frames;
     }
+    this.noteQuiet(left, right);
     return true;
+  }
+
+  noteQuiet(left, right) {
+    let loud = false;
+    for (let i = 0; i < left.length && !loud; ++i) loud = Math.abs(left[i]) > kQuietFloor || Math.abs(right[i]) > kQuietFloor;
+    if (loud) {
+      this.quietFrames = 0;
+      return;
+    }
+    const before = this.quietFrames;
+    this.quietFrames += left.length;
+    const enough = kQuietSeconds * sampleRate;
+    if (before < enough && this.quietFrames >= enough) this.port.postMessage({ quiet: true });
   }
 
   render(left, right, at, wanted) {
     const lib = this.library;
     const frames = lib._openmpt_module_read_float_stereo(this.module, sampleRate, wanted, this.left, this.right);
-    // The heap's view is taken afresh: a growing heap replaces it.
-    left.set(lib.HEAPF32.subarray(this.left / 4, this.left / 4 + frames), at);
-    right.set(lib.HEAPF32.subarray(this.right / 4, this.right / 4 + frames), at);
+    // Views over the two buffers, made again only when a growing heap replaced its buffer.
+    if (this.heap !== lib.HEAPF32.buffer) {
+      this.heap = lib.HEAPF32.buffer;
+      this.leftView = new Float32Array(this.heap, this.left, kFrames);
+      this.rightView = new Float32Array(this.heap, this.right, kFrames);
+    }
+    left.set(frames === kFrames ? this.leftView : this.leftView.subarray(0, frames), at);
+    right.set(frames === kFrames ? this.rightView : this.rightView.subarray(0, frames), at);
     for (let i = at; i < at + frames; ++i) this.peak = Math.max(this.peak, Math.abs(left[i]), Math.abs(right[i]));
     return frames;
   }

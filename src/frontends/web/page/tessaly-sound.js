@@ -59,6 +59,8 @@ export class PageSound {
   }
 
   onMessage(message) {
+    // Nothing sounds: the audio thread rests until the game plays a position.
+    if (message.quiet && this.context?.state === 'running') this.context.suspend().catch(() => {});
     if (message.playing) {
       this.state = 'playing';
       performance.measure('tessaly:sound-start', { start: this.startTime, end: performance.now() });
@@ -80,13 +82,20 @@ export class PageSound {
   playPosition(order) {
     this.order = order;
     this.orderTime = performance.now();
-    if (this.node) this.node.port.postMessage({ order });
+    if (!this.node) return;
+    this.wakeUp();
+    this.node.port.postMessage({ order });
+  }
+
+  wakeUp() {
+    if (this.context.state === 'suspended') this.context.resume().catch(() => {});
   }
 
   // What the worklet plays: the last order position asked for, how many were started and
   // the loudest sample since the last report (null while there is no sound).
   report() {
     if (!this.node) return Promise.resolve(null);
+    this.wakeUp();
     return new Promise((settle) => {
       this.reports.push(settle);
       this.node.port.postMessage({ report: true });

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "format/catalogue.h"
+#include "format/world_header_io.h"
 #include "frontends/desktop/end_to_end/x_session.h"
 #include "support/run_program.h"
 #include "support/test_paths.h"
@@ -236,6 +237,52 @@ TEST_F(EndedBySignal, SigtermKeepsTheReplayAndTheWindowSettings) {
       "tessaly-run", {"--replay", replays[0].string(), "--screenshot", shown.string()}, folder);
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_TRUE(MovedEast(ScreenGrab{ReadBmp(shown), 0})) << "the replay plays the game";
+}
+
+// A saved game on ten health, a lion four tiles east that bites at once: one bite kills.
+struct RewindAfterDeath : EndToEnd {
+  void SetUp() override {
+    if (!session.Ready()) GTEST_SKIP() << "Xvfb or openbox could not be started";
+    folder = ScratchDir();
+    FixtureWorld game;
+    game.header.StartBoard = 1;
+    game.header.health = 10;
+    game.header.SavedGameMark = kSavedGameMark;
+    game.AddBoard("TITLE");
+    game.AddBoard("DEN").AddCreatureOn(kLion, 0x0C,
+                                       FixtureCreature::At(34, 12).WithCycle(2).WithParameters(9));
+    world = folder / "den.sav";
+    game.WriteTo(world);
+    StartOwnCopy();
+  }
+};
+
+// Dies to the lion, holds R until before the bite, and walks away west: the game recorded
+// is the one finally played, where the player lives.
+TEST_F(RewindAfterDeath, HoldingRUndoesTheBiteAndThePlayerWalksOn) {
+  Key("Down");
+  Pause(3000);
+  session.Run("xdotool keydown r");
+  Pause(4000);
+  session.Run("xdotool keyup r");
+  for (int step = 0; step < 6; ++step) {
+    Key("Left");
+    Pause(150);
+  }
+  Pause(500);
+  ASSERT_EQ(kill(program_, SIGTERM), 0);
+  EXPECT_TRUE(session.WaitForExit(program_, 30).has_value());
+
+  std::vector<std::filesystem::path> replays;
+  if (std::filesystem::is_directory(folder / "replays"))
+    for (const auto& entry : std::filesystem::directory_iterator(folder / "replays"))
+      replays.push_back(entry.path());
+  ASSERT_EQ(replays.size(), 1u);
+  const auto run =
+      RunProgram("tessaly-run", {"--replay", replays[0].string(), "--state", "-"}, folder);
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_NE(run.out.find("\"GameOver\": false"), std::string::npos) << run.out.substr(0, 300);
+  EXPECT_NE(run.out.find("\"health\": 10,"), std::string::npos) << run.out.substr(0, 300);
 }
 
 }  // namespace

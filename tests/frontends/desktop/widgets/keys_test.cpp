@@ -76,6 +76,32 @@ TEST(KeyBindings, NameTheirKeysAndFindSharedOnes) {
   EXPECT_EQ(KeyBindings::FromChanged({{"Up", 0}, {"Nothing", Qt::Key_A}}), KeyBindings());
 }
 
+// The window's own actions (rewind, states, fast-forward) are bound like the game's; their
+// keys never reach the game. Settings that give one of their keys to a game action keep it,
+// and the window's action then has none, until the player gives it one.
+TEST(KeyBindings, BindTheWindowsOwnActionsBesideTheGames) {
+  KeyBindings defaults;
+  EXPECT_EQ(defaults.WindowActionFor(Qt::Key_R, {}), GameAction::Rewind);
+  EXPECT_EQ(defaults.WindowActionFor(Qt::Key_F2, {}), GameAction::SaveState);
+  EXPECT_EQ(defaults.WindowActionFor(Qt::Key_P, {}), std::nullopt);
+  EXPECT_EQ(defaults.GameKeyFor(Qt::Key_Space, {}, kNoNative), 0);
+
+  const KeyBindings older = KeyBindings::FromChanged({{"Shoot", Qt::Key_Space}});
+  EXPECT_EQ(older.Key(GameAction::Shoot), Qt::Key_Space);
+  EXPECT_EQ(older.Key(GameAction::FastForward), 0);
+  EXPECT_EQ(KeyName(older.Key(GameAction::FastForward)), "(none)");
+  EXPECT_EQ(older.WindowActionFor(Qt::Key_Space, {}), std::nullopt);
+  EXPECT_EQ(older.GameKeyFor(Qt::Key_Space, {}, kNoNative), kKeyLeftShift);
+  EXPECT_TRUE(older.Conflicts().empty()) << "actions without a key share none";
+  EXPECT_EQ(KeyBindings::FromChanged(older.Changed()), older) << "kept without a key";
+
+  KeyBindings moved;
+  moved.Set(GameAction::Rewind, Qt::Key_Backspace);
+  EXPECT_EQ(moved.WindowActionFor(Qt::Key_Backspace, {}), GameAction::Rewind);
+  EXPECT_EQ(moved.GameKeyFor(Qt::Key_R, {}, kNoNative), 'R') << "R is the game's again";
+  EXPECT_EQ(KeyBindings::FromChanged(moved.Changed()), moved);
+}
+
 TEST(KeysWindow, TakesTheNextKeyShowsConflictsAndRestoresTheDefaults) {
   ShellFixture f;
   f.window->action("mnuOptionsKeys")->trigger();
@@ -168,8 +194,41 @@ TEST(ControllerKeys, TheDpadOrStickMovesTheSouthButtonShootsAndStartIsP) {
        }),
        {kKeyDown}},
       {state([](ControllerState& s) { s.start = true; }), {'P'}},
+      // The shoulders are the window's: rewind and fast-forward.
+      {state([](ControllerState& s) {
+         s.leftShoulder = true;
+         s.rightShoulder = true;
+       }),
+       {kControllerRewind, kControllerFastForward}},
+      // Outside a scroll window the east button means nothing.
+      {state([](ControllerState& s) { s.east = true; }), {}},
   };
   for (const auto& c : kCases) EXPECT_EQ(ControllerKeys(c.state), c.keys);
+}
+
+TEST(ControllerKeys, InAScrollWindowSouthIsEnterAndEastIsEscapeUnlessHeldFromBefore) {
+  ControllerState south;
+  south.south = true;
+  ControllerState east;
+  east.east = true;
+  ControllerState upAndSouth = south;
+  upAndSouth.up = true;
+  const struct {
+    ControllerState state;
+    std::vector<int> held;
+    std::vector<int> keys;
+  } kCases[] = {
+      {south, {}, {kKeyEnter}},
+      {east, {}, {kKeyEscape}},
+      {upAndSouth, {}, {kKeyUp, kKeyEnter}},
+      // A shot held when the window opened stays a shot and does not close it.
+      {south, {kKeyLeftShift}, {kKeyLeftShift}},
+      {south, {kKeyEnter}, {kKeyEnter}},
+  };
+  for (const auto& c : kCases) EXPECT_EQ(ControllerKeys(c.state, true, c.held), c.keys);
+  // Enter held from closing a window stays Enter once it has closed.
+  EXPECT_EQ(ControllerKeys(south, false, {kKeyEnter}), std::vector<int>{kKeyEnter});
+  EXPECT_EQ(ControllerKeys(east, false, {kKeyEscape}), std::vector<int>{kKeyEscape});
 }
 
 }  // namespace

@@ -33,7 +33,7 @@ TEST(MainWindowMenus, StartWithTheirCaptionsOrderAndStates) {
             (QStringList{"File", "Options", "Debug", "About", "Screenshot", "Editor"}));
   EXPECT_EQ(Captions(w.fileMenu()->actions()),
             (QStringList{"Load World", "-", "Save Game", "Restore Game", "Recent Worlds",
-                         "Replays…", "-", "Quit"}));
+                         "Replays…", "States…", "-", "Quit"}));
   EXPECT_EQ(Captions(qobject_cast<QMenu*>(w.action("mnuOptionsSound")->parent())->actions()),
             (QStringList{"Sound", "Pause when window is inactive", "-", "Increase App Priority",
                          "Keys…", "-", "Full Screen", "Scale"}));
