@@ -32,6 +32,16 @@ TEST(LoopDriver, MenuCommandsWaitForTheEventStepOfAPass) {
   EXPECT_FALSE(f.window->driver().TimerActive());
 }
 
+// The title's W opens the same dialog as the menu, sources included; in play W is the game's.
+TEST(LoopDriver, TheTitlesWOpensWorldsAndSources) {
+  ShellFixture f;
+  f.Open(f.WriteWorld());
+  f.Passes(1);
+  QTest::keyClick(&f.window->screen(), Qt::Key_W);
+  f.Passes(2);
+  EXPECT_EQ(f.platform.dialogFilters, std::vector<std::string>{std::string(kWorldOrSourceFilter)});
+}
+
 TEST(LoopDriver, ATimerRunsThePassesAtTheSleepOfThePass) {
   ShellFixture f;
   f.Open(f.WriteWorld());
