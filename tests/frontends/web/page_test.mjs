@@ -488,7 +488,7 @@ describe('on a phone', () => {
   test('a tap on the pad moves the player one tile, and each control says what it does', async () => {
     const page = await openPhone({ width: 390, height: 844 });
     const names = await page.evaluate(() => [...document.querySelectorAll('.touch-controls button')].map((b) => b.ariaLabel));
-    assert.deepEqual(names, ['Up', 'Left', 'Right', 'Down', 'Shoot', 'Play or pause', 'Enter', 'Escape']);
+    assert.deepEqual(names, ['Up', 'Left', 'Right', 'Down', 'Shoot', 'Play or pause', 'Enter', 'Escape', 'Rewind', 'Fast forward']);
     await page.tap('#touch-p');
     const start = player(await until(page, 'the game starting', (s) => s.Mode === kModePlaying));
     await page.tap('#touch-right');
@@ -652,6 +652,192 @@ describe('what the browser keeps', () => {
     const demo = await until(page, 'the page\'s world', (t) => t.ticks > 0);
     assert.ok(!sameTiles(demo, expected), 'the demo is open again');
     assert.equal(await page.isHidden('#page-world'), true);
+    await page.close();
+  });
+});
+
+describe('rewind, states and fast-forward', () => {
+  // What a state brings back: the board, every creature and the clock.
+  const moment = (s) => JSON.stringify([s.ticks, s.CurrentBoard, s.creatures, s.board.ElementGrid, s.health, s.ScrollOpen]);
+  const frame = (page) => pixelsOf(page, 'window.tessaly.frame()');
+  const cornerSays = (page, text) => page.waitForFunction((expected) => {
+    const notice = document.getElementById('state-notice');
+    return !notice.hidden && notice.textContent === expected;
+  }, text);
+  async function walk(page, key, ms) {
+    await page.keyboard.down(key);
+    await page.waitForTimeout(ms);
+    await page.keyboard.up(key);
+    await page.waitForTimeout(150);
+  }
+  // The game as a state key left it, read in the same task, before another pass: at F2 as it
+  // was saved, and as the corner says a state was loaded.
+  const watchStates = (page) => page.evaluate(() => {
+    const moment = () => ({ state: window.tessaly.state(), frame: window.tessaly.frame() });
+    window.atStateKeys = {};
+    window.addEventListener('keydown', (event) => { if (event.code === 'F2') window.atStateKeys.saved = moment(); });
+    const notice = document.getElementById('state-notice');
+    new MutationObserver(() => { if (/ loaded$/.test(notice.textContent)) window.atStateKeys.loaded = moment(); })
+      .observe(notice, { childList: true, characterData: true, subtree: true });
+  });
+  const atStateKey = async (page, what) => ({
+    state: await page.evaluate((key) => window.atStateKeys[key].state, what),
+    frame: withoutMessageRow(await pixelsOf(page, `window.atStateKeys.${what}.frame`)),
+  });
+  // A board's flashing message is painted by each tick, in the colour of that tick, and a
+  // state keeps the message, not its paint: it shows again at the next tick.
+  function withoutMessageRow(pixels) {
+    const kRowTop = 24 * 18;
+    for (let y = kRowTop; y < kRowTop + 18; ++y) pixels.fill(0, y * 600 * 4, (y * 600 + 480) * 4);
+    return pixels;
+  }
+
+  test('F2 saves a state, F4 brings it back after playing on, and it survives a reload', async () => {
+    const { page } = await startPlaying();
+    await watchStates(page);
+    await walk(page, 'ArrowRight', 400);
+    await page.keyboard.press('F2');
+    await cornerSays(page, 'State 1 saved');
+    const saved = await atStateKey(page, 'saved');
+    await walk(page, 'ArrowDown', 400);
+    assert.notEqual(moment(await state(page)), moment(saved.state), 'the game played on');
+    await page.keyboard.press('F4');
+    await cornerSays(page, 'State 1 loaded');
+    const loaded = await atStateKey(page, 'loaded');
+    assert.equal(moment(loaded.state), moment(saved.state));
+    assertSamePixels(loaded.frame, saved.frame);
+
+    await page.reload();
+    await page.evaluate(() => window.tessaly.ready);
+    await watchStates(page);
+    await page.keyboard.press('F4');
+    await cornerSays(page, 'State 1 loaded');
+    const reloaded = await atStateKey(page, 'loaded');
+    assert.equal(reloaded.state.Mode, kModePlaying);
+    assert.equal(moment(reloaded.state), moment(saved.state));
+    assertSamePixels(reloaded.frame, saved.frame);
+    assert.deepEqual(page.errors, []);
+    await page.close();
+  });
+
+  test('F6 and F7 choose the slot; States lists the world\'s slots, loads one and deletes one', async () => {
+    const { page } = await startPlaying();
+    await watchStates(page);
+    await page.keyboard.press('F6');
+    await cornerSays(page, 'State slot 9');
+    await page.keyboard.press('F7');
+    await cornerSays(page, 'State slot 1');
+    await page.keyboard.press('F2');
+    await cornerSays(page, 'State 1 saved');
+    const first = (await atStateKey(page, 'saved')).state;
+    await walk(page, 'ArrowRight', 400);
+    await page.keyboard.press('F7');
+    await page.keyboard.press('F2');
+    await cornerSays(page, 'State 2 saved');
+    await page.click('#states-button');
+    await page.waitForSelector('#states li');
+    const labels = await page.$$eval('#states li span', (spans) => spans.map((s) => s.textContent));
+    assert.equal(labels.length, 2);
+    assert.match(labels[0], new RegExp(`^1: ${first.board.BoardName}, `));
+    assert.match(labels[1], /^2: /);
+    await page.click('#states li button[aria-label="Load state 1"]');
+    await page.waitForSelector('#states', { state: 'hidden' });
+    await cornerSays(page, 'State 1 loaded');
+    assert.equal(moment((await atStateKey(page, 'loaded')).state), moment(first));
+    // The list's load chose slot 1: F4 loads it again after playing on.
+    await walk(page, 'ArrowRight', 300);
+    await page.evaluate(() => { window.atStateKeys.loaded = null; });
+    await page.keyboard.press('F4');
+    await cornerSays(page, 'State 1 loaded');
+    assert.equal(moment((await atStateKey(page, 'loaded')).state), moment(first));
+
+    await page.click('#states-button');
+    await page.waitForSelector('#states li');
+    await page.click('#states li button[aria-label="Delete state 2"]');
+    await page.waitForFunction(() => document.querySelectorAll('#states li').length === 1);
+    await page.keyboard.press('Escape');
+    await page.waitForSelector('#states', { state: 'hidden' });
+    await page.keyboard.press('F7');
+    await page.keyboard.press('F4');
+    await page.waitForSelector('#message[open]');
+    assert.equal(await page.textContent('#message-text'), 'State 2 cannot be loaded: this world has no state in that slot');
+    await page.close();
+  });
+
+  test('without the browser\'s storage a state is downloaded, and the file loads in this world only', async () => {
+    const page = await browser.newPage({ acceptDownloads: true });
+    await page.addInitScript(() => Object.defineProperty(window, 'indexedDB', { value: undefined }));
+    const savedIn = async (world) => {
+      await page.goto(`${address}/site/${world ? `?world=${world}` : ''}`);
+      await page.evaluate(() => window.tessaly.ready);
+      await watchStates(page);
+      await page.keyboard.press('p');
+      await until(page, 'the game starting', (s) => s.Mode === kModePlaying);
+      const [download] = await Promise.all([page.waitForEvent('download'), page.keyboard.press('F2')]);
+      await page.waitForSelector('#message[open]');
+      assert.match(await page.textContent('#message-text'), /could not be kept in this browser.*downloaded as/s);
+      await page.click('#message button');
+      const file = join(options.scratch, download.suggestedFilename());
+      await download.saveAs(file);
+      return file;
+    };
+    const stressState = await savedIn('stress.qor');
+    assert.match(stressState, /stress-slot-1\.state$/);
+    const demoState = await savedIn(null);
+    const atSave = (await atStateKey(page, 'saved')).state;
+    await walk(page, 'ArrowRight', 300);
+    const openStateFile = async (file) => {
+      await page.click('#states-button');
+      await page.waitForSelector('#states[open]');
+      assert.match(await page.textContent('#states-note'), /This browser keeps no states/);
+      const [chooser] = await Promise.all([page.waitForEvent('filechooser'), page.click('#states button[value="file"]')]);
+      await chooser.setFiles(file);
+    };
+    await openStateFile(stressState);
+    await page.waitForSelector('#message[open]');
+    assert.equal(await page.textContent('#message-title'), 'Load State');
+    assert.match(await page.textContent('#message-text'),
+      /^stress-slot-1\.state cannot be loaded: the state was saved in another world/);
+    await page.click('#message button');
+    assert.equal((await state(page)).Mode, kModePlaying, 'the game goes on');
+    await openStateFile(demoState);
+    await cornerSays(page, 'demo-slot-1.state loaded');
+    assert.equal(moment((await atStateKey(page, 'loaded')).state), moment(atSave));
+    await page.close();
+  });
+
+  test('holding R goes back in time, silent, and letting go plays on from there', async () => {
+    const { page } = await startPlaying();
+    await page.waitForTimeout(300);
+    const before = await state(page);
+    await walk(page, 'ArrowRight', 600);
+    const walked = await state(page);
+    assert.ok(player(walked).Xloc > player(before).Xloc + 1, 'the player walked');
+    await page.keyboard.down('r');
+    const back = await until(page, 'the walk undone', (s) => player(s).Xloc === player(before).Xloc && s.ticks < walked.ticks);
+    assert.equal(await page.evaluate(() => window.tessaly.timeTravel()), 1, 'rewinding, and silent');
+    await page.keyboard.up('r');
+    await until(page, 'play going on', (s) => s.ticks > back.ticks + 3);
+    assert.equal(await page.evaluate(() => window.tessaly.timeTravel()), 0);
+    await page.close();
+  });
+
+  test('Space runs the game faster than its pace with a mark on the screen, and again turns it off', async () => {
+    const page = await openPage('site/');
+    await page.selectOption('#speed', '9');  // the slowest pace: a tick every 180 ms
+    await page.keyboard.press('p');
+    await until(page, 'the game starting', (s) => s.Mode === kModePlaying);
+    assert.equal(await page.isVisible('#fast-mark'), false);
+    await page.keyboard.press('Space');
+    await page.waitForSelector('#fast-mark', { state: 'visible' });
+    assert.equal(await page.textContent('#fast-mark'), '>> Fast');
+    const from = (await state(page)).ticks;
+    await page.waitForTimeout(1000);
+    const ticks = (await state(page)).ticks - from;
+    // A second at the pace holds at most 6 ticks.
+    assert.ok(ticks > 30, `${ticks} ticks in a second of fast-forward`);
+    await page.keyboard.press('Space');
+    await page.waitForSelector('#fast-mark', { state: 'hidden' });
     await page.close();
   });
 });

@@ -1,0 +1,109 @@
+// Rewind (R held), save states and fast-forward on the page, as the desktop has them: the
+// core's history and state files, with the page keeping the states in the browser.
+#include <algorithm>
+#include <cstdio>
+#include <nlohmann/json.hpp>
+
+#include "display/board_view.h"
+#include "display/scroll_window.h"
+#include "play/state_file.h"
+#include "state/keyboard.h"
+#include "web/web_session.h"
+
+namespace tessaly::web {
+
+namespace {
+
+// A tick's time at the pace of play: two passes.
+int TickMilliseconds(const Game& game) {
+  const bool paced = game.state.health != 0 && game.state.GameActive;
+  return 2 * (paced ? game.loop.Speed * 10 : 10);
+}
+
+}  // namespace
+
+void WebSession::KeepHistory() {
+  // A minute at the speed played: in fast-forward too, as many ticks as a minute of it.
+  history_.SetMostTicks(TicksPerMinute(game_->loop.Speed));
+  history_.PassStarting(*game_, platform_.commandsRan || changedOutside_);
+  changedOutside_ = false;
+}
+
+void WebSession::HoldRewind(bool held) {
+  rewinding_ = held && game_->state.Mode == kModePlaying;
+}
+
+void WebSession::ToggleFastForward() {
+  fastForward_ = !fastForward_;
+}
+
+int WebSession::RewindStep() {
+  if (history_.StepBack(*game_, 1) == 0) return 0;
+  FollowHeldKeys();
+  PresentScreen(*game_, game_->loop.BlinkPhase);
+  return TickMilliseconds(*game_);
+}
+
+void WebSession::FollowHeldKeys() {
+  std::set<int> held(keysDown_);
+  held.insert(controllerHeld_.begin(), controllerHeld_.end());
+  for (int code = 1; code < 256; ++code) {
+    const bool down = game_->keyboard.held[static_cast<std::size_t>(code)];
+    const bool wanted = held.count(code) != 0;
+    if (down && !wanted) KeyUp(*game_, code);
+    if (wanted && !down) KeyDown(*game_, code);
+  }
+}
+
+// The shoulders are the page's, not the game's: left held rewinds, right toggles.
+void WebSession::FollowShoulders(std::vector<int>& keys) {
+  auto take = [&keys](int code) {
+    const auto found = std::find(keys.begin(), keys.end(), code);
+    if (found == keys.end()) return false;
+    keys.erase(found);
+    return true;
+  };
+  const bool rewind = take(kControllerRewind);
+  const bool fast = take(kControllerFastForward);
+  if (rewind != shoulderRewind_) HoldRewind(rewind);
+  if (fast && !shoulderFast_) ToggleFastForward();
+  shoulderRewind_ = rewind;
+  shoulderFast_ = fast;
+}
+
+std::string WebSession::WorldHash() const {
+  if (!game_->loop.entered) return {};
+  char text[17];
+  std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(WorldHashOf(*game_)));
+  return text;
+}
+
+std::string WebSession::SaveState(std::int64_t savedAt) {
+  if (game_->state.Mode != kModePlaying) return "A state is saved during play";
+  stateBytes_ = EncodeStateFile(*game_, savedAt);
+  return {};
+}
+
+std::string WebSession::StateSummary() const {
+  const auto info = ReadStateFileInfo(stateBytes_);
+  if (!info) return "null";
+  return nlohmann::json{{"board", PageText(info->boardName)}, {"ticks", info->ticks}}.dump();
+}
+
+std::string WebSession::LoadState(const std::vector<std::uint8_t>& bytes) {
+  if (!game_->loop.entered) return "States are kept for the world being played";
+  auto state = DecodeStateFile(bytes, game_->worldFile);
+  if (!state) return state.reason();
+  game_->TakeState(**state);
+  history_.Restart(*game_);
+  changedOutside_ = true;
+  scriptEnded_ = false;
+  FollowHeldKeys();
+  // The loaded game shows at once, its window over its board.
+  RedrawBoard(*game_, game_->state.CurrentBoard);
+  if (game_->state.ScrollOpen) RedrawTextWindow(*game_);
+  PresentScreen(*game_, game_->loop.BlinkPhase);
+  return {};
+}
+
+}  // namespace tessaly::web
