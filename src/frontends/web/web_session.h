@@ -102,8 +102,7 @@ class WebSession {
   RewindHistory history_;
   bool rewinding_ = false;
   bool fastForward_ = false;
-  bool shoulderRewind_ = false;
-  bool shoulderFast_ = false;
+  ControllerShoulders shoulders_;
   // Something other than the keys changed the game since the last pass (a cheat).
   bool changedOutside_ = false;
   std::set<int> keysDown_;

@@ -1,26 +1,16 @@
 // Rewind (R held), save states and fast-forward on the page, as the desktop has them: the
 // core's history and state files, with the page keeping the states in the browser.
-#include <algorithm>
 #include <cstdio>
 #include <nlohmann/json.hpp>
 
 #include "display/board_view.h"
 #include "display/scroll_window.h"
+#include "play/main_loop.h"
 #include "play/state_file.h"
 #include "state/keyboard.h"
 #include "web/web_session.h"
 
 namespace tessaly::web {
-
-namespace {
-
-// A tick's time at the pace of play: two passes.
-int TickMilliseconds(const Game& game) {
-  const bool paced = game.state.health != 0 && game.state.GameActive;
-  return 2 * (paced ? game.loop.Speed * 10 : 10);
-}
-
-}  // namespace
 
 void WebSession::KeepHistory() {
   // A minute at the speed played: in fast-forward too, as many ticks as a minute of it.
@@ -47,28 +37,14 @@ int WebSession::RewindStep() {
 void WebSession::FollowHeldKeys() {
   std::set<int> held(keysDown_);
   held.insert(controllerHeld_.begin(), controllerHeld_.end());
-  for (int code = 1; code < 256; ++code) {
-    const bool down = game_->keyboard.held[static_cast<std::size_t>(code)];
-    const bool wanted = held.count(code) != 0;
-    if (down && !wanted) KeyUp(*game_, code);
-    if (wanted && !down) KeyDown(*game_, code);
-  }
+  HoldKeys(*game_, held);
 }
 
 // The shoulders are the page's, not the game's: left held rewinds, right toggles.
 void WebSession::FollowShoulders(std::vector<int>& keys) {
-  auto take = [&keys](int code) {
-    const auto found = std::find(keys.begin(), keys.end(), code);
-    if (found == keys.end()) return false;
-    keys.erase(found);
-    return true;
-  };
-  const bool rewind = take(kControllerRewind);
-  const bool fast = take(kControllerFastForward);
-  if (rewind != shoulderRewind_) HoldRewind(rewind);
-  if (fast && !shoulderFast_) ToggleFastForward();
-  shoulderRewind_ = rewind;
-  shoulderFast_ = fast;
+  const ControllerShoulders::Change change = shoulders_.Follow(keys);
+  if (change.rewindChanged) HoldRewind(change.rewindHeld);
+  if (change.fastPressed) ToggleFastForward();
 }
 
 std::string WebSession::WorldHash() const {

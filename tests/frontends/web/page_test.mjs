@@ -521,6 +521,27 @@ describe('on a phone', () => {
     await page.context().close();
   });
 
+  test('Fast forward toggles with its mark, and Rewind held goes back in time', async () => {
+    const page = await openPhone({ width: 390, height: 844 });
+    await page.tap('#touch-p');
+    const start = player(await until(page, 'the game starting', (s) => s.Mode === kModePlaying));
+    await page.tap('#touch-fast');
+    await page.waitForSelector('#fast-mark', { state: 'visible' });
+    assert.equal(await page.getAttribute('#touch-fast', 'aria-pressed'), 'true');
+    await page.tap('#touch-fast');
+    await page.waitForSelector('#fast-mark', { state: 'hidden' });
+    await page.tap('#touch-right');
+    const walked = await until(page, 'a step right', (s) => player(s).Xloc === start.Xloc + 1);
+    const rewind = await page.evaluate(() => document.getElementById('touch-rewind').getBoundingClientRect().toJSON());
+    const session = await page.context().newCDPSession(page);
+    const finger = [{ x: rewind.left + rewind.width / 2, y: rewind.top + rewind.height / 2, id: 1 }];
+    await session.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: finger });
+    await until(page, 'the step undone', (s) => player(s).Xloc === start.Xloc && s.ticks < walked.ticks);
+    await session.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+    assert.equal(await page.evaluate(() => window.tessaly.timeTravel()), 0, 'let go, play goes on');
+    await page.context().close();
+  });
+
   test('the controls hide at a key press and show again at a touch', async () => {
     const page = await openPhone({ width: 390, height: 844 });
     await page.keyboard.press('Shift');
@@ -688,7 +709,7 @@ describe('rewind, states and fast-forward', () => {
   // state keeps the message, not its paint: it shows again at the next tick.
   function withoutMessageRow(pixels) {
     const kRowTop = 24 * 18;
-    for (let y = kRowTop; y < kRowTop + 18; ++y) pixels.fill(0, y * 600 * 4, (y * 600 + 480) * 4);
+    pixels.fill(0, kRowTop * 600 * 4, (kRowTop + 18) * 600 * 4);
     return pixels;
   }
 
@@ -939,6 +960,8 @@ describe('a game controller', () => {
   const kEast = 1;
   const kLeft = 14;
   const kRight = 15;
+  const kLeftShoulder = 4;
+  const kRightShoulder = 5;
   const press = (page, buttons, down) => page.evaluate(([indexes, value]) => {
     for (const i of indexes) window.testPad.buttons[i] = { pressed: value, value: value ? 1 : 0 };
   }, [buttons, down]);
@@ -967,6 +990,27 @@ describe('a game controller', () => {
     const unplugged = player(await state(page)).Yloc;
     await page.waitForTimeout(500);
     assert.equal(player(await state(page)).Yloc, unplugged, 'the stick was let go');
+    await page.close();
+  });
+
+  test('the left shoulder held rewinds, the right one toggles fast-forward with its mark', async () => {
+    const { page, start } = await startPlaying();
+    await plugIn(page);
+    await press(page, [kRightShoulder], true);
+    await page.waitForSelector('#fast-mark', { state: 'visible' });
+    await press(page, [kRightShoulder], false);
+    await page.waitForTimeout(100);
+    assert.equal(await page.isVisible('#fast-mark'), true, 'one press, one toggle');
+    await press(page, [kRightShoulder], true);
+    await page.waitForSelector('#fast-mark', { state: 'hidden' });
+    await press(page, [kRightShoulder], false);
+    await press(page, [kRight], true);
+    const walked = await until(page, 'a step right', (s) => player(s).Xloc > start.Xloc);
+    await press(page, [kRight], false);
+    await press(page, [kLeftShoulder], true);
+    await until(page, 'the step undone', (s) => player(s).Xloc === start.Xloc && s.ticks < walked.ticks);
+    await press(page, [kLeftShoulder], false);
+    await page.waitForFunction(() => window.tessaly.timeTravel() === 0);
     await page.close();
   });
 

@@ -314,8 +314,12 @@ window.addEventListener('pointerdown', () => {
   sound.start();
   if (ended && !scripted && engine) playAgain();
 });
-// Keys held when the page loses the focus are let go.
-window.addEventListener('blur', () => engine && engine._tessaly_foreground(0));
+// Keys held when the page loses the focus are let go; a rewind held stops.
+window.addEventListener('blur', () => {
+  if (!engine) return;
+  engine._tessaly_foreground(0);
+  engine._tessaly_hold_rewind(0);
+});
 window.addEventListener('focus', () => engine && engine._tessaly_foreground(1));
 
 // ---- what the game asks of the page --------------------------------------------------

@@ -24,7 +24,14 @@ function database() {
     if (!names.contains('worlds')) it.result.createObjectStore('worlds');
     if (!names.contains('states')) it.result.createObjectStore('states', { keyPath: ['world', 'slot'] });
   };
-  opened = request(it).catch((error) => {
+  // A newer page in another tab asks to add what it keeps: this one lets go and opens again.
+  opened = request(it).then((db) => {
+    db.onversionchange = () => {
+      db.close();
+      opened = null;
+    };
+    return db;
+  }).catch((error) => {
     opened = null;
     throw error;
   });
