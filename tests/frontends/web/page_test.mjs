@@ -827,6 +827,32 @@ describe('rewind, states and fast-forward', () => {
     await page.close();
   });
 
+  test('a browser that kept games before states came keeps them, and keeps states too', async () => {
+    const page = await browser.newPage();
+    // The page's storage as the page before states left it: saved games and worlds only.
+    await page.goto(`${address}/site/tessaly.css`);
+    await page.evaluate((name) => new Promise((done, fail) => {
+      const it = indexedDB.open(name, 1);
+      it.onupgradeneeded = () => {
+        it.result.createObjectStore('saves', { keyPath: 'id', autoIncrement: true });
+        it.result.createObjectStore('worlds');
+        it.transaction.objectStore('saves').add({ world: 'demo', name: 'demo.sav', time: 1, bytes: new Uint8Array(4) });
+      };
+      it.onsuccess = () => { it.result.close(); done(); };
+      it.onerror = () => fail(it.error);
+    }), 'tessaly:/site/');
+    await page.goto(`${address}/site/`);
+    await page.evaluate(() => window.tessaly.ready);
+    await page.keyboard.press('p');
+    await until(page, 'the game starting', (s) => s.Mode === kModePlaying);
+    await page.keyboard.press('F2');
+    await cornerSays(page, 'State 1 saved');
+    await page.click('#restore-game');
+    await page.waitForSelector('#saves li');
+    assert.deepEqual(await page.$$eval('#saves h3', (heads) => heads.map((h) => h.textContent)), ['demo']);
+    await page.close();
+  });
+
   test('holding R goes back in time, silent, and letting go plays on from there', async () => {
     const { page } = await startPlaying();
     await page.waitForTimeout(300);
