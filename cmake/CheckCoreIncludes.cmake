@@ -1,8 +1,9 @@
 cmake_minimum_required(VERSION 3.25)
 # Fails when an engine core source includes a system header that is not part of the C++
 # standard library: the core must build anywhere. The world checker and the editor's model
-# keep the same rule. A core file may include only the core's own headers; the checker and
-# the editor's model may include the core's and theirs. An include is read however it is
+# keep the same rule, and so does the editors' language library. A core file may include
+# only the core's own headers; the checker and the editor's model may include the core's
+# and theirs, the language library the source reader's too. An include is read however it is
 # spaced. The trees are SOURCE_DIR's src/core and src/authoring, or CORE_ROOT and
 # AUTHORING_ROOT where given (the check's own tests point them at small trees).
 include(${CMAKE_CURRENT_LIST_DIR}/CoreLayers.cmake)
@@ -39,6 +40,8 @@ function(check_tree root folders allowed)
 endfunction()
 check_tree(${CORE_ROOT} "${TESSALY_CORE_LAYERS}" "${TESSALY_CORE_LAYERS}")
 check_tree(${AUTHORING_ROOT} "${authoring_folders}" "${TESSALY_CORE_LAYERS};${authoring_folders}")
+# The editors' language library serves from the source reader's documents too.
+check_tree(${AUTHORING_ROOT} language "${TESSALY_CORE_LAYERS};${authoring_folders};source;language")
 if(bad)
   list(JOIN bad "\n" text)
   message(FATAL_ERROR "The engine core includes headers from outside the core:\n${text}")

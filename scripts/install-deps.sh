@@ -27,14 +27,17 @@ for p in "${packages[@]}"; do
 done
 
 # The npm packages, as pinned in the lock file, when they are not there yet.
+# The web page's, and the language server test's protocol client.
 install_npm_packages() {
-  local web
-  web="$(cd "$(dirname "$0")/.." && pwd)/src/frontends/web"
-  # A copy of the lock file they were installed from tells whether they are current.
-  if ! cmp -s "$web/package-lock.json" "$web/node_modules/.installed-lock.json"; then
-    (cd "$web" && npm ci --no-audit --no-fund --loglevel=error)
-    cp "$web/package-lock.json" "$web/node_modules/.installed-lock.json"
-  fi
+  local root folder
+  root="$(cd "$(dirname "$0")/.." && pwd)"
+  for folder in "$root/src/frontends/web" "$root/tests/tools/language-client"; do
+    # A copy of the lock file they were installed from tells whether they are current.
+    if ! cmp -s "$folder/package-lock.json" "$folder/node_modules/.installed-lock.json"; then
+      (cd "$folder" && npm ci --no-audit --no-fund --loglevel=error)
+      cp "$folder/package-lock.json" "$folder/node_modules/.installed-lock.json"
+    fi
+  done
 }
 
 if [ ${#missing[@]} -eq 0 ]; then

@@ -1,4 +1,5 @@
 // tessaly-world: looks into world files and saved games, checks them and builds them from source.
+#include <iostream>
 #include <string>
 
 #include "audio/data_folder.h"
@@ -7,6 +8,7 @@
 #include "dump_command.h"
 #include "format/records.h"
 #include "info_command.h"
+#include "language_server/server_loop.h"
 #include "render_command.h"
 #include "source_commands.h"
 #include "web_command.h"
@@ -20,7 +22,8 @@ constexpr const char* kUsage =
     "       tessaly-world check [--format text|json] WORLD|SOURCE\n"
     "       tessaly-world build [--format text|json] SOURCE OUT.qor\n"
     "       tessaly-world decompile WORLD OUT|OUT.toml\n"
-    "       tessaly-world web WORLD OUT\n";
+    "       tessaly-world web WORLD OUT\n"
+    "       tessaly-world lsp\n";
 
 struct Words {
   std::string world;
@@ -104,6 +107,8 @@ int Run(int argc, char** argv) {
   tools::AddFile(*web, "OUT", words.out,
                  "the folder to write the page into, or a .zip to write it as one zip")
       ->required();
+  const CLI::App* lsp = app.add_subcommand(
+      "lsp", "a language server for world sources over standard input and output, for editors");
   if (argc > 1 && !IsCommandOrOption(app, argv[1]))
     return line.Refuse(std::string("unknown command ") + argv[1]);
   if (const auto status = line.Parse(argc, argv)) return *status;
@@ -117,7 +122,9 @@ int Run(int argc, char** argv) {
   if (decompile->parsed()) return DecompileCommand(words.world, words.out);
   if (web->parsed())
     return WebCommand(words.world, words.out, WebPageFolderFor(audio::ProgramFolder()));
-  return line.Refuse("a command is needed: info, dump, render, check, build, decompile or web");
+  if (lsp->parsed()) return language_server::RunLanguageServer(std::cin, std::cout);
+  return line.Refuse(
+      "a command is needed: info, dump, render, check, build, decompile, web or lsp");
 }
 
 }  // namespace

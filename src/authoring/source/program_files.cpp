@@ -1,7 +1,5 @@
 #include "source/program_files.h"
 
-#include "play/safe_files.h"
-
 namespace tessaly::authoring {
 namespace {
 
@@ -45,7 +43,7 @@ Result<std::string> ProgramFiles::Load(const std::string& name) {
     return Failure{"the program file " + name +
                    " is outside the source folder (through \"..\" or a link)"};
   read_.push_back(folder_ / given);
-  auto text = ReadTextSafely((folder_ / given).string(), {"program file", kMostProgramFileBytes});
+  auto text = files_.Read(folder_ / given, "program file", kMostProgramFileBytes);
   if (!text) return Failure{"the program file " + name + ": " + text.reason()};
   return text;
 }

@@ -8,13 +8,16 @@
 #include <vector>
 
 #include "format/result.h"
+#include "source/source_files.h"
 
 namespace tessaly::authoring {
 
 class ProgramFiles {
  public:
   // `folder` is the source folder; empty for a source without one, which can name no files.
-  explicit ProgramFiles(std::filesystem::path folder) : folder_(std::move(folder)) {}
+  // `files` reads them: the disk, or an editor's unsaved texts.
+  ProgramFiles(std::filesystem::path folder, const SourceFiles& files)
+      : folder_(std::move(folder)), files_(files) {}
 
   // A program file's text, read once however many creatures name it. Refused, saying why,
   // for a path that leaves the folder (absolute, through "..", or through a link), and for
@@ -29,6 +32,7 @@ class ProgramFiles {
   [[nodiscard]] Result<std::string> Load(const std::string& name);
 
   std::filesystem::path folder_;
+  const SourceFiles& files_;
   std::map<std::string, Result<std::string>> texts_;
   std::vector<std::filesystem::path> read_;
 };

@@ -61,8 +61,8 @@ std::optional<SourcePlace> PlaceOfFinding(const SourceMap& map, const Finding& f
   return place;
 }
 
-SourceCheck CheckWorldSource(const std::filesystem::path& source) {
-  return Checked(BuildWorldSource(source), source.string());
+SourceCheck CheckWorldSource(const std::filesystem::path& source, const SourceFiles& files) {
+  return Checked(BuildWorldSource(source, files), source.string());
 }
 
 SourceCheck CheckWorldText(const std::string& text, const std::string& file) {

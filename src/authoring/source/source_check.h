@@ -25,7 +25,9 @@ struct SourceCheck {
   bool built = false;
 };
 
-[[nodiscard]] SourceCheck CheckWorldSource(const std::filesystem::path& source);
+// `files` reads the source's files, as BuildWorldSource does.
+[[nodiscard]] SourceCheck CheckWorldSource(const std::filesystem::path& source,
+                                           const SourceFiles& files = DiskFiles());
 // The one-file form from its text; `file` names it.
 [[nodiscard]] SourceCheck CheckWorldText(const std::string& text, const std::string& file);
 

@@ -7,7 +7,6 @@
 
 #include "codec/world_encoder.h"
 #include "play/make_game.h"
-#include "play/safe_files.h"
 #include "source/board_source.h"
 #include "source/nesting_depth.h"
 #include "source/problem_codes.h"
@@ -53,9 +52,8 @@ Parsed Parse(SourceDocument document, Problems& problems) {
   return parsed;
 }
 
-Parsed ReadDocument(const fs::path& path, Problems& problems) {
-  // Regular files only: a folder, a device or a FIFO is refused before it is opened.
-  const auto text = ReadTextSafely(path.string(), {"source file", kMostSourceBytes});
+Parsed ReadDocument(const fs::path& path, const SourceFiles& files, Problems& problems) {
+  const auto text = files.Read(path, "source file", kMostSourceBytes);
   if (!text) {
     problems.Add({path.string(), 1}, codes::kUnreadableFile, text.reason());
     return Parsed{{path.string(), ""}, std::nullopt};
@@ -100,11 +98,10 @@ bool IsBoardFileName(const std::string& name) {
 
 // The .toml files of the boards folder, in the order of their names, so that the problems
 // come in the same order on every run.
-std::vector<fs::path> BoardFolderFiles(const fs::path& folder) {
+std::vector<fs::path> BoardFolderFiles(const fs::path& folder, const SourceFiles& source) {
   std::vector<fs::path> files;
-  std::error_code error;
-  for (const auto& entry : fs::directory_iterator(folder / "boards", error))
-    if (IsBoardFileName(entry.path().filename().string())) files.push_back(entry.path());
+  for (const fs::path& path : source.List(folder / "boards"))
+    if (IsBoardFileName(path.filename().string())) files.push_back(path);
   std::sort(files.begin(), files.end());
   return files;
 }
@@ -140,9 +137,10 @@ std::optional<NumberingFault> CheckNumbering(const std::vector<BoardFile>& files
 
 // The board files of a folder by their numbers. A numbering gone wrong is reported once, at
 // the first file it concerns, and the files from there on are not read.
-std::vector<Parsed> ReadBoardFiles(const fs::path& folder, Problems& problems) {
+std::vector<Parsed> ReadBoardFiles(const fs::path& folder, const SourceFiles& source,
+                                   Problems& problems) {
   std::vector<BoardFile> files;
-  for (const fs::path& path : BoardFolderFiles(folder)) {
+  for (const fs::path& path : BoardFolderFiles(folder, source)) {
     if (auto number = BoardNumberOf(path)) {
       files.push_back({std::move(*number), path});
       continue;
@@ -157,14 +155,15 @@ std::vector<Parsed> ReadBoardFiles(const fs::path& folder, Problems& problems) {
       problems.Add({files[k].path.string(), 1}, fault->code, fault->what);
       break;
     }
-    boards.push_back(ReadDocument(files[k].path, problems));
+    boards.push_back(ReadDocument(files[k].path, source, problems));
   }
   return boards;
 }
 
 class WorldBuilder {
  public:
-  explicit WorldBuilder(fs::path folder) : game_(MakeGame(Seams{})), programFiles_(folder) {}
+  WorldBuilder(fs::path folder, const SourceFiles& files)
+      : game_(MakeGame(Seams{})), programFiles_(std::move(folder), files) {}
 
   // The world's table and the boards' tables, each with its document.
   BuildOutcome Build(const Parsed& world, const std::vector<const Parsed*>& boards,
@@ -228,8 +227,8 @@ class WorldBuilder {
   Problems problems_;
 };
 
-BuildOutcome BuildFolder(const fs::path& folder) {
-  WorldBuilder builder(folder);
+BuildOutcome BuildFolder(const fs::path& folder, const SourceFiles& files) {
+  WorldBuilder builder(folder, files);
   std::error_code error;
   if (!fs::exists(fs::symlink_status(folder / "world.toml", error))) {
     builder.problems().Add({folder.string(), 0}, codes::kNoWorldToml,
@@ -237,8 +236,8 @@ BuildOutcome BuildFolder(const fs::path& folder) {
                            "world's fields, and boards/, with one file a board");
     return builder.Finish(0);
   }
-  const Parsed world = ReadDocument(folder / "world.toml", builder.problems());
-  const std::vector<Parsed> boards = ReadBoardFiles(folder, builder.problems());
+  const Parsed world = ReadDocument(folder / "world.toml", files, builder.problems());
+  const std::vector<Parsed> boards = ReadBoardFiles(folder, files, builder.problems());
   if (world.table && world.table->contains("board"))
     builder.problems().Add(
         {world.document.file, static_cast<int>(world.table->get("board")->source().begin.line)},
@@ -277,17 +276,17 @@ BuildOutcome BuildOneFile(Parsed world, WorldBuilder& builder) {
 
 }  // namespace
 
-BuildOutcome BuildWorldSource(const fs::path& source) {
+BuildOutcome BuildWorldSource(const fs::path& source, const SourceFiles& files) {
   std::error_code error;
-  if (fs::is_directory(source, error)) return BuildFolder(source);
-  WorldBuilder builder(source.has_parent_path() ? source.parent_path() : fs::path("."));
-  return BuildOneFile(ReadDocument(source, builder.problems()), builder);
+  if (fs::is_directory(source, error)) return BuildFolder(source, files);
+  WorldBuilder builder(source.has_parent_path() ? source.parent_path() : fs::path("."), files);
+  return BuildOneFile(ReadDocument(source, files, builder.problems()), builder);
 }
 
 BuildOutcome BuildWorldText(const std::string& text, const std::string& file) {
   // The program files it names are beside the file it stands for, as an editor's unsaved
   // text of a file on disk has them.
-  WorldBuilder builder(fs::path(file).parent_path());
+  WorldBuilder builder(fs::path(file).parent_path(), DiskFiles());
   return BuildOneFile(Parse(SourceDocument{file, text}, builder.problems()), builder);
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "source/problems.h"
+#include "source/source_files.h"
 #include "source/source_map.h"
 
 namespace tessaly::authoring {
@@ -27,7 +28,9 @@ struct BuildOutcome {
   std::vector<std::filesystem::path> files;
 };
 
-[[nodiscard]] BuildOutcome BuildWorldSource(const std::filesystem::path& source);
+// `files` reads the source's files: an editor gives its unsaved texts in place of the disk's.
+[[nodiscard]] BuildOutcome BuildWorldSource(const std::filesystem::path& source,
+                                            const SourceFiles& files = DiskFiles());
 // The one-file form from its text; `file` names it in the problems, and the program files
 // it names are read from the folder `file` is in (none for a name without a folder).
 [[nodiscard]] BuildOutcome BuildWorldText(const std::string& text, const std::string& file);

@@ -226,8 +226,8 @@ void MainWindow::HandleKey(QKeyEvent& event, bool down) {
   if (playback_) return HandleReplayKey(event, down);
   if (HandleStateKey(event, down)) return;
   // The title's W is Load World: the window's, which opens world sources too.
-  if (event.key() == Qt::Key_W && event.modifiers() == Qt::NoModifier &&
-      game_->state.Mode == kModeTitle) {
+  if (game_->state.Mode == kModeTitle &&
+      bindings_.GameKeyFor(event.key(), event.modifiers(), event.nativeVirtualKey()) == 'W') {
     if (down && !event.isAutoRepeat())
       driver_.Queue([this] { static_cast<void>(LoadWorldOrSourceCommand(*game_)); });
     return;

@@ -1,11 +1,14 @@
 #include "desktop/editor/program_text_edit.h"
 
 #include <QFontDatabase>
+#include <QHelpEvent>
 #include <QPainter>
 #include <QTextBlock>
+#include <QToolTip>
 
 #include "desktop/cp437_text.h"
 #include "editing/program_spans.h"
+#include "language/hover.h"
 
 namespace tessaly {
 namespace {
@@ -96,6 +99,32 @@ void ProgramTextEdit::resizeEvent(QResizeEvent* event) {
   QPlainTextEdit::resizeEvent(event);
   const QRect area = contentsRect();
   margin_->setGeometry(QRect(area.left(), area.top(), MarginWidth(), area.height()));
+}
+
+QString ProgramTextEdit::ToolTipAt(const QPoint& point) {
+  const QTextCursor cursor = cursorForPosition(point);
+  const QTextBlock block = cursor.block();
+  QStringList parts;
+  if (const auto found = marked_.find(block.blockNumber()); found != marked_.end())
+    parts << found->second;
+  // The point's character, or the one before it where the point is nearer its right edge.
+  const std::string line = Cp437Bytes(block.text());
+  const auto at = static_cast<std::size_t>(cursor.positionInBlock());
+  auto tip = language::ProgramWordTip(line, at);
+  if (!tip && at > 0) tip = language::ProgramWordTip(line, at - 1);
+  if (tip) parts << QString::fromStdString(*tip);
+  return parts.join("\n\n");
+}
+
+bool ProgramTextEdit::event(QEvent* event) {
+  if (event->type() != QEvent::ToolTip) return QPlainTextEdit::event(event);
+  const auto* help = static_cast<QHelpEvent*>(event);
+  const QString tip = ToolTipAt(viewport()->mapFromGlobal(help->globalPos()));
+  if (tip.isEmpty())
+    QToolTip::hideText();
+  else
+    QToolTip::showText(help->globalPos(), tip, this);
+  return true;
 }
 
 void ProgramTextEdit::PaintMargin(QPaintEvent* event) {

@@ -25,10 +25,14 @@ class ProgramTextEdit : public QPlainTextEdit {
   // Puts the cursor at the start of a line (from 0) and shows it.
   void GoToLine(int line);
   int MarginWidth() const;
+  // What a tooltip at a point of the text shows: the finding of its line, and what the
+  // word there does; empty for neither.
+  QString ToolTipAt(const QPoint& point);
   void PaintMargin(QPaintEvent* event);
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
+  bool event(QEvent* event) override;
 
  private:
   QWidget* margin_;

@@ -128,5 +128,26 @@ TEST(ProgramEditor, HighlightsEachPartOfALineByWhatItIs) {
             label.layout()->formats().front().format.foreground());
 }
 
+// The point of a character of a line, where a tooltip would be asked for.
+QPoint PointOf(ProgramTextEdit& edit, int line, int character) {
+  QTextCursor cursor(edit.document()->findBlockByNumber(line));
+  cursor.setPosition(cursor.position() + character);
+  return edit.cursorRect(cursor).center();
+}
+
+TEST(ProgramEditor, TooltipsSayWhatAWordDoesBesideTheFindingOfItsLine) {
+  ProgramTextEdit edit;
+  edit.resize(400, 200);
+  edit.setPlainText("@guard\n#walk n\n#if blocked s go e\nHello");
+  edit.show();
+  EXPECT_TRUE(edit.ToolTipAt(PointOf(edit, 1, 2)).startsWith("#walk DIRECTION\n"))
+      << edit.ToolTipAt(PointOf(edit, 1, 2)).toStdString();
+  EXPECT_TRUE(edit.ToolTipAt(PointOf(edit, 2, 6)).startsWith("#if blocked DIRECTION"));
+  EXPECT_TRUE(edit.ToolTipAt(PointOf(edit, 2, 12)).startsWith("s\nSouth"));
+  EXPECT_TRUE(edit.ToolTipAt(PointOf(edit, 3, 2)).isEmpty());
+  edit.MarkLines({{1, "a finding"}});
+  EXPECT_TRUE(edit.ToolTipAt(PointOf(edit, 1, 2)).startsWith("a finding\n\n#walk DIRECTION"));
+}
+
 }  // namespace
 }  // namespace tessaly
