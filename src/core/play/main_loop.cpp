@@ -18,6 +18,10 @@ int PassSleep(const Game& game) {
 
 }  // namespace
 
+int TickMilliseconds(const Game& game) {
+  return 2 * PassSleep(game);
+}
+
 void EnterMainLoop(Game& game) {
   if (game.loop.Speed == 0) game.loop.Speed = 5;
   game.loop.entered = true;

@@ -14,6 +14,8 @@ void RunPass(Game& game);
 // What a pass does once its events are handled and the pass goes on: a game played
 // again from a kept state runs it with the keys the pass had.
 void RunPassWork(Game& game);
+// A tick's time at the pace of play (two passes), as a rewind steps back at it.
+int TickMilliseconds(const Game& game);
 // Runs passes until the program is asked to end.
 void MainLoop(Game& game);
 // What start-up does for the core before any world is loaded: sound, keys, music, mode.

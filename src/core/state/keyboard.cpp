@@ -61,6 +61,15 @@ void ReleaseKeys(Game& game) {
   keys.usedUp.fill(false);
 }
 
+void HoldKeys(Game& game, const std::set<int>& held) {
+  for (int code = 1; code < 256; ++code) {
+    const bool down = game.keyboard.held[static_cast<std::size_t>(code)];
+    const bool wanted = held.count(code) != 0;
+    if (down && !wanted) KeyUp(game, code);
+    if (wanted && !down) KeyDown(game, code);
+  }
+}
+
 void SetForeground(Game& game, bool foreground) {
   game.keyboard.foreground = foreground;
   // A tap made just before leaving would otherwise count on every tick until the window

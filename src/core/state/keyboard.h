@@ -1,6 +1,8 @@
 // The polled key table and the key events a frontend delivers.
 #pragma once
 
+#include <set>
+
 namespace tessaly {
 
 struct Game;
@@ -32,6 +34,9 @@ void UseUpKey(Game& game, int code);
 // Lets go of every key, held or tapped since the last poll: their releases go elsewhere for
 // a while (another window, an open menu), and a key left down would count on every tick.
 void ReleaseKeys(Game& game);
+// After a jump in time (a rewind, a state loaded) the game holds exactly the keys `held`
+// that the player holds now, whatever it held then.
+void HoldKeys(Game& game, const std::set<int>& held);
 // Losing the foreground releases the keys.
 void SetForeground(Game& game, bool foreground);
 

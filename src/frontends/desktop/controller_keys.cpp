@@ -27,4 +27,19 @@ std::vector<int> ControllerKeys(const ControllerState& state, bool inScrollWindo
   return keys;
 }
 
+ControllerShoulders::Change ControllerShoulders::Follow(std::vector<int>& keys) {
+  auto take = [&keys](int code) {
+    const auto found = std::find(keys.begin(), keys.end(), code);
+    if (found == keys.end()) return false;
+    keys.erase(found);
+    return true;
+  };
+  const bool rewind = take(kControllerRewind);
+  const bool fast = take(kControllerFastForward);
+  const Change change{rewind != rewind_, rewind, fast && !fast_};
+  rewind_ = rewind;
+  fast_ = fast;
+  return change;
+}
+
 }  // namespace tessaly

@@ -30,4 +30,20 @@ inline constexpr int kStickDeadZone = 16000;
 std::vector<int> ControllerKeys(const ControllerState& state, bool inScrollWindow = false,
                                 const std::vector<int>& held = {});
 
+// The shoulders as a window follows them from poll to poll.
+class ControllerShoulders {
+ public:
+  struct Change {
+    bool rewindChanged = false;  // the left shoulder went down or up: rewindHeld says which
+    bool rewindHeld = false;
+    bool fastPressed = false;  // the right shoulder went down: fast-forward toggles
+  };
+  // Takes the shoulders' codes out of `keys` (the game never sees them) and says what changed.
+  Change Follow(std::vector<int>& keys);
+
+ private:
+  bool rewind_ = false;
+  bool fast_ = false;
+};
+
 }  // namespace tessaly

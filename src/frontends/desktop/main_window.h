@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "desktop/controller_keys.h"
 #include "desktop/game_recorder.h"
 #include "desktop/key_bindings.h"
 #include "desktop/loop_driver.h"
@@ -225,7 +226,7 @@ class MainWindow : public QMainWindow, public MenuBar {
   bool changedOutside_ = false;
   QLabel* fastMark_ = nullptr;
   StatesWindow* states_ = nullptr;
-  bool shoulderRewind_ = false, shoulderFast_ = false;
+  ControllerShoulders shoulders_;
 };
 
 }  // namespace tessaly

@@ -7,7 +7,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
-#include <algorithm>
 
 #include "desktop/controller_keys.h"
 #include "desktop/debug_window.h"
@@ -18,21 +17,12 @@
 #include "desktop/states_window.h"
 #include "display/board_view.h"
 #include "display/scroll_window.h"
+#include "play/main_loop.h"
 #include "play/rewind_history.h"
 #include "state/game.h"
 #include "state/keyboard.h"
 
 namespace tessaly {
-
-namespace {
-
-// A tick's time at the pace of play: two passes.
-int TickMilliseconds(const Game& game) {
-  const bool paced = game.state.health != 0 && game.state.GameActive;
-  return 2 * (paced ? game.loop.Speed * 10 : 10);
-}
-
-}  // namespace
 
 void MainWindow::SetUpStates() {
   history_ = std::make_unique<RewindHistory>();
@@ -113,18 +103,9 @@ void MainWindow::HoldRewind(bool held) {
 }
 
 void MainWindow::FollowShoulders(std::vector<int>& keys) {
-  auto take = [&keys](int code) {
-    const auto found = std::find(keys.begin(), keys.end(), code);
-    if (found == keys.end()) return false;
-    keys.erase(found);
-    return true;
-  };
-  const bool rewind = take(kControllerRewind);
-  const bool fast = take(kControllerFastForward);
-  if (rewind != shoulderRewind_) HoldRewind(rewind);
-  if (fast && !shoulderFast_) ToggleFastForward();
-  shoulderRewind_ = rewind;
-  shoulderFast_ = fast;
+  const ControllerShoulders::Change change = shoulders_.Follow(keys);
+  if (change.rewindChanged) HoldRewind(change.rewindHeld);
+  if (change.fastPressed) ToggleFastForward();
 }
 
 void MainWindow::TrackGameKey(const QKeyEvent& event, bool down) {
@@ -199,12 +180,7 @@ bool MainWindow::RewindStep() {
 void MainWindow::FollowJump() {
   std::set<int> held(keysDown_);
   held.insert(controllerHeld_.begin(), controllerHeld_.end());
-  for (int code = 1; code < 256; ++code) {
-    const bool down = game_->keyboard.held[static_cast<std::size_t>(code)];
-    const bool wanted = held.count(code) != 0;
-    if (down && !wanted) KeyUp(*game_, code);
-    if (wanted && !down) KeyDown(*game_, code);
-  }
+  HoldKeys(*game_, held);
   modeSeen_ = game_->state.Mode;
 }
 

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "web/web_session.h"
 
@@ -72,7 +73,8 @@ EMSCRIPTEN_KEEPALIVE void tessaly_key(int code, int down) {
 }
 
 // The game controllers' buttons as bits (1 up, 2 down, 4 left, 8 right, 16 south, 32 east,
-// 64 Start) and the left stick, -32768 to 32767 with down and right positive.
+// 64 Start, 128 left shoulder, 256 right shoulder) and the left stick, -32768 to 32767 with down
+// and right positive.
 EMSCRIPTEN_KEEPALIVE void tessaly_controller(int buttons, int stickX, int stickY) {
   auto* game = Started(__func__);
   if (!game) return;
@@ -84,6 +86,8 @@ EMSCRIPTEN_KEEPALIVE void tessaly_controller(int buttons, int stickX, int stickY
   state.south = (buttons & 16) != 0;
   state.east = (buttons & 32) != 0;
   state.start = (buttons & 64) != 0;
+  state.leftShoulder = (buttons & 128) != 0;
+  state.rightShoulder = (buttons & 256) != 0;
   state.stickX = stickX;
   state.stickY = stickY;
   game->Controller(state);
@@ -153,6 +157,61 @@ EMSCRIPTEN_KEEPALIVE double tessaly_take_changed_rows() {
 EMSCRIPTEN_KEEPALIVE double tessaly_presents() {
   auto* game = Started(__func__);
   return game ? static_cast<double>(game->Presents()) : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE void tessaly_hold_rewind(int held) {
+  if (auto* game = Started(__func__)) game->HoldRewind(held != 0);
+}
+
+EMSCRIPTEN_KEEPALIVE void tessaly_toggle_fast_forward() {
+  if (auto* game = Started(__func__)) game->ToggleFastForward();
+}
+
+// 1 while rewinding, 2 while fast-forward is on: the page silences the sound and shows a mark.
+EMSCRIPTEN_KEEPALIVE int tessaly_time_travel() {
+  auto* game = Started(__func__);
+  return game ? (game->Rewinding() ? 1 : 0) | (game->FastForward() ? 2 : 0) : 0;
+}
+
+// The world's hash as 16 hex digits, empty outside a world.
+EMSCRIPTEN_KEEPALIVE const char* tessaly_world_hash() {
+  auto* game = Started(__func__);
+  pageText = game ? game->WorldHash() : "";
+  return pageText.c_str();
+}
+
+// Saves a state of the game; the reason when none can be saved, empty when its bytes are
+// at tessaly_state_bytes(), tessaly_state_size() of them, until the next save.
+EMSCRIPTEN_KEEPALIVE const char* tessaly_save_state(double savedAt) {
+  auto* game = Started(__func__);
+  pageText =
+      game ? game->SaveState(static_cast<std::int64_t>(savedAt)) : "the engine has not started";
+  return pageText.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE const std::uint8_t* tessaly_state_bytes() {
+  auto* game = Started(__func__);
+  return game ? game->StateBytes().data() : nullptr;
+}
+
+EMSCRIPTEN_KEEPALIVE double tessaly_state_size() {
+  auto* game = Started(__func__);
+  return game ? static_cast<double>(game->StateBytes().size()) : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE const char* tessaly_state_summary() {
+  auto* game = Started(__func__);
+  pageText = game ? game->StateSummary() : "null";
+  return pageText.c_str();
+}
+
+// Plays on from the state handed over; the reason it was refused, empty when loaded.
+EMSCRIPTEN_KEEPALIVE const char* tessaly_load_state() {
+  const std::vector<std::uint8_t> bytes(handedOver.begin(), handedOver.end());
+  handedOver = {};
+  auto* game = Started(__func__);
+  pageText = game ? game->LoadState(bytes) : "the engine has not started";
+  return pageText.c_str();
 }
 
 // What tessaly-run --state writes; JSON null before the engine has started.

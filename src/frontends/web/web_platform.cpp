@@ -90,6 +90,7 @@ void WebPlatform::ProcessPendingEvents() {
   // A command may queue another; that one waits for the next pass.
   std::vector<std::function<void()>> due;
   due.swap(queued);
+  commandsRan = !due.empty();
   for (auto& command : due) command();
 }
 

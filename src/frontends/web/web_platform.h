@@ -39,6 +39,8 @@ class WebPlatform : public HeadlessPlatform {
   std::string pendingDownload;
   // What the page asked for while the pass was away, run in the next pass's event step.
   std::vector<std::function<void()>> queued;
+  // Queued commands ran in the last pass's event step.
+  bool commandsRan = false;
   const Palette* palette = nullptr;
 };
 

@@ -33,6 +33,7 @@ WebSession::WebSession(std::uint64_t seed) : game_(MakeGame(platform_.seams())) 
   platform_.clock = &game_->loop.ticks;
   game_->random.Seed(seed);
   StartUp(*game_);
+  platform_.onEventsHandled = [this] { KeepHistory(); };
 }
 
 void WebSession::Open(const std::string& path) {
@@ -82,6 +83,7 @@ void WebSession::SetSpeed(int speed) {
 }
 
 void WebSession::Cheat(const std::string& text) {
+  changedOutside_ = true;
   EnterCheat(*game_, text);
   CheatConsoleClosed();
 }
@@ -91,6 +93,10 @@ void WebSession::CheatConsoleClosed() {
 }
 
 void WebSession::Key(int code, bool down) {
+  if (down)
+    keysDown_.insert(code);
+  else
+    keysDown_.erase(code);
   if (!down) {
     KeyUp(*game_, code);
     return;
@@ -102,6 +108,7 @@ void WebSession::Key(int code, bool down) {
 
 void WebSession::Controller(const ControllerState& state) {
   std::vector<int> keys = ControllerKeys(state, game_->state.ScrollOpen, controllerHeld_);
+  FollowShoulders(keys);
   for (int code : controllerHeld_)
     if (std::find(keys.begin(), keys.end(), code) == keys.end()) Key(code, false);
   for (int code : keys)
@@ -117,11 +124,13 @@ void WebSession::Foreground(bool foreground) {
 int WebSession::Pass() {
   if (scriptEnded_) return kPassIdle;
   platform_.nextInterval = 10;
+  if (rewinding_ && platform_.queued.empty())
+    if (const int next = RewindStep()) return next;
   RunPass(*game_);
   if (game_->loop.quitRequested) return kPassQuit;
   FileMenuOpened(*game_);
   if (!game_->loop.entered && platform_.queued.empty()) return kPassIdle;
-  return platform_.queued.empty() ? platform_.nextInterval : 0;
+  return platform_.queued.empty() && !fastForward_ ? platform_.nextInterval : 0;
 }
 
 std::string WebSession::PlayScript(const std::string& worldPath, const std::string& text) {
@@ -137,6 +146,8 @@ std::string WebSession::PlayScript(const std::string& worldPath, const std::stri
     player.Play(step);
   }
   player.Hold({}, 0);
+  // The script's player took the passes' hook for its own history while it played.
+  platform_.onEventsHandled = [this] { KeepHistory(); };
   platform_.scripted = false;
   scriptEnded_ = true;
   return {};

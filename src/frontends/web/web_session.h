@@ -4,10 +4,12 @@
 
 #include <cstdint>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "desktop/controller_keys.h"
+#include "play/rewind_history.h"
 #include "state/game.h"
 #include "web/screen_picture.h"
 #include "web/web_platform.h"
@@ -55,6 +57,24 @@ class WebSession {
   long Presents() const { return platform_.presents; }
   std::string State();
 
+  // Rewind and fast-forward, as on the desktop: R held steps back at the pace played, and
+  // fast-forward runs the passes as fast as the page can (the page paces them).
+  void HoldRewind(bool held);
+  void ToggleFastForward();
+  bool Rewinding() const { return rewinding_; }
+  bool FastForward() const { return fastForward_; }
+  // The hash of the world played, 16 hex digits, by which the page keeps its states;
+  // empty outside a world.
+  std::string WorldHash() const;
+  // A state of the game now, saved at `savedAt` (seconds since 1970), or the reason none
+  // can be; the bytes are in StateBytes() until the next save.
+  std::string SaveState(std::int64_t savedAt);
+  const std::vector<std::uint8_t>& StateBytes() const { return stateBytes_; }
+  // What the list of states shows of the state saved last: {"board": ..., "ticks": ...}.
+  std::string StateSummary() const;
+  // Plays on from the state `bytes` hold; the reason it was refused, empty when loaded.
+  std::string LoadState(const std::vector<std::uint8_t>& bytes);
+
  private:
   // A command after a key script has ended plays on from where the script left the game.
   void Queue(std::function<void()> command) {
@@ -62,6 +82,13 @@ class WebSession {
     scriptEnded_ = false;
   }
   void HandOverDownload();
+  void KeepHistory();
+  // One tick back in the pass's place: the milliseconds to the next, or 0 when the history
+  // reaches no further back and the pass runs as usual.
+  int RewindStep();
+  // The game holds the keys the player holds, after a jump in time.
+  void FollowHeldKeys();
+  void FollowShoulders(std::vector<int>& keys);
 
   WebPlatform platform_;
   std::unique_ptr<Game> game_;
@@ -71,6 +98,15 @@ class WebSession {
   // The present that ShowFrame last looked at: a frame not presented since is not compared.
   long presentsSeen_ = -1;
   bool scriptEndShown_ = false;
+
+  RewindHistory history_;
+  bool rewinding_ = false;
+  bool fastForward_ = false;
+  ControllerShoulders shoulders_;
+  // Something other than the keys changed the game since the last pass (a cheat).
+  bool changedOutside_ = false;
+  std::set<int> keysDown_;
+  std::vector<std::uint8_t> stateBytes_;
 };
 
 }  // namespace tessaly::web

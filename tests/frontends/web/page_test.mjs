@@ -488,7 +488,7 @@ describe('on a phone', () => {
   test('a tap on the pad moves the player one tile, and each control says what it does', async () => {
     const page = await openPhone({ width: 390, height: 844 });
     const names = await page.evaluate(() => [...document.querySelectorAll('.touch-controls button')].map((b) => b.ariaLabel));
-    assert.deepEqual(names, ['Up', 'Left', 'Right', 'Down', 'Shoot', 'Play or pause', 'Enter', 'Escape']);
+    assert.deepEqual(names, ['Up', 'Left', 'Right', 'Down', 'Shoot', 'Play or pause', 'Enter', 'Escape', 'Rewind', 'Fast forward']);
     await page.tap('#touch-p');
     const start = player(await until(page, 'the game starting', (s) => s.Mode === kModePlaying));
     await page.tap('#touch-right');
@@ -518,6 +518,27 @@ describe('on a phone', () => {
     const shot = await until(page, 'a shot', (s) => s.ammo < armed.ammo);
     await touch('touchEnd', []);
     assert.equal(player(shot).Xloc, start.Xloc, 'the player shot instead of walking');
+    await page.context().close();
+  });
+
+  test('Fast forward toggles with its mark, and Rewind held goes back in time', async () => {
+    const page = await openPhone({ width: 390, height: 844 });
+    await page.tap('#touch-p');
+    const start = player(await until(page, 'the game starting', (s) => s.Mode === kModePlaying));
+    await page.tap('#touch-fast');
+    await page.waitForSelector('#fast-mark', { state: 'visible' });
+    assert.equal(await page.getAttribute('#touch-fast', 'aria-pressed'), 'true');
+    await page.tap('#touch-fast');
+    await page.waitForSelector('#fast-mark', { state: 'hidden' });
+    await page.tap('#touch-right');
+    const walked = await until(page, 'a step right', (s) => player(s).Xloc === start.Xloc + 1);
+    const rewind = await page.evaluate(() => document.getElementById('touch-rewind').getBoundingClientRect().toJSON());
+    const session = await page.context().newCDPSession(page);
+    const finger = [{ x: rewind.left + rewind.width / 2, y: rewind.top + rewind.height / 2, id: 1 }];
+    await session.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: finger });
+    await until(page, 'the step undone', (s) => player(s).Xloc === start.Xloc && s.ticks < walked.ticks);
+    await session.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+    assert.equal(await page.evaluate(() => window.tessaly.timeTravel()), 0, 'let go, play goes on');
     await page.context().close();
   });
 
@@ -656,6 +677,218 @@ describe('what the browser keeps', () => {
   });
 });
 
+describe('rewind, states and fast-forward', () => {
+  // What a state brings back: the board, every creature and the clock.
+  const moment = (s) => JSON.stringify([s.ticks, s.CurrentBoard, s.creatures, s.board.ElementGrid, s.health, s.ScrollOpen]);
+  const frame = (page) => pixelsOf(page, 'window.tessaly.frame()');
+  const cornerSays = (page, text) => page.waitForFunction((expected) => {
+    const notice = document.getElementById('state-notice');
+    return !notice.hidden && notice.textContent === expected;
+  }, text);
+  async function walk(page, key, ms) {
+    await page.keyboard.down(key);
+    await page.waitForTimeout(ms);
+    await page.keyboard.up(key);
+    await page.waitForTimeout(150);
+  }
+  // The game as a state key left it, read in the same task, before another pass: at F2 as it
+  // was saved, and as the corner says a state was loaded.
+  const watchStates = (page) => page.evaluate(() => {
+    const moment = () => ({ state: window.tessaly.state(), frame: window.tessaly.frame() });
+    window.atStateKeys = {};
+    window.addEventListener('keydown', (event) => { if (event.code === 'F2') window.atStateKeys.saved = moment(); });
+    const notice = document.getElementById('state-notice');
+    new MutationObserver(() => { if (/ loaded$/.test(notice.textContent)) window.atStateKeys.loaded = moment(); })
+      .observe(notice, { childList: true, characterData: true, subtree: true });
+  });
+  const atStateKey = async (page, what) => ({
+    state: await page.evaluate((key) => window.atStateKeys[key].state, what),
+    frame: withoutMessageRow(await pixelsOf(page, `window.atStateKeys.${what}.frame`)),
+  });
+  // A board's flashing message is painted by each tick, in the colour of that tick, and a
+  // state keeps the message, not its paint: it shows again at the next tick.
+  function withoutMessageRow(pixels) {
+    const kRowTop = 24 * 18;
+    pixels.fill(0, kRowTop * 600 * 4, (kRowTop + 18) * 600 * 4);
+    return pixels;
+  }
+
+  test('F2 saves a state, F4 brings it back after playing on, and it survives a reload', async () => {
+    const { page } = await startPlaying();
+    await watchStates(page);
+    await walk(page, 'ArrowRight', 400);
+    await page.keyboard.press('F2');
+    await cornerSays(page, 'State 1 saved');
+    const saved = await atStateKey(page, 'saved');
+    await walk(page, 'ArrowDown', 400);
+    assert.notEqual(moment(await state(page)), moment(saved.state), 'the game played on');
+    await page.keyboard.press('F4');
+    await cornerSays(page, 'State 1 loaded');
+    const loaded = await atStateKey(page, 'loaded');
+    assert.equal(moment(loaded.state), moment(saved.state));
+    assertSamePixels(loaded.frame, saved.frame);
+
+    await page.reload();
+    await page.evaluate(() => window.tessaly.ready);
+    await watchStates(page);
+    await page.keyboard.press('F4');
+    await cornerSays(page, 'State 1 loaded');
+    const reloaded = await atStateKey(page, 'loaded');
+    assert.equal(reloaded.state.Mode, kModePlaying);
+    assert.equal(moment(reloaded.state), moment(saved.state));
+    assertSamePixels(reloaded.frame, saved.frame);
+    assert.deepEqual(page.errors, []);
+    await page.close();
+  });
+
+  test('F6 and F7 choose the slot; States lists the world\'s slots, loads one and deletes one', async () => {
+    const { page } = await startPlaying();
+    await watchStates(page);
+    await page.keyboard.press('F6');
+    await cornerSays(page, 'State slot 9');
+    await page.keyboard.press('F7');
+    await cornerSays(page, 'State slot 1');
+    await page.keyboard.press('F2');
+    await cornerSays(page, 'State 1 saved');
+    const first = (await atStateKey(page, 'saved')).state;
+    await walk(page, 'ArrowRight', 400);
+    await page.keyboard.press('F7');
+    await page.keyboard.press('F2');
+    await cornerSays(page, 'State 2 saved');
+    await page.click('#states-button');
+    await page.waitForSelector('#states li');
+    const labels = await page.$$eval('#states li span', (spans) => spans.map((s) => s.textContent));
+    assert.equal(labels.length, 2);
+    assert.match(labels[0], new RegExp(`^1: ${first.board.BoardName}, `));
+    assert.match(labels[1], /^2: /);
+    await page.click('#states li button[aria-label="Load state 1"]');
+    await page.waitForSelector('#states', { state: 'hidden' });
+    await cornerSays(page, 'State 1 loaded');
+    assert.equal(moment((await atStateKey(page, 'loaded')).state), moment(first));
+    // The list's load chose slot 1: F4 loads it again after playing on.
+    await walk(page, 'ArrowRight', 300);
+    await page.evaluate(() => { window.atStateKeys.loaded = null; });
+    await page.keyboard.press('F4');
+    await cornerSays(page, 'State 1 loaded');
+    assert.equal(moment((await atStateKey(page, 'loaded')).state), moment(first));
+
+    await page.click('#states-button');
+    await page.waitForSelector('#states li');
+    await page.click('#states li button[aria-label="Delete state 2"]');
+    await page.waitForFunction(() => document.querySelectorAll('#states li').length === 1);
+    await page.keyboard.press('Escape');
+    await page.waitForSelector('#states', { state: 'hidden' });
+    await page.keyboard.press('F7');
+    await page.keyboard.press('F4');
+    await page.waitForSelector('#message[open]');
+    assert.equal(await page.textContent('#message-text'), 'State 2 cannot be loaded: this world has no state in that slot');
+    await page.close();
+  });
+
+  test('without the browser\'s storage a state is downloaded, and the file loads in this world only', async () => {
+    const page = await browser.newPage({ acceptDownloads: true });
+    await page.addInitScript(() => Object.defineProperty(window, 'indexedDB', { value: undefined }));
+    const savedIn = async (world) => {
+      await page.goto(`${address}/site/${world ? `?world=${world}` : ''}`);
+      await page.evaluate(() => window.tessaly.ready);
+      await watchStates(page);
+      await page.keyboard.press('p');
+      await until(page, 'the game starting', (s) => s.Mode === kModePlaying);
+      const [download] = await Promise.all([page.waitForEvent('download'), page.keyboard.press('F2')]);
+      await page.waitForSelector('#message[open]');
+      assert.match(await page.textContent('#message-text'), /could not be kept in this browser.*downloaded as/s);
+      await page.click('#message button');
+      const file = join(options.scratch, download.suggestedFilename());
+      await download.saveAs(file);
+      return file;
+    };
+    const stressState = await savedIn('stress.qor');
+    assert.match(stressState, /stress-slot-1\.state$/);
+    const demoState = await savedIn(null);
+    const atSave = (await atStateKey(page, 'saved')).state;
+    await walk(page, 'ArrowRight', 300);
+    const openStateFile = async (file) => {
+      await page.click('#states-button');
+      await page.waitForSelector('#states[open]');
+      assert.match(await page.textContent('#states-note'), /This browser keeps no states/);
+      const [chooser] = await Promise.all([page.waitForEvent('filechooser'), page.click('#states button[value="file"]')]);
+      await chooser.setFiles(file);
+    };
+    await openStateFile(stressState);
+    await page.waitForSelector('#message[open]');
+    assert.equal(await page.textContent('#message-title'), 'Load State');
+    assert.match(await page.textContent('#message-text'),
+      /^stress-slot-1\.state cannot be loaded: the state was saved in another world/);
+    await page.click('#message button');
+    assert.equal((await state(page)).Mode, kModePlaying, 'the game goes on');
+    await openStateFile(demoState);
+    await cornerSays(page, 'demo-slot-1.state loaded');
+    assert.equal(moment((await atStateKey(page, 'loaded')).state), moment(atSave));
+    await page.close();
+  });
+
+  test('a browser that kept games before states came keeps them, and keeps states too', async () => {
+    const page = await browser.newPage();
+    // The page's storage as the page before states left it: saved games and worlds only.
+    await page.goto(`${address}/site/tessaly.css`);
+    await page.evaluate((name) => new Promise((done, fail) => {
+      const it = indexedDB.open(name, 1);
+      it.onupgradeneeded = () => {
+        it.result.createObjectStore('saves', { keyPath: 'id', autoIncrement: true });
+        it.result.createObjectStore('worlds');
+        it.transaction.objectStore('saves').add({ world: 'demo', name: 'demo.sav', time: 1, bytes: new Uint8Array(4) });
+      };
+      it.onsuccess = () => { it.result.close(); done(); };
+      it.onerror = () => fail(it.error);
+    }), 'tessaly:/site/');
+    await page.goto(`${address}/site/`);
+    await page.evaluate(() => window.tessaly.ready);
+    await page.keyboard.press('p');
+    await until(page, 'the game starting', (s) => s.Mode === kModePlaying);
+    await page.keyboard.press('F2');
+    await cornerSays(page, 'State 1 saved');
+    await page.click('#restore-game');
+    await page.waitForSelector('#saves li');
+    assert.deepEqual(await page.$$eval('#saves h3', (heads) => heads.map((h) => h.textContent)), ['demo']);
+    await page.close();
+  });
+
+  test('holding R goes back in time, silent, and letting go plays on from there', async () => {
+    const { page } = await startPlaying();
+    await page.waitForTimeout(300);
+    const before = await state(page);
+    await walk(page, 'ArrowRight', 600);
+    const walked = await state(page);
+    assert.ok(player(walked).Xloc > player(before).Xloc + 1, 'the player walked');
+    await page.keyboard.down('r');
+    const back = await until(page, 'the walk undone', (s) => player(s).Xloc === player(before).Xloc && s.ticks < walked.ticks);
+    assert.equal(await page.evaluate(() => window.tessaly.timeTravel()), 1, 'rewinding, and silent');
+    await page.keyboard.up('r');
+    await until(page, 'play going on', (s) => s.ticks > back.ticks + 3);
+    assert.equal(await page.evaluate(() => window.tessaly.timeTravel()), 0);
+    await page.close();
+  });
+
+  test('Space runs the game faster than its pace with a mark on the screen, and again turns it off', async () => {
+    const page = await openPage('site/');
+    await page.selectOption('#speed', '9');  // the slowest pace: a tick every 180 ms
+    await page.keyboard.press('p');
+    await until(page, 'the game starting', (s) => s.Mode === kModePlaying);
+    assert.equal(await page.isVisible('#fast-mark'), false);
+    await page.keyboard.press('Space');
+    await page.waitForSelector('#fast-mark', { state: 'visible' });
+    assert.equal(await page.textContent('#fast-mark'), '>> Fast');
+    const from = (await state(page)).ticks;
+    await page.waitForTimeout(1000);
+    const ticks = (await state(page)).ticks - from;
+    // A second at the pace holds at most 6 ticks.
+    assert.ok(ticks > 30, `${ticks} ticks in a second of fast-forward`);
+    await page.keyboard.press('Space');
+    await page.waitForSelector('#fast-mark', { state: 'hidden' });
+    await page.close();
+  });
+});
+
 describe('offline and installable', () => {
   const stopped = (server) => {
     server.closeAllConnections();
@@ -753,6 +986,8 @@ describe('a game controller', () => {
   const kEast = 1;
   const kLeft = 14;
   const kRight = 15;
+  const kLeftShoulder = 4;
+  const kRightShoulder = 5;
   const press = (page, buttons, down) => page.evaluate(([indexes, value]) => {
     for (const i of indexes) window.testPad.buttons[i] = { pressed: value, value: value ? 1 : 0 };
   }, [buttons, down]);
@@ -781,6 +1016,27 @@ describe('a game controller', () => {
     const unplugged = player(await state(page)).Yloc;
     await page.waitForTimeout(500);
     assert.equal(player(await state(page)).Yloc, unplugged, 'the stick was let go');
+    await page.close();
+  });
+
+  test('the left shoulder held rewinds, the right one toggles fast-forward with its mark', async () => {
+    const { page, start } = await startPlaying();
+    await plugIn(page);
+    await press(page, [kRightShoulder], true);
+    await page.waitForSelector('#fast-mark', { state: 'visible' });
+    await press(page, [kRightShoulder], false);
+    await page.waitForTimeout(100);
+    assert.equal(await page.isVisible('#fast-mark'), true, 'one press, one toggle');
+    await press(page, [kRightShoulder], true);
+    await page.waitForSelector('#fast-mark', { state: 'hidden' });
+    await press(page, [kRightShoulder], false);
+    await press(page, [kRight], true);
+    const walked = await until(page, 'a step right', (s) => player(s).Xloc > start.Xloc);
+    await press(page, [kRight], false);
+    await press(page, [kLeftShoulder], true);
+    await until(page, 'the step undone', (s) => player(s).Xloc === start.Xloc && s.ticks < walked.ticks);
+    await press(page, [kLeftShoulder], false);
+    await page.waitForFunction(() => window.tessaly.timeTravel() === 0);
     await page.close();
   });
 

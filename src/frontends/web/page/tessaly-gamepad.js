@@ -1,7 +1,8 @@
 // Game controllers through the Gamepad API, read before each pass of the game. The engine
 // reads them as the desktop reads its own (the same mapping); the page only gathers the
 // buttons of the standard layout and the left stick of every controller plugged in.
-const kButtons = [[12, 1], [13, 2], [14, 4], [15, 8], [0, 16], [1, 32], [9, 64]];  // index, bit
+// index, bit; the shoulders (4, 5) rewind and fast-forward
+const kButtons = [[12, 1], [13, 2], [14, 4], [15, 8], [0, 16], [1, 32], [9, 64], [4, 128], [5, 256]];
 const kStickRange = 32767;
 
 let connected = 0;

@@ -6,6 +6,7 @@ import { virtualKeyFor } from './tessaly-keys.js';
 import { fit, setUpLayout } from './tessaly-layout.js';
 import { chooseSavedGame, keepGame } from './tessaly-saves.js';
 import { PageSound } from './tessaly-sound.js';
+import { chooseSlot, loadState, saveState, setUpStates, showStates } from './tessaly-states.js';
 import { forgetWorld, keepSetting, lastWorld, rememberWorld, setting } from './tessaly-storage.js';
 import { setUpTouch } from './tessaly-touch.js';
 
@@ -17,6 +18,10 @@ const kMenuSaveGame = 1;
 const kMenuSound = 3;
 // A loop that fell this far behind (a busy machine) starts counting afresh.
 const kMostBehindMs = 100;
+// Fast-forward runs passes for this long before the browser gets its turn.
+const kFastSliceMs = 12;
+const kRewinding = 1;
+const kFastForward = 2;
 
 const $ = (id) => document.getElementById(id);
 const canvas = $('screen');
@@ -64,8 +69,9 @@ function putFile(folder, name, bytes) {
 // ---- the loop ------------------------------------------------------------------------
 
 // A box over the game (a message, the keys, the saved games, the console) takes the keys.
-function boxOpen() { return modal > 0 || $('help').open || $('saves').open || $('cheat').open; }
-function held() { return modal > 0 || $('help').open || $('saves').open || document.hidden || ended; }
+function listOpen() { return $('help').open || $('saves').open || $('states').open; }
+function boxOpen() { return modal > 0 || listOpen() || $('cheat').open; }
+function held() { return modal > 0 || listOpen() || document.hidden || ended; }
 
 function schedule(ms) {
   if (timer !== null) clearTimeout(timer);
@@ -80,9 +86,15 @@ function pass() {
   timer = null;
   // A pass due when the game was held waits until it is let go (wake).
   if (held()) return;
-  pollGamepads(engine);
-  const next = engine._tessaly_pass();
-  if (pendingWorld) rememberIfOpened();
+  const start = performance.now();
+  let next;
+  // Fast-forward: as many passes as the slice holds.
+  do {
+    pollGamepads(engine);
+    next = engine._tessaly_pass();
+    if (pendingWorld) rememberIfOpened();
+  } while (next === 0 && (timeTravel() & kFastForward) && !held() && performance.now() - start < kFastSliceMs);
+  showTimeTravel();
   if (next === kPassQuit) return gameEnded();
   if (next === kPassIdle) {
     running = false;
@@ -109,6 +121,17 @@ function refused() {
 }
 
 let shownSpeed = 0;
+
+const timeTravel = () => engine._tessaly_time_travel();
+
+// Rewind and fast-forward are silent; fast-forward shows its mark (a controller's shoulder
+// turns them on as well as the keys).
+function showTimeTravel() {
+  const now = timeTravel();
+  sound.setClosed(now !== 0);
+  $('fast-mark').hidden = !(now & kFastForward);
+  $('touch-fast').ariaPressed = String(Boolean(now & kFastForward));
+}
 
 // A command from the page runs in the event step of the next pass, which comes at once.
 function showSpeed() {
@@ -231,10 +254,36 @@ function isHelpKey(event) {
   return !event.ctrlKey && !event.metaKey && !event.altKey && (event.key === 'h' || event.key === 'H' || event.key === '?');
 }
 
+// R held rewinds, Space toggles fast-forward, F2 and F4 save and load a state, F6 and F7
+// choose its slot: the page's keys, never the game's.
+const kStateKeys = { F2: () => saveState(), F4: () => loadState(), F6: () => chooseSlot(-1), F7: () => chooseSlot(1) };
+
+function timeTravelKey(event, down) {
+  if (event.ctrlKey || event.metaKey || event.altKey || ended) return false;
+  const rewind = event.code === 'KeyR' || event.key === 'r' || event.key === 'R';
+  if (!rewind && event.code !== 'Space' && !kStateKeys[event.code]) return false;
+  event.preventDefault();
+  if (event.repeat) return true;
+  if (rewind) timeTravelAction('rewind', down);
+  else if (event.code === 'Space') timeTravelAction('fast', down);
+  else if (down) kStateKeys[event.code]();
+  return true;
+}
+
+// A rewind held or let go, fast-forward toggled (`down` only): from the keys or the touch controls.
+function timeTravelAction(action, down) {
+  if (!engine || ended || (down && boxOpen())) return;
+  if (action === 'rewind') engine._tessaly_hold_rewind(down ? 1 : 0);
+  else if (down) engine._tessaly_toggle_fast_forward();
+  showTimeTravel();
+  wake();
+}
+
 function onKey(event, down) {
   if (!engine) return;
   // While a box or the console is open, keys are theirs; letting go still reaches the game.
   if (down && (boxOpen() || event.target instanceof HTMLSelectElement)) return;
+  if (timeTravelKey(event, down)) return;
   if (down && !ended && isHelpKey(event)) {
     event.preventDefault();
     return showHelp();
@@ -265,8 +314,12 @@ window.addEventListener('pointerdown', () => {
   sound.start();
   if (ended && !scripted && engine) playAgain();
 });
-// Keys held when the page loses the focus are let go.
-window.addEventListener('blur', () => engine && engine._tessaly_foreground(0));
+// Keys held when the page loses the focus are let go; a rewind held stops.
+window.addEventListener('blur', () => {
+  if (!engine) return;
+  engine._tessaly_foreground(0);
+  engine._tessaly_hold_rewind(0);
+});
 window.addEventListener('focus', () => engine && engine._tessaly_foreground(1));
 
 // ---- what the game asks of the page --------------------------------------------------
@@ -437,6 +490,11 @@ $('speed').addEventListener('change', () => {
   canvas.focus();
 });
 $('keys').addEventListener('click', () => engine && showHelp());
+$('states-button').addEventListener('click', () => {
+  if (!engine) return;
+  engine._tessaly_foreground(0);
+  showStates();
+});
 $('full-screen').addEventListener('click', () => {
   if (document.fullscreenElement) document.exitFullscreen();
   else $('stage').requestFullscreen();
@@ -445,7 +503,20 @@ $('full-screen').addEventListener('click', () => {
 for (const control of document.querySelectorAll('#menu button, #sound')) control.addEventListener('click', () => control.blur());
 
 setUpLayout();
-setUpTouch(pressKey, fit);
+setUpTouch(pressKey, fit, timeTravelAction);
+setUpStates({
+  engine: () => engine,
+  canvas: () => canvas,
+  drawNow: () => draw(),
+  worldName: () => worldName,
+  showMessage: (title, text) => window.tessalyPage.showMessage(title, text),
+  loaded: () => wake(),
+  closed: () => {
+    engine._tessaly_foreground(1);
+    wake();
+    canvas.focus();
+  },
+});
 
 // ---- starting ------------------------------------------------------------------------
 
@@ -506,6 +577,8 @@ window.tessaly = {
   state: () => JSON.parse(engine.ccall('tessaly_state', 'string', [], [])),
   frame: () => frameBytes(),
   framesDrawn: () => framesDrawn,
+  // 1 while rewinding, 2 while fast-forward is on (both silence the sound).
+  timeTravel: () => timeTravel(),
   sound: () => sound.state,
   soundReport: () => sound.report(),
 };

@@ -30,6 +30,14 @@ export class PageSound {
     this.order = kSilence;
     this.orderTime = 0;
     this.reports = [];
+    this.closed = false;
+  }
+
+  // Nothing sounds while rewinding or fast-forwarding; the game's next sound plays after.
+  setClosed(closed) {
+    if (closed === this.closed) return;
+    this.closed = closed;
+    if (closed && this.node) this.node.port.postMessage({ order: kSilence });
   }
 
   // Called from a key or click handler: the audio context must be made inside one.
@@ -82,7 +90,7 @@ export class PageSound {
   playPosition(order) {
     this.order = order;
     this.orderTime = performance.now();
-    if (!this.node) return;
+    if (!this.node || this.closed) return;
     this.wakeUp();
     this.node.port.postMessage({ order });
   }

@@ -1,9 +1,9 @@
-// What the page keeps in the browser: saved games and the last world opened in IndexedDB,
+// What the page keeps in the browser: saved games, save states and the last world opened in IndexedDB,
 // the settings in localStorage. Each page address keeps its own, so two published worlds on
 // one site do not mix. A browser that keeps nothing (storage off, a private window that
 // refuses it) makes these calls fail with a reason the page shows.
 const kPrefix = `tessaly:${location.pathname}`;
-const kVersion = 1;
+const kVersion = 2;
 let opened = null;
 
 function request(it) {
@@ -17,11 +17,21 @@ function database() {
   if (opened) return opened;
   if (!window.indexedDB) return Promise.reject(new Error('this browser keeps no data for pages'));
   const it = indexedDB.open(kPrefix, kVersion);
+  // A browser that kept the page's data before states came has its saved games kept.
   it.onupgradeneeded = () => {
-    it.result.createObjectStore('saves', { keyPath: 'id', autoIncrement: true });
-    it.result.createObjectStore('worlds');
+    const names = it.result.objectStoreNames;
+    if (!names.contains('saves')) it.result.createObjectStore('saves', { keyPath: 'id', autoIncrement: true });
+    if (!names.contains('worlds')) it.result.createObjectStore('worlds');
+    if (!names.contains('states')) it.result.createObjectStore('states', { keyPath: ['world', 'slot'] });
   };
-  opened = request(it).catch((error) => {
+  // A newer page in another tab asks to add what it keeps: this one lets go and opens again.
+  opened = request(it).then((db) => {
+    db.onversionchange = () => {
+      db.close();
+      opened = null;
+    };
+    return db;
+  }).catch((error) => {
     opened = null;
     throw error;
   });
@@ -51,6 +61,17 @@ export const deleteSave = (id) => write('saves', (objects) => objects.delete(id)
 export async function savedGames() {
   const saves = await request((await store('saves', 'readonly')).getAll());
   return saves.sort((a, b) => b.time - a.time);
+}
+
+// A save state: { world (the world's hash), slot, time, board, ticks, picture, bytes }, one a
+// slot and world.
+export const keepState = (state) => write('states', (objects) => objects.put(state));
+export const deleteState = (world, slot) => write('states', (objects) => objects.delete([world, slot]));
+export async function worldState(world, slot) {
+  return request((await store('states', 'readonly')).get([world, slot]));
+}
+export async function worldStates(world) {
+  return request((await store('states', 'readonly')).getAll(IDBKeyRange.bound([world, 0], [world, Infinity])));
 }
 
 // The last world opened from a file: { name, bytes }.

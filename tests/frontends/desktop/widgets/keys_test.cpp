@@ -231,5 +231,36 @@ TEST(ControllerKeys, InAScrollWindowSouthIsEnterAndEastIsEscapeUnlessHeldFromBef
   EXPECT_EQ(ControllerKeys(east, false, {kKeyEscape}), std::vector<int>{kKeyEscape});
 }
 
+// From poll to poll: a held left shoulder is one rewind held and let go, the right one
+// toggles once per press, and the game never sees either.
+TEST(ControllerShoulders, ReportEachChangeOnceAndKeepTheGameKeys) {
+  struct Poll {
+    std::vector<int> keys;
+    bool rewindChanged, rewindHeld, fastPressed;
+  };
+  const Poll kPolls[] = {
+      {{kKeyRight, kControllerRewind}, true, true, false},
+      {{kKeyRight, kControllerRewind}, false, true, false},
+      {{kControllerRewind, kControllerFastForward}, false, true, true},
+      {{kControllerFastForward}, true, false, false},
+      {{}, false, false, false},
+      {{kControllerFastForward, kKeyLeft}, false, false, true},
+  };
+  ControllerShoulders shoulders;
+  for (const Poll& poll : kPolls) {
+    std::vector<int> keys = poll.keys;
+    const ControllerShoulders::Change change = shoulders.Follow(keys);
+    EXPECT_EQ(change.rewindChanged, poll.rewindChanged);
+    if (change.rewindChanged) {
+      EXPECT_EQ(change.rewindHeld, poll.rewindHeld);
+    }
+    EXPECT_EQ(change.fastPressed, poll.fastPressed);
+    std::vector<int> game;
+    for (int code : poll.keys)
+      if (code != kControllerRewind && code != kControllerFastForward) game.push_back(code);
+    EXPECT_EQ(keys, game);
+  }
+}
+
 }  // namespace
 }  // namespace tessaly
