@@ -164,8 +164,10 @@ void MainWindow::AddShortcuts() {
   // follow the game as the item would.
   driver_.afterPass = [this] {
     FileMenuOpened(*game_);
-    NoteLoadedWorld();
-    FollowRecording();
+    const bool loaded = game_->state.worldsLoaded != worldsLoadedSeen_;
+    worldsLoadedSeen_ = game_->state.worldsLoaded;
+    if (loaded) NoteLoadedWorld();
+    FollowRecording(loaded);
     PollController();
   };
 }

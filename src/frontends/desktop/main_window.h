@@ -116,6 +116,7 @@ class MainWindow : public QMainWindow, public MenuBar {
   void BuildRecentMenu(QMenu* file);
   void FillRecentMenu();
   void OpenRecent(const QString& path);
+  // The world just loaded goes to the top of the recent worlds.
   void NoteLoadedWorld();
   void RestoreDesktopSettings();
   void SaveDesktopSettings();
@@ -139,7 +140,7 @@ class MainWindow : public QMainWindow, public MenuBar {
   bool EditorLetsGo();
   // Recording: a load begins a recording, a quit to the title or the end keeps the game.
   void BuildReplayItems(QMenu* file);
-  void FollowRecording();
+  void FollowRecording(bool worldLoaded);
   void BeginRecording();
   void KeepGame(std::optional<std::string> text);
   void EndRecording();
@@ -193,6 +194,7 @@ class MainWindow : public QMainWindow, public MenuBar {
   std::map<QString, QAction*> actions_;
   RecentWorlds recent_;
   QMenu* recentMenu_ = nullptr;
+  // The game's count of loads at the last pass: a change is a world loaded.
   std::uint32_t worldsLoadedSeen_ = 0;
   std::map<MenuItem, QAction*> items_;
   DebugWindow* debug_ = nullptr;
@@ -202,7 +204,6 @@ class MainWindow : public QMainWindow, public MenuBar {
   NoticeLabel* notice_ = nullptr;
   GameRecorder recorder_;
   std::unique_ptr<ReplayPlayback> playback_;
-  std::uint32_t loadsRecorded_ = 0;
   std::uint32_t playbackLoad_ = 0;
   std::int16_t modeSeen_ = 1;
   bool replayFast_ = false;

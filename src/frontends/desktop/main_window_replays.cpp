@@ -80,12 +80,11 @@ void MainWindow::BuildReplayItems(QMenu* file) {
 
 // After every pass: a load begins a recording (or is the replay's own), a game started on
 // the title is marked, and a quit to the title keeps the game just played.
-void MainWindow::FollowRecording() {
+void MainWindow::FollowRecording(bool worldLoaded) {
   const GameState& st = game_->state;
   const long ticks = game_->loop.ticks;
   recorder_.TickEnded(game_->keyboard.KeyState, ticks);
-  if (st.worldsLoaded != loadsRecorded_) {
-    loadsRecorded_ = st.worldsLoaded;
+  if (worldLoaded) {
     KeepGame(recorder_.End(ticks));
     if (playback_ && st.worldsLoaded != playbackLoad_) StopReplay();
     if (!playback_) BeginRecording();

@@ -46,10 +46,7 @@ void MainWindow::OpenRecent(const QString& path) {
 }
 
 void MainWindow::NoteLoadedWorld() {
-  const GameState& st = game_->state;
-  if (st.worldsLoaded == worldsLoadedSeen_) return;
-  worldsLoadedSeen_ = st.worldsLoaded;
-  recent_.Opened(QFile::decodeName(st.WorldFileName.c_str()));
+  recent_.Opened(QFile::decodeName(game_->state.WorldFileName.c_str()));
   SaveDesktopSettings();
 }
 
