@@ -69,8 +69,10 @@ DebugWindow::DebugWindow(Game& game, QWidget* parent) : QWidget(parent, Qt::Wind
   connect(HScroll1, &QScrollBar::valueChanged, this, [this] { changescroll(); });
   connect(HScroll2, &QScrollBar::valueChanged, this, [this] { changescroll(); });
   connect(Timer1, &QTimer::timeout, this, [this] { changescroll(); });
-  connect(Check1, &QCheckBox::toggled, this,
-          [this](bool checked) { game_.loop.executionEnabled = checked; });
+  connect(Check1, &QCheckBox::toggled, this, [this](bool checked) {
+    game_.loop.executionEnabled = checked;
+    if (onChanged) onChanged();
+  });
 }
 
 void DebugWindow::Layout() {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QWidget>
+#include <functional>
 #include <string>
 
 class QCheckBox;
@@ -30,6 +31,8 @@ class DebugWindow : public QWidget {
   QScrollBar* HScroll2 = nullptr;
   QCheckBox* Check1 = nullptr;
   QTimer* Timer1 = nullptr;
+  // The game was changed from here, between passes.
+  std::function<void()> onChanged;
 
  protected:
   void showEvent(QShowEvent* event) override;

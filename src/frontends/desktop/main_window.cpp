@@ -268,7 +268,10 @@ void MainWindow::TakeScreenshot() {
 }
 
 void MainWindow::ShowDebugWindow() {
-  if (!debug_) debug_ = new DebugWindow(*game_, this);
+  if (!debug_) {
+    debug_ = new DebugWindow(*game_, this);
+    debug_->onChanged = [this] { changedOutside_ = true; };
+  }
   debug_->show();
   debug_->raise();
 }

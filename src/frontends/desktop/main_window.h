@@ -223,7 +223,8 @@ class MainWindow : public QMainWindow, public MenuBar {
   int stateSlot_ = 1;
   bool rewinding_ = false;
   bool fastForward_ = false;
-  // The game's state changed outside a pass (a cheat typed): the history takes a key frame.
+  // The game's state changed outside a pass (a cheat typed, execution switched in the debug
+  // window): the history takes a key frame.
   bool changedOutside_ = false;
   QLabel* fastMark_ = nullptr;
   StatesWindow* states_ = nullptr;

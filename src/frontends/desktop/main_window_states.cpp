@@ -9,7 +9,6 @@
 #include <QMenu>
 
 #include "desktop/controller_keys.h"
-#include "desktop/debug_window.h"
 #include "desktop/main_window.h"
 #include "desktop/notice_label.h"
 #include "desktop/screen_view.h"
@@ -30,8 +29,7 @@ void MainWindow::SetUpStates() {
     if (playback_) return history_->Clear();
     // A minute at the speed played: in fast-forward too, as many ticks as a minute of it.
     history_->SetMostTicks(TicksPerMinute(game_->loop.Speed));
-    history_->PassStarting(*game_,
-                           commandsRan || changedOutside_ || (debug_ && debug_->isVisible()));
+    history_->PassStarting(*game_, commandsRan || changedOutside_);
     changedOutside_ = false;
   };
   driver_.insteadOfPass = [this] { return RewindStep(); };

@@ -3,12 +3,14 @@
 // rewound still replays to the window's end; Space runs fast, silent, with a mark.
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
 #include <QTreeWidget>
 #include <filesystem>
 
+#include "desktop/debug_window.h"
 #include "desktop/main_window.h"
 #include "desktop/notice_label.h"
 #include "desktop/state_store.h"
@@ -250,6 +252,31 @@ TEST(DesktopStates, AGameGoingOnFromALoadedStateIsRecordedFromThatState) {
   const fs::path last =
       testing::ReadFile(kept[0]).find("tessaly-replay 3\n") == 0 ? kept[0] : kept[1];
   ExpectTheRunnerEndsLikeTheWindow(f, last);
+}
+
+// Execution switched off in the debug window stops the game between passes: a rewind over
+// that stretch puts back the game as it was, not one that walked on while it stood still.
+TEST(DesktopStates, RewindingOverExecutionSwitchedOffPutsBackTheGameAsItWas) {
+  ShellFixture f;
+  f.Open(WriteGemRoom(f.folder));
+  MainWindow& w = *f.window;
+  QTest::keyClick(&w.screen(), Qt::Key_P);
+  f.Ticks(3);
+  w.action("mnuDebug")->trigger();
+  f.Passes(1);
+  QCheckBox& execution = *w.debugWindow()->Check1;
+  execution.setChecked(false);
+  QTest::keyPress(&w.screen(), Qt::Key_Left);
+  f.Passes(6);
+  QTest::keyRelease(&w.screen(), Qt::Key_Left);
+  execution.setChecked(true);
+  f.Ticks(2);
+  const testing::Json then = GameOnly(w.game());
+  f.Ticks(2);
+  QTest::keyPress(&w.screen(), Qt::Key_R);
+  f.Passes(2);
+  QTest::keyRelease(&w.screen(), Qt::Key_R);
+  ExpectSameGame(GameOnly(w.game()), then);
 }
 
 TEST(DesktopStates, SpaceRunsFastSilentlyWithAMark) {
