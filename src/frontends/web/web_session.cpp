@@ -141,6 +141,7 @@ std::string WebSession::PlayScript(const std::string& worldPath, const std::stri
   platform_.dialogAnswers.push_back(worldPath);
   LoadWorldCommand(*game_);
   ScriptPlayer player(*game_, platform_);
+  player.KeepHistoryFor(script.steps);
   for (const KeyStep& step : script.steps) {
     if (game_->loop.quitRequested) break;
     player.Play(step);
