@@ -29,12 +29,16 @@ LanguageServer::Named LanguageServer::NamedIn(const json& params, bool withPlace
 }
 
 json LanguageServer::LocationsOf(const std::vector<language::Location>& locations) {
+  // Each file's lines are found once: a label may be sent to from many places of a board.
+  std::map<fs::path, language::TextLines> lines;
   json out = json::array();
   for (const language::Location& location : locations) {
-    const language::WorldDocument& document = DocumentAt(location.file);
-    out.push_back(
-        {{"uri", UriOfPath(location.file)},
-         {"range", RangeJson(location.range, language::TextLines(document.text), encoding_)}});
+    auto found = lines.find(location.file);
+    if (found == lines.end())
+      found =
+          lines.emplace(location.file, language::TextLines(DocumentAt(location.file).text)).first;
+    out.push_back({{"uri", UriOfPath(location.file)},
+                   {"range", RangeJson(location.range, found->second, encoding_)}});
   }
   return out;
 }

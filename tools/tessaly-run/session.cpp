@@ -90,8 +90,7 @@ bool Session::LoadState(const std::vector<std::uint8_t>& bytes, const std::strin
 }
 
 void Session::Play(const KeyScript& script) {
-  for (const KeyStep& step : script.steps)
-    if (step.kind == KeyStep::Kind::Rewind) player_.KeepHistory();
+  player_.KeepHistoryFor(script.steps);
   for (const KeyStep& step : script.steps) {
     if (game_->loop.quitRequested) return;
     PlayStep(step);

@@ -86,15 +86,10 @@ void OfferInProgram(const ProgramPlace& at, Offers& offers) {
       AddLabels(*program.program, offers, authoring::ShownText(program.program->Name()));
 }
 
-// The colour words of a tile as the legend reads them.
-constexpr std::string_view kColourWords[] = {"black",     "dark blue",   "dark green", "dark cyan",
-                                             "dark red",  "dark purple", "brown",      "grey",
-                                             "dark grey", "blue",        "green",      "cyan",
-                                             "red",       "purple",      "yellow",     "white"};
-
 void OfferTileWords(bool first, Offers& offers) {
   if (!first) {
-    for (std::string_view colour : kColourWords) offers.Add(std::string(colour), CK::kColour);
+    for (std::string_view colour : authoring::kColourWords)
+      offers.Add(std::string(colour), CK::kColour);
     offers.Add("on", CK::kColour, "a background colour follows");
     return;
   }

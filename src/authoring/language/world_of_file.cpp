@@ -14,17 +14,14 @@ namespace {
 // are one level down, and an author may keep those in folders of their own.
 constexpr int kFoldersUp = 4;
 
-bool Listed(const authoring::SourceFiles& files, const fs::path& folder, const fs::path& file) {
-  for (const fs::path& listed : files.List(folder))
-    if (NormalPath(listed) == file) return true;
-  return false;
-}
-
-// A source folder holds world.toml beside a boards folder.
+// A source folder holds world.toml (saved or only open) beside a boards folder. This runs on
+// every keystroke: the listing's names are compared, without resolving each entry's path.
 bool IsSourceFolder(const fs::path& folder, const authoring::SourceFiles& files) {
   std::error_code error;
-  return fs::is_directory(folder / "boards", error) &&
-         Listed(files, folder, NormalPath(folder / "world.toml"));
+  if (!fs::is_directory(folder / "boards", error)) return false;
+  for (const fs::path& listed : files.List(folder))
+    if (listed.filename() == "world.toml") return true;
+  return false;
 }
 
 // A .toml file of its own is a world when it holds a [[board]] table, as every world has

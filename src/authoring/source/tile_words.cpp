@@ -9,11 +9,6 @@
 namespace tessaly::authoring {
 namespace {
 
-constexpr std::array<std::string_view, 16> kColourNames = {
-    "black", "dark blue", "dark green", "dark cyan", "dark red", "dark purple",
-    "brown", "grey",      "dark grey",  "blue",      "green",    "cyan",
-    "red",   "purple",    "yellow",     "white"};
-
 // The catalogue's names in id order; "." marks an id without one.
 const std::vector<std::string>& CatalogueWords() {
   static const auto words = [] {
@@ -61,8 +56,8 @@ std::optional<int> ByteNumber(std::string_view word) {
 // A colour name of one or two words at the front of `words`; the words it took in `used`.
 std::optional<int> ColourName(const std::vector<std::string_view>& words, std::size_t at,
                               std::size_t& used) {
-  for (std::size_t c = 0; c < kColourNames.size(); ++c) {
-    const auto name = Split(kColourNames[c]);
+  for (std::size_t c = 0; c < kColourWords.size(); ++c) {
+    const auto name = Split(kColourWords[c]);
     if (at + name.size() > words.size()) continue;
     bool same = true;
     for (std::size_t i = 0; i < name.size(); ++i) same = same && words[at + i] == name[i];
@@ -124,8 +119,8 @@ std::string ElementWord(int id) {
 
 std::string ColourWords(std::uint8_t colour) {
   if (colour == 0) return "";
-  std::string words(kColourNames[colour & 0x0F]);
-  if (colour >> 4) words += " on " + std::string(kColourNames[colour >> 4]);
+  std::string words(kColourWords[colour & 0x0F]);
+  if (colour >> 4) words += " on " + std::string(kColourWords[colour >> 4]);
   return words;
 }
 

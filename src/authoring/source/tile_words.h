@@ -2,6 +2,7 @@
 // write it: "gem red", "normal yellow on dark blue", "33 0x1f", "white text 65".
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -16,6 +17,12 @@ struct Tile {
   std::uint8_t colour = 0;
   bool operator==(const Tile&) const = default;
 };
+
+// The sixteen colours of a colour byte's nibble as tile words write them, 0 black .. 15 white.
+inline constexpr std::array<std::string_view, 16> kColourWords = {
+    "black", "dark blue", "dark green", "dark cyan", "dark red", "dark purple",
+    "brown", "grey",      "dark grey",  "blue",      "green",    "cyan",
+    "red",   "purple",    "yellow",     "white"};
 
 // The name of an element id: the catalogue's word, "yellow text" for the text elements,
 // the number for an id without a name.

@@ -103,6 +103,7 @@ class FieldReader {
   // Some field ran past the end, or a yes-or-no field held another value.
   bool Failed() const { return short_; }
   bool AtEnd() const { return at_ == bytes_.size(); }
+  std::size_t BytesRead() const { return at_; }
 
  private:
   const std::uint8_t* Take(std::size_t count) {
@@ -150,11 +151,7 @@ Result<Opened> Open(std::span<const std::uint8_t> bytes) {
   FieldReader header(bytes.subspan(kMark.size()));
   InfoFields(header, opened.info, opened.bodyHash);
   if (header.Failed()) return Failure{"the state file is cut short"};
-  // The header's own length: written again, it comes out the same.
-  std::vector<std::uint8_t> written;
-  FieldWriter writer(written);
-  InfoFields(writer, opened.info, opened.bodyHash);
-  opened.bodyAt = kMark.size() + written.size();
+  opened.bodyAt = kMark.size() + header.BytesRead();
   return opened;
 }
 

@@ -11,41 +11,29 @@ namespace tessaly {
 namespace {
 
 // What the player has gathered, which a new build of the world must not take away.
-struct Gathered {
-  std::int16_t health, ammo, gems, torches, score;
-  std::array<bool, 8> keys;
-  std::array<std::string, 10> flags;
-};
-
-Gathered GatheredOf(const GameState& st) {
-  return {st.health, st.ammo, st.gems, st.torches, st.score, st.Keys, st.WorldFlags};
-}
-
-void GiveBack(const Gathered& g, GameState& st) {
-  st.health = g.health;
-  st.ammo = g.ammo;
-  st.gems = g.gems;
-  st.torches = g.torches;
-  st.score = g.score;
-  st.Keys = g.keys;
-  st.WorldFlags = g.flags;
+void GiveBack(const GameState& gathered, GameState& st) {
+  st.health = gathered.health;
+  st.ammo = gathered.ammo;
+  st.gems = gathered.gems;
+  st.torches = gathered.torches;
+  st.score = gathered.score;
+  st.Keys = gathered.Keys;
+  st.WorldFlags = gathered.WorldFlags;
 }
 
 }  // namespace
 
 Status ReloadWorld(Game& game, std::vector<std::uint8_t> bytes, const std::string& name) {
-  const bool playing = game.state.Mode == kModePlaying;
-  const int board = game.state.CurrentBoard;
-  const Gathered gathered = GatheredOf(game.state);
+  const GameState before = game.state;
   if (Status loaded = LoadWorld(game, std::move(bytes), name); !loaded) return loaded;
-  if (!playing) return {};
+  if (before.Mode != kModePlaying) return {};
   // As the play key starts play: on the start board, paused until the player moves.
   NewGame(game);
   game.state.Running = false;
   game.state.pausedByPlayer = false;
-  GiveBack(gathered, game.state);
+  GiveBack(before, game.state);
   // The title board is shown, never played.
-  if (board != 1 && BoardExists(game, board)) {
+  if (const int board = before.CurrentBoard; board != 1 && BoardExists(game, board)) {
     game.state.PendingBoard = static_cast<std::int16_t>(board);
     ChangeBoard(game);
   }

@@ -27,6 +27,11 @@ void ScriptPlayer::KeepHistory() {
   };
 }
 
+void ScriptPlayer::KeepHistoryFor(const KeySteps& steps) {
+  for (const KeyStep& step : steps)
+    if (step.kind == KeyStep::Kind::Rewind) return KeepHistory();
+}
+
 void ScriptPlayer::MarkPass() {
   passMarks_.push_back({game_.loop.ticks, platform_.positionsStarted, platform_.messageBoxesShown});
   const long reach = history_->MostTicks() + RewindHistory::kPassesPerKeyFrame;

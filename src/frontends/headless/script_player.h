@@ -41,6 +41,8 @@ class ScriptPlayer {
   // Keeps the last minute of play from here on, for Rewind steps: keeping it costs each
   // pass a little, so a run without rewinds does without it.
   void KeepHistory();
+  // Keeps it when one of `steps` rewinds.
+  void KeepHistoryFor(const KeySteps& steps);
   // Goes back `ticks` ticks; the ticks gone back.
   long Rewind(long ticks);
   // Plays on from `state`, the keys it holds held from here on.

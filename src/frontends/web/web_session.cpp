@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 #include "desktop/desktop_open.h"
 #include "headless/key_script.h"
@@ -13,6 +11,7 @@
 #include "play/file_commands.h"
 #include "play/main_loop.h"
 #include "play/make_game.h"
+#include "play/world_reader.h"
 #include "sound/sound_effects.h"
 #include "state/keyboard.h"
 #include "web/page_calls.h"
@@ -64,13 +63,11 @@ void WebSession::HandOverDownload() {
   const std::string path = std::move(platform_.pendingDownload);
   platform_.pendingDownload.clear();
   if (path.empty()) return;
-  std::ifstream file(path, std::ios::binary);
-  if (!file) return;
-  const std::vector<std::uint8_t> bytes(std::istreambuf_iterator<char>(file), {});
-  file.close();
+  const auto bytes = ReadWorldBytes(path);
+  if (!bytes) return;
   std::error_code ignored;
   std::filesystem::remove(path, ignored);
-  PageDownload(std::filesystem::path(path).filename().string(), bytes.data(), bytes.size());
+  PageDownload(std::filesystem::path(path).filename().string(), bytes->data(), bytes->size());
 }
 
 void WebSession::ToggleSound() {
@@ -141,6 +138,7 @@ std::string WebSession::PlayScript(const std::string& worldPath, const std::stri
   platform_.dialogAnswers.push_back(worldPath);
   LoadWorldCommand(*game_);
   ScriptPlayer player(*game_, platform_);
+  player.KeepHistoryFor(script.steps);
   for (const KeyStep& step : script.steps) {
     if (game_->loop.quitRequested) break;
     player.Play(step);

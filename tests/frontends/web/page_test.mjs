@@ -57,6 +57,7 @@ before(async () => {
   cpSync(join(repo, 'tests/frontends/web/cheat.keys'), join(options.scratch, 'cheat.keys'));
   cpSync(join(dirname(options.run), 'stress.qor'), join(site, 'stress.qor'));
   writeFileSync(join(site, 'long.keys'), longScript());
+  writeFileSync(join(site, 'rewind.keys'), '1 p\n8 right\nrewind 5\n2 -\n');
   writeFileSync(join(site, 'long-mistake.keys'), `${longScript()}2 sideways\n`);
   server = await serve(options.scratch);
   address = `http://127.0.0.1:${server.address().port}`;
@@ -215,6 +216,7 @@ describe('a key script ends where tessaly-run ends it', () => {
     { name: 'a walk through the green', folder: 'site', world: join(options.page, 'demo.qor'), keys: 'demo-walk.keys', seed: 1 },
     { name: 'a scroll window open at the end', folder: 'site', world: join(options.page, 'demo.qor'), keys: 'demo-dialogue.keys', seed: 7 },
     { name: 'a cheat typed into the console', folder: 'site', world: join(options.page, 'demo.qor'), keys: 'cheat.keys', seed: 3 },
+    { name: 'a walk partly rewound', folder: 'site', world: join(options.page, 'demo.qor'), keys: 'rewind.keys', seed: 1 },
     { name: 'a script of 405 KB', folder: 'site', world: join(options.page, 'demo.qor'), keys: 'long.keys', seed: 1 },
   ];
   for (const c of cases) {

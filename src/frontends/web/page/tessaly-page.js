@@ -121,13 +121,17 @@ function refused() {
 }
 
 let shownSpeed = 0;
+let shownTimeTravel = -1;
 
 const timeTravel = () => engine._tessaly_time_travel();
 
 // Rewind and fast-forward are silent; fast-forward shows its mark (a controller's shoulder
-// turns them on as well as the keys).
+// turns them on as well as the keys). Called after every pass, it touches the page only
+// when they changed.
 function showTimeTravel() {
   const now = timeTravel();
+  if (now === shownTimeTravel) return;
+  shownTimeTravel = now;
   sound.setClosed(now !== 0);
   $('fast-mark').hidden = !(now & kFastForward);
   $('touch-fast').ariaPressed = String(Boolean(now & kFastForward));
