@@ -49,7 +49,6 @@ ReplaysWindow::ReplaysWindow(const QString& folder, QWidget* parent)
   layout->addWidget(list_);
   layout->addWidget(buttons);
   resize(560, 360);
-  Refill();
 }
 
 void ReplaysWindow::Refill() {

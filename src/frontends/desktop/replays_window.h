@@ -14,7 +14,7 @@ namespace tessaly {
 class ReplaysWindow : public QDialog {
  public:
   ReplaysWindow(const QString& folder, QWidget* parent = nullptr);
-  // Reads the folder again.
+  // Lists the folder's recordings as they are now; each showing of the window does.
   void Refill();
   QTreeWidget* list() const { return list_; }
   // The recording chosen, and whether it is to be watched fast.
